@@ -1,0 +1,105 @@
+#include "app/shell.h"
+
+#include "console/failure.h"
+#include "console/keyboard.h"
+#include "console/number.h"
+#include "entry/input_owners.h"
+#include "entry/input_players.h"
+#include "entry/new_year.h"
+
+namespace ffl {
+namespace {
+
+// Operations whose screens are not built yet: they return to the menu at once.
+void not_built_yet(Session&) {}
+
+void welcome(Console& con) {
+  Screen& s = con.screen;
+  // The clearing comes before the colours, so only the texts get blue behind them.
+  clear_screen(s);
+  normal_colours(s);
+  struct Line {
+    int row, col;
+    std::string_view text;
+  };
+  constexpr Line kLines[] = {
+      {7, 35, "WELCOME TO "},
+      {8, 25, "VORLANE'S FANTASY FOOTBALL LEAGUE"},
+      {11, 25, "VORLANE'S FANTASY SPORTS LEAGUES"},
+      {12, 31, "1200 GRIDIRON WAY"},
+      {13, 29, "FAIRFIELD, OHIO"},
+      {14, 45, "45014"},
+      {16, 32, "(555) 010-4477"},
+      {19, 30, "A FICTITIOUS PUBLISHER"},
+      {20, 30, "VERSION 2.0"},
+      {22, 28, "PRESS ANY KEY TO CONTINUE"},
+  };
+  for (const Line& line : kLines) {
+    locate(s, line.row, line.col);
+    write_line(s, line.text);
+  }
+  key_wait(con);
+}
+
+void draw_main_menu(Screen& s) {
+  clear_screen(s);
+  normal_colours(s);
+  write_at(s, 2, 10, " MAIN MENU");
+  for (int i = 0; i < static_cast<int>(kMainMenu.size()); ++i) {
+    write_at(s, 4 + i, 10, kMainMenu[static_cast<std::size_t>(i)].label);
+  }
+  write_at(s, 12, 10, "9.  END  ");
+  locate(s, 14, 10);
+  s.cursor_visible = false;
+  set_cursor_shape(s, 1, 25);
+}
+
+// The accepted choice 1 to 9, or 0 after "NUMBERS 1 TO 9 ONLY".
+long read_choice(Console& con) {
+  Screen& s = con.screen;
+  set_colours(s, kLightRed, kBlue);
+  const float value = number_entry(con, "ENTER SELECTION NUMBER: ", Ask::kNoQuestionMark);
+  normal_colours(s);
+  if (value < 1 || value > 9) {
+    write_at(s, 16, 10, "NUMBERS 1 TO 9 ONLY");
+    return 0;
+  }
+  return round_half_even(value);
+}
+
+void run_operation(Session& session, const MenuEntry& entry) {
+  try {
+    entry.operation(session);
+  } catch (const Failure& failure) {
+    entry.handler(session.console, failure.code);
+  }
+}
+
+}  // namespace
+
+const std::array<MenuEntry, 8> kMainMenu = {{
+    {"1. NEW YEAR", new_year, main_error_handler},
+    {"2. INPUT TEAM OWNERS", input_team_owners, main_error_handler},
+    {"3. INPUT TEAM PLAYERS", input_team_players, main_error_handler},
+    {"4. UPDATE OWNER FILE", not_built_yet, main_error_handler},
+    {"5. UPDATE PLAYER FILE", not_built_yet, main_error_handler},
+    {"6. ENTER PLAYERS GAME STATS", not_built_yet, main_error_handler},
+    {"7. PRINT PLAYERS TOTALS  <MENU>", not_built_yet, print_menu_error_handler},
+    {"8.  PRINT OWNERS NAMES AND TELEPHONE NUMBERS (SCREEN ONLY) ", not_built_yet,
+     telephone_list_error_handler},
+}};
+
+void run_program(Session& session) {
+  Console& con = session.console;
+  welcome(con);
+  for (;;) {
+    draw_main_menu(con.screen);
+    const long choice = read_choice(con);
+    if (choice == 0) continue;
+    if (choice == 9) break;
+    run_operation(session, kMainMenu[static_cast<std::size_t>(choice - 1)]);
+  }
+  clear_screen(con.screen);
+}
+
+}  // namespace ffl

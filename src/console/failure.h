@@ -1,0 +1,35 @@
+#pragma once
+// A failure is an error code thrown from wherever it happens and caught by the
+// handler that the running operation armed. Nothing below the handlers tests
+// for failures; they simply unwind.
+
+namespace ffl {
+
+// The codes the handlers tell apart; any other code is shown by number.
+enum ErrorCode : int {
+  kSlotOutOfRange = 9,
+  kPrinterTimeout = 24,
+  kPrinterFault = 25,
+  kOutOfPaper = 27,
+  kFileNotFound = 53,
+  kFileAlreadyOpen = 55,
+  kNoPrinter = 57,
+  kDiskFull = 61,
+  kReadPastEnd = 62,
+  kWriteProtected = 70,
+  kDiskNotReady = 71,
+  // A system error that none of the above describes.
+  kOtherFileError = 75,
+};
+
+struct Failure {
+  int code;
+};
+
+[[noreturn]] inline void fail(int code) { throw Failure{code}; }
+
+// Thrown when the keyboard has no more keys to give (standard input closed or
+// a test script used up): the program ends at once and touches no file.
+struct EndOfInput {};
+
+}  // namespace ffl

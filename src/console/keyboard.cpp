@@ -1,0 +1,98 @@
+#include "console/keyboard.h"
+
+#include <utility>
+
+#include "console/failure.h"
+#include "console/keys.h"
+#include "console/number.h"
+
+namespace ffl {
+namespace {
+
+void note_wait(Console& con) {
+  if (con.waits != nullptr) con.waits->push_back(con.screen);
+}
+
+// The typed line and the cell each of its characters was echoed to.
+struct EditLine {
+  std::string text;
+  std::vector<std::pair<int, int>> cells;
+};
+
+void echo(Screen& s, EditLine& line, char ch) {
+  const bool scrolls = s.col > kCols && s.row == kRows;
+  write_char(s, ch);
+  if (scrolls) {
+    for (auto& cell : line.cells) --cell.first;
+  }
+  line.text += ch;
+  line.cells.emplace_back(s.row, s.col - 1);
+}
+
+void erase_last(Screen& s, EditLine& line) {
+  if (line.text.empty()) return;
+  const auto [r, c] = line.cells.back();
+  // An echo that scrolled off the top has no cell left to blank.
+  if (r >= 1) s.at(r, c) = Cell{' ', s.fg, s.bg};
+  s.row = r >= 1 ? r : 1;
+  s.col = c;
+  line.text.pop_back();
+  line.cells.pop_back();
+}
+
+}  // namespace
+
+int read_key(Console& con) {
+  if (con.terminal != nullptr) {
+    present(*con.terminal, con.screen);
+    return wait_key(*con.terminal, con.screen);
+  }
+  if (con.script.empty()) throw EndOfInput{};
+  const int key = con.script.front();
+  con.script.pop_front();
+  return key;
+}
+
+void key_wait(Console& con) {
+  note_wait(con);
+  read_key(con);
+}
+
+void discard_pending_key(Console& con) {
+  // A script types nothing ahead, so only the real keyboard can have a key waiting.
+  if (con.terminal != nullptr) poll_key(*con.terminal);
+}
+
+std::string line_entry(Console& con, std::string_view prompt, Ask ask, AfterEntry after) {
+  Screen& s = con.screen;
+  write_text(s, prompt);
+  if (ask == Ask::kQuestion) write_text(s, "? ");
+  s.cursor_visible = true;
+  note_wait(con);
+
+  EditLine line;
+  for (;;) {
+    const int key = read_key(con);
+    if (key == kEnter) break;
+    if (key == kBackspace || key == kLeftArrow) {
+      erase_last(s, line);
+    } else if (key == kEscape) {
+      while (!line.text.empty()) erase_last(s, line);
+    } else if (is_printable_key(key) && line.text.size() < kMaxLine) {
+      echo(s, line, static_cast<char>(key));
+    }
+  }
+  s.cursor_visible = false;
+  if (after == AfterEntry::kNextLine) line_end(s);
+  return std::move(line.text);
+}
+
+float number_entry(Console& con, std::string_view prompt, Ask ask, AfterEntry after) {
+  return parse_number(line_entry(con, prompt, ask, after));
+}
+
+std::string text_entry(Console& con, std::string_view prompt, Ask ask, AfterEntry after) {
+  return parse_text(line_entry(con, prompt, ask, after));
+}
+
+}  // namespace ffl

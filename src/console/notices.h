@@ -1,0 +1,18 @@
+#pragma once
+// The notice screens several operations end with. Each returns to its caller,
+// which then returns to the main menu.
+
+#include "console/keyboard.h"
+
+namespace ffl {
+
+// "FILE FULL UPDATE FILE ONLY", then Enter to go on.
+void file_full_notice(Console& con);
+// No teams on file yet: use option 2.
+void no_owners_notice(Console& con);
+// No players on file yet: use option 3.
+void no_players_notice(Console& con);
+// No week entered yet: use option 6.
+void no_stats_notice(Console& con);
+
+}  // namespace ffl

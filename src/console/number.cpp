@@ -1,0 +1,106 @@
+#include "console/number.h"
+
+#include <climits>
+#include <charconv>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace ffl {
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t skip_blanks(std::string_view s, std::size_t i) {
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  return i;
+}
+
+std::size_t skip_digits(std::string_view s, std::size_t i) {
+  while (i < s.size() && is_digit(s[i])) ++i;
+  return i;
+}
+
+}  // namespace
+
+float parse_number(std::string_view line) {
+  std::size_t i = skip_blanks(line, 0);
+  const std::size_t start = i;
+  if (i < line.size() && (line[i] == '+' || line[i] == '-')) ++i;
+  const std::size_t int_begin = i;
+  i = skip_digits(line, i);
+  std::size_t mantissa_digits = i - int_begin;
+  if (i < line.size() && line[i] == '.') {
+    const std::size_t frac_begin = i + 1;
+    const std::size_t frac_end = skip_digits(line, frac_begin);
+    mantissa_digits += frac_end - frac_begin;
+    i = frac_end;
+  }
+  if (mantissa_digits == 0) return 0.0f;
+  std::size_t end = i;
+  // An exponent counts only when digits follow it; "12E" is just 12.
+  if (i < line.size() && (line[i] == 'E' || line[i] == 'e' || line[i] == 'D' || line[i] == 'd')) {
+    std::size_t j = i + 1;
+    if (j < line.size() && (line[j] == '+' || line[j] == '-')) ++j;
+    const std::size_t exp_end = skip_digits(line, j);
+    if (exp_end > j) end = exp_end;
+  }
+
+  // from_chars knows neither a leading "+" nor the exponent letter D.
+  std::string number(line.substr(start, end - start));
+  if (number[0] == '+') number.erase(0, 1);
+  for (char& c : number) {
+    if (c == 'D' || c == 'd') c = 'e';
+  }
+  double value = 0.0;
+  const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+  (void)ptr;
+  if (ec == std::errc::result_out_of_range) {
+    // Either far too large or far too small: tell them apart by the exponent.
+    const bool negative = number[0] == '-';
+    const auto e = number.find('e');
+    const bool huge = e == std::string::npos || number[e + 1] != '-';
+    if (!huge) return negative ? -0.0f : 0.0f;
+    return negative ? -FLT_MAX : FLT_MAX;
+  }
+  if (value > FLT_MAX) return FLT_MAX;
+  if (value < -FLT_MAX) return -FLT_MAX;
+  return static_cast<float>(value);
+}
+
+std::string parse_text(std::string_view line) {
+  const std::size_t i = skip_blanks(line, 0);
+  if (i < line.size() && line[i] == '"') {
+    const std::size_t close = line.find('"', i + 1);
+    if (close == std::string_view::npos) return std::string(line.substr(i + 1));
+    return std::string(line.substr(i + 1, close - i - 1));
+  }
+  const std::size_t comma = line.find(',', i);
+  return std::string(line.substr(i, comma == std::string_view::npos ? std::string_view::npos : comma - i));
+}
+
+long round_half_even(float value) {
+  const double v = value;
+  if (!(std::fabs(v) < 9.0e18)) return v < 0 ? LONG_MIN : LONG_MAX;
+  double whole = std::floor(v);
+  const double diff = v - whole;
+  if (diff > 0.5 || (diff == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
+  return static_cast<long>(whole);
+}
+
+std::string standard_number(float value) {
+  std::string out(value < 0 ? "-" : " ");
+  const double magnitude = std::fabs(static_cast<double>(value));
+  char buf[32];
+  if (magnitude == std::floor(magnitude) && magnitude < 1.0e7) {
+    std::snprintf(buf, sizeof buf, "%.0f", magnitude);
+  } else {
+    std::snprintf(buf, sizeof buf, "%.7G", magnitude);
+  }
+  out += buf;
+  out += ' ';
+  return out;
+}
+
+}  // namespace ffl

@@ -1,0 +1,27 @@
+#pragma once
+// Reading typed numbers and texts, and the standard on-screen number format.
+// Pure functions: the keyboard, the files and the screen all share them.
+
+#include <string>
+#include <string_view>
+
+namespace ffl {
+
+// The longest beginning of `line` (after blanks and tabs) that forms a decimal
+// number: optional sign, digits, optional point and fraction, optional
+// exponent introduced by E or D in either case. Anything else reads as 0.
+// A value beyond the single-precision range is held at the largest one.
+float parse_number(std::string_view line);
+
+// The text a line stands for: leading blanks and tabs dropped; a leading
+// double quote runs to the next one; otherwise up to the first comma.
+std::string parse_text(std::string_view line);
+
+// Nearest whole number, halves to the even neighbour (0.5 -> 0, 2.5 -> 2).
+long round_half_even(float value);
+
+// The standard number format: "-" or a blank, at most 7 significant digits,
+// one trailing blank. 12 -> " 12 ", -3 -> "-3 ".
+std::string standard_number(float value);
+
+}  // namespace ffl

@@ -1,0 +1,83 @@
+#include "console/number.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <string>
+
+namespace ffl {
+namespace {
+
+TEST(ParseNumber, ReadsTheLongestNumberAtTheStart) {
+  const struct {
+    const char* line;
+    float value;
+  } cases[] = {
+      {"42", 42},        {"  42", 42},      {"\t 7", 7},       {"12ABC", 12},   {"ABC", 0},
+      {"", 0},           {"-7", -7},        {"+5", 5},         {"1.5E2", 150},  {"1.5e2", 150},
+      {"2D3", 2000},     {"2d-1", 0.2f},    {".5", 0.5f},      {"5.", 5},       {"3X", 3},
+      {"X3", 0},         {"9.4", 9.4f},     {"8.6", 8.6f},     {"12E", 12},     {"12E+", 12},
+      {"1,5", 1},        {"- 5", 0},        {"-", 0},          {".", 0},        {"-.25", -0.25f},
+      {"INF", 0},        {"NAN", 0},        {"0X10", 0},       {"1 2", 1},      {"007", 7},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(parse_number(c.line), c.value) << '"' << c.line << '"';
+  }
+}
+
+TEST(ParseNumber, HoldsValuesBeyondSinglePrecisionAtItsLimits) {
+  EXPECT_EQ(parse_number("1E99"), FLT_MAX);
+  EXPECT_EQ(parse_number("-1E99"), -FLT_MAX);
+  EXPECT_EQ(parse_number("1E-99"), 0.0f);
+  EXPECT_EQ(parse_number("1" + std::string(400, '0')), FLT_MAX);
+}
+
+TEST(ParseText, FollowsTheTypedTextRules) {
+  const struct {
+    const char* line;
+    const char* text;
+  } cases[] = {
+      {"SMITH, JOHN", "SMITH"},
+      {"\"SMITH, JOHN\"", "SMITH, JOHN"},
+      {"  \"SMITH, JOHN\" AND MORE", "SMITH, JOHN"},
+      {"\"OPEN QUOTE", "OPEN QUOTE"},
+      {"   ", ""},
+      {"", ""},
+      {"  QB", "QB"},
+      {"QB ", "QB "},
+      {"QB,WR", "QB"},
+      {"O\"BRIEN", "O\"BRIEN"},
+      {"\t\tTAB", "TAB"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(parse_text(c.line), c.text) << '"' << c.line << '"';
+  }
+}
+
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
+  const struct {
+    float value;
+    long rounded;
+  } cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {1.4f, 1}, {8.5f, 8}, {8.6f, 9}, {28.4f, 28},
+               {-0.5f, 0}, {-1.5f, -2}, {-2.6f, -3}, {0.3f, 0}, {3.0f, 3}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(round_half_even(c.value), c.rounded) << c.value;
+  }
+}
+
+TEST(StandardNumber, SignOrBlankThenDigitsThenBlank) {
+  const struct {
+    float value;
+    const char* text;
+  } cases[] = {
+      {12, " 12 "},     {-3, "-3 "},        {7, " 7 "},          {0, " 0 "},
+      {1.5f, " 1.5 "},  {-0.25f, "-0.25 "}, {1234567, " 1234567 "}, {0.1f, " 0.1 "},
+      {2.0f / 3.0f, " 0.6666667 "}, {12345678, " 1.234568E+07 "}, {150, " 150 "},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(standard_number(c.value), c.text) << c.value;
+  }
+}
+
+}  // namespace
+}  // namespace ffl

@@ -1,0 +1,10 @@
+#pragma once
+// Main-menu choice 2: new fantasy teams after the ones on file.
+
+#include "app/session.h"
+
+namespace ffl {
+
+void input_team_owners(Session& session);
+
+}  // namespace ffl

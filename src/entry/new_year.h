@@ -1,0 +1,10 @@
+#pragma once
+// Main-menu choice 1: empty data files for a new season.
+
+#include "app/session.h"
+
+namespace ffl {
+
+void new_year(Session& session);
+
+}  // namespace ffl

@@ -1,0 +1,28 @@
+#pragma once
+// The comma-separated field format of the data files.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace ffl {
+
+// Reads fields from the bytes of a file. Commas and line ends both separate
+// fields, so the line structure does not matter. Reading past the last byte
+// is failure code 62.
+struct FieldReader {
+  std::string_view data;
+  std::size_t pos = 0;
+};
+
+std::string read_text_field(FieldReader& in);
+float read_number_field(FieldReader& in);
+
+// Writing: numbers in their shortest form, texts between double quotes.
+std::string decimal(float value);
+// A double quote inside the text would end the field early, so it is written as '.
+std::string quoted(std::string_view text);
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+}  // namespace ffl

@@ -1,0 +1,29 @@
+#pragma once
+// "OWNERFBL": one owner record per line, then the terminator line.
+
+#include "league/files.h"
+#include "league/tables.h"
+
+namespace ffl {
+
+constexpr std::string_view kOwnerFileName = "OWNERFBL";
+
+// How far a load got. When the terminator was read it sits in slot count + 1;
+// when the last usable slot was filled with a record, hit_limit is set and
+// nothing after it was read.
+struct LoadResult {
+  long count = 0;
+  bool hit_limit = false;
+};
+
+// Loads slots 1 to 15 at most, stopping after the terminator record.
+LoadResult load_owner_file(const DataDir& dir, OwnerTable& owners);
+// Writes slots 1 to n (those with a team number) and the terminator.
+void write_owner_file(const DataDir& dir, const OwnerTable& owners, long n);
+void create_empty_owner_file(const DataDir& dir);
+
+// The file contents, apart from the I/O.
+std::string encode_owner_file(const OwnerTable& owners, long n);
+LoadResult decode_owner_file(std::string_view bytes, OwnerTable& owners);
+
+}  // namespace ffl

@@ -1,0 +1,21 @@
+#pragma once
+// "FBPLAYER": each player record as two lines, then a one-line terminator.
+
+#include "league/files.h"
+#include "league/owner_file.h"
+#include "league/tables.h"
+
+namespace ffl {
+
+constexpr std::string_view kPlayerFileName = "FBPLAYER";
+
+// Loads slots 1 to 199 at most, stopping after the terminator record.
+LoadResult load_player_file(const DataDir& dir, PlayerTable& players);
+// Writes slots 1 to n (those with an owner number) and the terminator.
+void write_player_file(const DataDir& dir, const PlayerTable& players, long n);
+void create_empty_player_file(const DataDir& dir);
+
+std::string encode_player_file(const PlayerTable& players, long n);
+LoadResult decode_player_file(std::string_view bytes, PlayerTable& players);
+
+}  // namespace ffl

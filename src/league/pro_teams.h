@@ -1,0 +1,21 @@
+#pragma once
+// The built-in table of the 28 professional teams, the on-screen list and the
+// choice of a team by number.
+
+#include <optional>
+
+#include "console/screen.h"
+#include "league/tables.h"
+
+namespace ffl {
+
+void fill_nfl_teams(NflTeamTable& teams);
+
+// Rows 1 to 14, two numbered names a row, in the current colours.
+void show_pro_team_list(Screen& s, const NflTeamTable& teams);
+
+// The slot a typed pro team number stands for, or nothing when it must be
+// asked again (0 or less, above 28, or so small that it rounds to 0).
+std::optional<long> pro_team_slot(float typed);
+
+}  // namespace ffl

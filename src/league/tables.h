@@ -1,0 +1,67 @@
+#pragma once
+// The league tables: fixed-size, allocated once, slots numbered from 1.
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "console/failure.h"
+
+namespace ffl {
+
+struct OwnerRecord {
+  float team = 0;  // equals the slot number; 0 marks an empty slot or the terminator
+  std::string owner_name;
+  std::string telephone;
+  std::string team_name;
+  float season_points = 0;
+  float weekly_points = 0;  // never stored in the owner file
+};
+
+struct PlayerRecord {
+  float owner = 0;  // the owning team's number; 0 marks an empty slot or the terminator
+  std::string position;
+  std::string name;
+  std::string pro_team;
+  // Season-to-date statistics; what each holds depends on the position.
+  float rushing_yards = 0;
+  float pass_rec_yards = 0;
+  float touchdowns = 0;
+  float int_fumbles = 0;
+  float points = 0;
+};
+
+// A table of `Size` slots numbered 1 to Size. A slot number outside that range
+// is failure code 9, as on any table.
+template <typename Record, std::size_t Size>
+struct Table {
+  static constexpr long kSize = static_cast<long>(Size);
+  std::array<Record, Size> rows{};
+
+  Record& operator[](long slot) { return rows[index(slot)]; }
+  const Record& operator[](long slot) const { return rows[index(slot)]; }
+
+  static std::size_t index(long slot) {
+    if (slot < 1 || slot > kSize) fail(kSlotOutOfRange);
+    return static_cast<std::size_t>(slot - 1);
+  }
+};
+
+constexpr long kOwnerTableSize = 16;
+constexpr long kPlayerTableSize = 200;
+constexpr long kNflTeamTableSize = 28;
+// Loading and entry stop one short of the table size.
+constexpr long kMaxOwners = kOwnerTableSize - 1;
+constexpr long kMaxPlayers = kPlayerTableSize - 1;
+
+using OwnerTable = Table<OwnerRecord, kOwnerTableSize>;
+using PlayerTable = Table<PlayerRecord, kPlayerTableSize>;
+using NflTeamTable = Table<std::string, kNflTeamTableSize>;
+
+struct LeagueTables {
+  OwnerTable owners;
+  PlayerTable players;
+  NflTeamTable nfl_teams;
+};
+
+}  // namespace ffl

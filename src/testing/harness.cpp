@@ -1,0 +1,134 @@
+#include "testing/harness.h"
+
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/shell.h"
+#include "console/failure.h"
+
+namespace ffl::testing {
+
+Script& Script::line(std::string_view text) {
+  for (char c : text) keys.push_back(static_cast<unsigned char>(c));
+  keys.push_back(kEnter);
+  return *this;
+}
+
+Script& Script::lines(std::initializer_list<std::string_view> texts) {
+  for (std::string_view t : texts) line(t);
+  return *this;
+}
+
+Script& Script::key(int k) {
+  keys.push_back(k);
+  return *this;
+}
+
+TempFolder::TempFolder() {
+  std::random_device rd;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    auto candidate = std::filesystem::temp_directory_path() / ("ffleague-test-" + std::to_string(rd()));
+    if (std::filesystem::create_directory(candidate)) {
+      path = candidate;
+      return;
+    }
+  }
+  throw std::runtime_error("no temporary folder");
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  std::filesystem::remove_all(path, ec);
+}
+
+namespace {
+
+Outcome finish(Session& session, std::vector<Screen>& waits, bool ran_out) {
+  Outcome out;
+  out.waits = std::move(waits);
+  out.last = session.console.screen;
+  out.ran_out_of_keys = ran_out;
+  session.console.waits = nullptr;
+  return out;
+}
+
+}  // namespace
+
+Session make_session(const std::filesystem::path& folder, FileFaults* faults) {
+  Session session;
+  session.data.folder = folder;
+  session.data.faults = faults;
+  clear_screen(session.console.screen);
+  normal_colours(session.console.screen);
+  clear_screen(session.console.screen);
+  session.console.screen.cursor_visible = false;
+  return session;
+}
+
+Outcome run_program(const std::filesystem::path& folder, const Script& script, FileFaults* faults) {
+  auto session = std::make_unique<Session>();
+  session->data.folder = folder;
+  session->data.faults = faults;
+  session->console.script.assign(script.keys.begin(), script.keys.end());
+  std::vector<Screen> waits;
+  session->console.waits = &waits;
+  bool ran_out = false;
+  try {
+    ffl::run_program(*session);
+  } catch (const EndOfInput&) {
+    ran_out = true;
+  }
+  return finish(*session, waits, ran_out);
+}
+
+Outcome run_choice(Session& session, long choice, const Script& script) {
+  session.console.script.assign(script.keys.begin(), script.keys.end());
+  std::vector<Screen> waits;
+  session.console.waits = &waits;
+  const MenuEntry& entry = kMainMenu.at(static_cast<std::size_t>(choice - 1));
+  bool ran_out = false;
+  try {
+    try {
+      entry.operation(session);
+    } catch (const Failure& failure) {
+      entry.handler(session.console, failure.code);
+    }
+  } catch (const EndOfInput&) {
+    ran_out = true;
+  }
+  return finish(session, waits, ran_out);
+}
+
+const Screen* find_wait(const Outcome& out, int row, int col, std::string_view text) {
+  for (const Screen& s : out.waits) {
+    if (text_at(s, row, col, static_cast<int>(text.size())) == text) return &s;
+  }
+  return nullptr;
+}
+
+int count_waits(const Outcome& out, int row, int col, std::string_view text) {
+  int n = 0;
+  for (const Screen& s : out.waits) {
+    if (text_at(s, row, col, static_cast<int>(text.size())) == text) ++n;
+  }
+  return n;
+}
+
+std::string read_file(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + p.string());
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void write_file(const std::filesystem::path& p, std::string_view bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + p.string());
+}
+
+}  // namespace ffl::testing

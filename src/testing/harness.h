@@ -1,0 +1,60 @@
+#pragma once
+// Runs the whole program, or one operation, in-process: a scripted keyboard,
+// a temporary data folder, and the screen as it stood at every wait for input.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/session.h"
+#include "console/keys.h"
+#include "console/screen.h"
+
+namespace ffl::testing {
+
+// Keys typed one after another.
+struct Script {
+  std::vector<int> keys;
+  // The characters of `text`, then Enter.
+  Script& line(std::string_view text);
+  Script& lines(std::initializer_list<std::string_view> texts);
+  Script& key(int k);
+};
+
+// A fresh empty folder, removed with everything in it at the end of the test.
+struct TempFolder {
+  std::filesystem::path path;
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  std::filesystem::path operator/(std::string_view name) const { return path / name; }
+};
+
+struct Outcome {
+  std::vector<Screen> waits;  // the screen at every wait for a key or a line
+  Screen last;                // the screen when the run ended
+  bool ran_out_of_keys = false;  // the script ended before the program did
+};
+
+// The whole program from its welcome screen, in `folder`.
+Outcome run_program(const std::filesystem::path& folder, const Script& script,
+                    FileFaults* faults = nullptr);
+
+// One main-menu choice (1 to 8) started directly, under its own handler; the
+// screen starts as the main menu leaves it. The session is kept so that a test
+// can look at the tables.
+Outcome run_choice(Session& session, long choice, const Script& script);
+// A session on `folder` with a yellow-on-blue screen.
+Session make_session(const std::filesystem::path& folder, FileFaults* faults = nullptr);
+
+// The first wait whose screen shows `text` at (row, col), or nullptr.
+const Screen* find_wait(const Outcome& out, int row, int col, std::string_view text);
+// How many waits show `text` at (row, col).
+int count_waits(const Outcome& out, int row, int col, std::string_view text);
+
+std::string read_file(const std::filesystem::path& p);
+void write_file(const std::filesystem::path& p, std::string_view bytes);
+
+}  // namespace ffl::testing
