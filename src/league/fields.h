@@ -21,7 +21,7 @@ float read_number_field(FieldReader& in);
 // Writing: numbers in their shortest form, texts between double quotes.
 std::string decimal(float value);
 // A double quote inside the text would end the field early, so it is written as '.
-std::string quoted(std::string_view text);
+std::string quoted_text(std::string_view text);
 
 constexpr std::string_view kLineEnd = "\r\n";
 

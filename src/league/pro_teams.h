@@ -15,7 +15,7 @@ void fill_nfl_teams(NflTeamTable& teams);
 void show_pro_team_list(Screen& s, const NflTeamTable& teams);
 
 // The slot a typed pro team number stands for, or nothing when it must be
-// asked again (0 or less, above 28, or so small that it rounds to 0).
+// asked again: when it does not round (halves to even) to 1 to 28.
 std::optional<long> pro_team_slot(float typed);
 
 }  // namespace ffl

@@ -1,0 +1,106 @@
+#include "league/fields.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+
+#include "console/failure.h"
+#include "console/number.h"
+
+namespace ffl {
+namespace {
+
+bool is_line_end(char c) { return c == '\r' || c == '\n'; }
+bool ends_text(char c) { return c == ',' || is_line_end(c); }
+bool ends_number(char c) { return ends_text(c) || c == ' '; }
+
+// Blanks and line ends before a field are skipped; when nothing is left the
+// field would be read past the end of the file.
+void start_field(FieldReader& in) {
+  while (in.pos < in.data.size() && (in.data[in.pos] == ' ' || is_line_end(in.data[in.pos]))) ++in.pos;
+  if (in.pos >= in.data.size()) fail(kReadPastEnd);
+}
+
+// Drops whatever is left of a field, then its separator: a comma or one line
+// end, CR LF counting as one.
+void skip_to_separator(FieldReader& in) {
+  const std::string_view d = in.data;
+  while (in.pos < d.size() && !ends_text(d[in.pos])) ++in.pos;
+  if (in.pos >= d.size()) return;
+  const bool cr = d[in.pos] == '\r';
+  ++in.pos;
+  if (cr && in.pos < d.size() && d[in.pos] == '\n') ++in.pos;
+}
+
+// Fixed notation when it is short, otherwise scientific; a non-whole value
+// always shows a decimal point so that it reads as what it is.
+template <typename T>
+std::string shortest(T value) {
+  constexpr std::size_t kLongestFixed = 16;
+  char buf[512];
+  auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed).ptr;
+  std::string out(buf, end);
+  if (std::trunc(value) == value || out.size() <= kLongestFixed) return out;
+  end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific).ptr;
+  out.assign(buf, end);
+  if (out.find('.') == std::string::npos) out.insert(out.find('e'), ".0");
+  return out;
+}
+
+}  // namespace
+
+std::string read_text_field(FieldReader& in) {
+  start_field(in);
+  const std::string_view d = in.data;
+  if (d[in.pos] == '"') {
+    const std::size_t close = d.find('"', in.pos + 1);
+    if (close == std::string_view::npos) {
+      // An unclosed quote takes the rest of the file; the next read fails.
+      std::string text(d.substr(in.pos + 1));
+      in.pos = d.size();
+      return text;
+    }
+    std::string text(d.substr(in.pos + 1, close - in.pos - 1));
+    in.pos = close + 1;
+    skip_to_separator(in);
+    return text;
+  }
+  const std::size_t begin = in.pos;
+  while (in.pos < d.size() && !ends_text(d[in.pos])) ++in.pos;
+  std::string text(d.substr(begin, in.pos - begin));
+  skip_to_separator(in);
+  return text;
+}
+
+float read_number_field(FieldReader& in) {
+  start_field(in);
+  const std::string_view d = in.data;
+  const std::size_t begin = in.pos;
+  while (in.pos < d.size() && !ends_number(d[in.pos])) ++in.pos;
+  const float value = parse_number(d.substr(begin, in.pos - begin));
+  skip_to_separator(in);
+  return value;
+}
+
+std::string decimal(float value) {
+  // Neither can be read back; a sum that overflowed keeps the largest value.
+  if (std::isnan(value)) return "0";
+  if (std::isinf(value)) value = value < 0 ? -FLT_MAX : FLT_MAX;
+  if (value == 0) return "0";  // also -0
+  std::string out = shortest(value);
+  // The reader goes through double; in the rare case that rounds differently,
+  // the double's own digits, which it reads exactly, are written instead.
+  if (parse_number(out) != value) out = shortest(static_cast<double>(value));
+  return out;
+}
+
+std::string quoted_text(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '"';
+  for (char c : text) out += c == '"' ? '\'' : c;
+  out += '"';
+  return out;
+}
+
+}  // namespace ffl

@@ -1,0 +1,166 @@
+#include "league/fields.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "console/failure.h"
+#include "console/number.h"
+
+namespace ffl {
+namespace {
+
+// One expected field: a text, or a number when `number` is set.
+struct Field {
+  bool number;
+  std::string text;
+  float value;
+};
+Field T(std::string text) { return {false, std::move(text), 0}; }
+Field N(float value) { return {true, {}, value}; }
+
+int failure_code(FieldReader& in) {
+  try {
+    read_text_field(in);
+  } catch (const Failure& f) {
+    return f.code;
+  }
+  return 0;
+}
+
+struct ReadCase {
+  const char* what;
+  std::string_view bytes;
+  std::vector<Field> fields;
+};
+
+// Each case reads exactly its fields; one more read is past the end.
+const ReadCase kReadCases[] = {
+    {"terminator line", "0,\"\",\"\",\"\",0\r\n", {N(0), T(""), T(""), T(""), N(0)}},
+    {"no line end after the last field", "1,\"A\",0", {N(1), T("A"), N(0)}},
+    {"LF alone and CR alone end fields", "1\n2\r3", {N(1), N(2), N(3)}},
+    {"CR LF is one separator; empty lines are skipped", "1\r\n\r\n\n2\r\n", {N(1), N(2)}},
+    {"blanks before a field are skipped", "   7,   \"X\",  Y", {N(7), T("X"), T("Y")}},
+    {"unquoted text runs to a comma, keeping its trailing blanks", "SMITH, JOHN \r\n", {T("SMITH"), T("JOHN ")}},
+    {"quoted text keeps commas and blanks", "\" SMITH, JOHN \",5", {T(" SMITH, JOHN "), N(5)}},
+    {"quoted text runs over line ends", "\"A\r\nB\",1", {T("A\r\nB"), N(1)}},
+    {"after the closing quote the rest of the field is dropped", "\"AB\"CD EF,5\r\n", {T("AB"), N(5)}},
+    {"number runs to a blank; the rest of the field is dropped", "12 34,5", {N(12), N(5)}},
+    {"numbers read like typed numbers", "ABC,1.5E2,-7,12ABC,+3,2.5D1\r\n", {N(0), N(150), N(-7), N(12), N(3), N(25)}},
+    {"a quoted number reads 0", "\"5\",1", {N(0), N(1)}},
+    {"empty fields between commas", "1,,,2", {N(1), T(""), N(0), N(2)}},
+    {"a field after a comma may be on the next line", "1,\r\n\"A\"", {N(1), T("A")}},
+    {"an unclosed quote takes the rest of the data", "1,\"ABC,5\r\n", {N(1), T("ABC,5\r\n")}},
+    {"a trailing comma leaves nothing to read", "1,", {N(1)}},
+    {"blanks and line ends alone hold no field", "  \r\n  ", {}},
+    {"empty data holds no field", "", {}},
+};
+
+TEST(FieldReader, ReadsFieldsThenFailsPastTheEnd) {
+  for (const ReadCase& c : kReadCases) {
+    SCOPED_TRACE(c.what);
+    FieldReader in{c.bytes};
+    for (std::size_t i = 0; i < c.fields.size(); ++i) {
+      SCOPED_TRACE(i + 1);
+      const Field& f = c.fields[i];
+      if (f.number) {
+        EXPECT_EQ(read_number_field(in), f.value);
+      } else {
+        EXPECT_EQ(read_text_field(in), f.text);
+      }
+    }
+    EXPECT_EQ(failure_code(in), kReadPastEnd);
+  }
+}
+
+TEST(FieldReader, NumberFieldPastTheEndFailsToo) {
+  FieldReader in{"5\r\n"};
+  EXPECT_EQ(read_number_field(in), 5);
+  try {
+    read_number_field(in);
+    ADD_FAILURE() << "read past the end";
+  } catch (const Failure& f) {
+    EXPECT_EQ(f.code, kReadPastEnd);
+  }
+}
+
+TEST(Decimal, ShortestFormWithoutBlanks) {
+  const struct {
+    float value;
+    const char* text;
+  } cases[] = {
+      {0.0f, "0"},
+      {-0.0f, "0"},
+      {7.0f, "7"},
+      {120.0f, "120"},
+      {-3.0f, "-3"},
+      {1234567.0f, "1234567"},
+      {10000000000.0f, "10000000000"},  // whole: plain digits at any size
+      {2.5f, "2.5"},
+      {-0.25f, "-0.25"},
+      {0.1f, "0.1"},
+      {1234567.5f, "1234567.5"},
+      {0.0001f, "0.0001"},
+      {1e-20f, "1.0e-20"},  // too long in fixed form; still shows its point
+      {-2.5e-30f, "-2.5e-30"},
+      {std::numeric_limits<float>::quiet_NaN(), "0"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(decimal(c.value), c.text) << c.value;
+  }
+}
+
+TEST(Decimal, InfinityIsWrittenAsTheLargestValue) {
+  EXPECT_EQ(decimal(INFINITY), decimal(FLT_MAX));
+  EXPECT_EQ(parse_number(decimal(INFINITY)), FLT_MAX);
+  EXPECT_EQ(parse_number(decimal(-INFINITY)), -FLT_MAX);
+}
+
+// Any finite value, written and read back as a field, is the same float; a
+// non-whole one shows a decimal point.
+TEST(Decimal, EveryFiniteValueReadsBackAsItself) {
+  std::mt19937 rng(20240901);
+  std::vector<float> values = {FLT_MAX, -FLT_MAX, FLT_MIN, FLT_TRUE_MIN, 8388607.5f, 16777216.0f, 0.3f,
+                               // Its shortest digits, read through double, give the neighbouring float.
+                               7.038531e-26f, -7.038531e-26f};
+  for (int i = 0; i < 20000; ++i) {
+    const auto bits = static_cast<std::uint32_t>(rng());
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v)) values.push_back(v);
+  }
+  for (float v : values) {
+    const std::string text = decimal(v);
+    ASSERT_EQ(text.find_first_of(" ,\r\n\""), std::string::npos) << text;
+    if (std::trunc(v) != v) {
+      ASSERT_NE(text.find('.'), std::string::npos) << text;
+    }
+    FieldReader in{text};
+    ASSERT_EQ(read_number_field(in), v) << text;
+  }
+}
+
+TEST(Quoted, WrapsTextAndReplacesDoubleQuotes) {
+  EXPECT_EQ(quoted_text(""), "\"\"");
+  EXPECT_EQ(quoted_text("SMITH, JOHN"), "\"SMITH, JOHN\"");
+  EXPECT_EQ(quoted_text("THE \"FRIDGE\""), "\"THE 'FRIDGE'\"");
+}
+
+TEST(Quoted, ReadsBackAsOneField) {
+  for (std::string_view text : {"", " ", "SMITH, JOHN", "A,B,C", "  LEADING", "TRAILING  "}) {
+    const std::string line = quoted_text(text) + ",9" + std::string(kLineEnd);
+    FieldReader in{line};
+    EXPECT_EQ(read_text_field(in), text);
+    EXPECT_EQ(read_number_field(in), 9);
+  }
+}
+
+}  // namespace
+}  // namespace ffl

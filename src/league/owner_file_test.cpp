@@ -1,0 +1,268 @@
+#include "league/owner_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "console/failure.h"
+
+namespace ffl {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Folder {
+  fs::path path;
+  Folder() {
+    std::string pattern = (fs::temp_directory_path() / "ffl-owners-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw fs::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
+    path = pattern;
+  }
+  ~Folder() { fs::remove_all(path); }
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+  std::string get(const std::string& name) const {
+    std::ifstream in(path / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+OwnerRecord owner(float team, std::string name, std::string phone, std::string team_name, float points) {
+  return {team, std::move(name), std::move(phone), std::move(team_name), points, 0};
+}
+
+// Something loading must leave alone.
+const OwnerRecord kMarker = owner(99, "MARKER", "M", "M", 99);
+
+void expect_owner(const OwnerRecord& r, const OwnerRecord& want) {
+  EXPECT_EQ(r.team, want.team);
+  EXPECT_EQ(r.owner_name, want.owner_name);
+  EXPECT_EQ(r.telephone, want.telephone);
+  EXPECT_EQ(r.team_name, want.team_name);
+  EXPECT_EQ(r.season_points, want.season_points);
+  EXPECT_EQ(r.weekly_points, want.weekly_points);
+}
+
+const OwnerRecord kTerminator = owner(0, "", "", "", 0);
+
+constexpr std::string_view kThreeOwners =
+    "1,\"SMITH\",\"555-1234\",\"RAIDERS\",12\r\n"
+    "2,\"JONES, BOB\",\"555-9876\",\"BEARS\",-3\r\n"
+    "3,\"LEE\",\"\",\"\",2.5\r\n"
+    "0,\"\",\"\",\"\",0\r\n";
+
+int decode_failure(std::string_view bytes) {
+  OwnerTable owners;
+  try {
+    decode_owner_file(bytes, owners);
+  } catch (const Failure& f) {
+    return f.code;
+  }
+  return 0;
+}
+
+// Fifteen whole owner lines and no terminator.
+std::string fifteen_owners() {
+  std::string out;
+  for (int k = 1; k <= 15; ++k) {
+    const std::string n = std::to_string(k);
+    out += n + ",\"OWNER" + n + "\",\"PHONE" + n + "\",\"TEAM" + n + "\",0\r\n";
+  }
+  return out;
+}
+
+TEST(OwnerFile, EncodesOneLinePerTeamThenTheTerminator) {
+  OwnerTable owners;
+  owners[1] = owner(1, "SMITH", "555-1234", "RAIDERS", 0);
+  owners[3] = owner(3, "JONES, BOB", "", "THE \"BEST\"", -3);
+  owners[4] = owner(4, "NOT", "WRITTEN", "BEYOND N", 1);
+  EXPECT_EQ(encode_owner_file(owners, 3),
+            "1,\"SMITH\",\"555-1234\",\"RAIDERS\",0\r\n"
+            "3,\"JONES, BOB\",\"\",\"THE 'BEST'\",-3\r\n"
+            "0,\"\",\"\",\"\",0\r\n");
+}
+
+TEST(OwnerFile, SeasonPointsInShortestForm) {
+  const struct {
+    float points;
+    const char* line;
+  } cases[] = {
+      {0, "1,\"\",\"\",\"\",0\r\n"},       {-3, "1,\"\",\"\",\"\",-3\r\n"},
+      {120, "1,\"\",\"\",\"\",120\r\n"},   {2.5f, "1,\"\",\"\",\"\",2.5\r\n"},
+      {-0.0f, "1,\"\",\"\",\"\",0\r\n"},
+  };
+  for (const auto& c : cases) {
+    OwnerTable owners;
+    owners[1] = owner(1, "", "", "", c.points);
+    EXPECT_EQ(encode_owner_file(owners, 1), std::string(c.line) + "0,\"\",\"\",\"\",0\r\n") << c.points;
+  }
+}
+
+TEST(OwnerFile, WritingUpToTheLastTableSlotSkipsItWhenEmpty) {
+  OwnerTable owners;
+  for (long k = 1; k <= 15; ++k) {
+    const std::string n = std::to_string(k);
+    owners[k] = owner(static_cast<float>(k), "OWNER" + n, "PHONE" + n, "TEAM" + n, 0);
+  }
+  EXPECT_EQ(encode_owner_file(owners, 16), fifteen_owners() + "0,\"\",\"\",\"\",0\r\n");
+  try {
+    encode_owner_file(owners, 17);
+    ADD_FAILURE() << "wrote beyond the table";
+  } catch (const Failure& f) {
+    EXPECT_EQ(f.code, kSlotOutOfRange);
+  }
+}
+
+TEST(OwnerFile, NewYearFileIsTheTerminatorAndLoadsNoOwners) {
+  Folder folder;
+  const DataDir dir{folder.path};
+  create_empty_owner_file(dir);
+  EXPECT_EQ(folder.get("OWNERFBL"), "0,\"\",\"\",\"\",0\r\n");
+
+  OwnerTable owners;
+  owners[1] = kMarker;
+  const LoadResult loaded = load_owner_file(dir, owners);
+  EXPECT_EQ(loaded.count, 0);
+  EXPECT_FALSE(loaded.hit_limit);
+  expect_owner(owners[1], kTerminator);
+}
+
+TEST(OwnerFile, WriteThenLoadGivesTheTableBack) {
+  Folder folder;
+  const DataDir dir{folder.path};
+  OwnerTable owners;
+  owners[1] = owner(1, "SMITH, JOHN", "555-1234", "RAIDERS", 0.1f);
+  owners[2] = owner(2, " LEAD", "TRAIL ", "", -3);
+  owners[3] = owner(3, "A", "B", "C", 10000000000.0f);
+  write_owner_file(dir, owners, 3);
+
+  OwnerTable back;
+  const LoadResult loaded = load_owner_file(dir, back);
+  EXPECT_EQ(loaded.count, 3);
+  for (long k = 1; k <= 3; ++k) expect_owner(back[k], owners[k]);
+  expect_owner(back[4], kTerminator);
+}
+
+TEST(OwnerFile, MissingFileIs53) {
+  Folder folder;
+  OwnerTable owners;
+  try {
+    load_owner_file(DataDir{folder.path}, owners);
+    ADD_FAILURE() << "loaded a missing file";
+  } catch (const Failure& f) {
+    EXPECT_EQ(f.code, kFileNotFound);
+  }
+}
+
+TEST(OwnerFile, ThreeRecordsFillSlotsOneToThreeAndTheTerminatorFour) {
+  OwnerTable owners;
+  owners[5] = kMarker;
+  owners[2].weekly_points = 7;  // not in the file, so a load clears it
+  const LoadResult loaded = decode_owner_file(kThreeOwners, owners);
+  EXPECT_EQ(loaded.count, 3);
+  EXPECT_FALSE(loaded.hit_limit);
+  expect_owner(owners[1], owner(1, "SMITH", "555-1234", "RAIDERS", 12));
+  expect_owner(owners[2], owner(2, "JONES, BOB", "555-9876", "BEARS", -3));
+  expect_owner(owners[3], owner(3, "LEE", "", "", 2.5f));
+  expect_owner(owners[4], kTerminator);
+  expect_owner(owners[5], kMarker);
+}
+
+// Readers go by fields, not lines.
+TEST(OwnerFile, AnyLineLayoutLoadsTheSame) {
+  const struct {
+    const char* what;
+    std::string_view bytes;
+  } layouts[] = {
+      {"as written", "1,\"SMITH, J\",\"555\",\"RAIDERS\",12\r\n0,\"\",\"\",\"\",0\r\n"},
+      {"a field a line", "1\r\n\"SMITH, J\"\r\n\"555\"\r\n\"RAIDERS\"\r\n12\r\n0\r\n\"\"\r\n\"\"\r\n\"\"\r\n0\r\n"},
+      {"one line, no line end", "1,\"SMITH, J\",\"555\",\"RAIDERS\",12,0,\"\",\"\",\"\",0"},
+      {"LF only, blanks around fields", "  1 , \"SMITH, J\" ,\"555\",\n\"RAIDERS\",  12\n0,\"\",\"\",\"\",0\n"},
+  };
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.what);
+    OwnerTable owners;
+    const LoadResult loaded = decode_owner_file(layout.bytes, owners);
+    EXPECT_EQ(loaded.count, 1);
+    expect_owner(owners[1], owner(1, "SMITH, J", "555", "RAIDERS", 12));
+    expect_owner(owners[2], kTerminator);
+  }
+}
+
+TEST(OwnerFile, AFileCutShortIs62) {
+  const std::string_view cut[] = {
+      "",
+      "1,\"SMITH\",\"555\"",
+      "1,\"SMI",
+      "1,\"SMITH\",\"555\",\"RAIDERS\",12\r\n",
+      "1,\"SMITH\",\"555\",\"RAIDERS\",12\r\n0,\"\",\"\",\"\"",
+  };
+  for (std::string_view bytes : cut) EXPECT_EQ(decode_failure(bytes), kReadPastEnd) << bytes;
+}
+
+TEST(OwnerFile, ANonNumberReadsZero) {
+  OwnerTable owners;
+  EXPECT_EQ(decode_owner_file("1,\"A\",\"B\",\"C\",LOTS\r\n0,\"\",\"\",\"\",0\r\n", owners).count, 1);
+  EXPECT_EQ(owners[1].season_points, 0);
+  // A team number that is no number reads 0, which ends the file.
+  EXPECT_EQ(decode_owner_file("X,\"A\",\"B\",\"C\",5\r\n", owners).count, 0);
+}
+
+// The last usable slot filled: nothing after it is read, good or bad.
+TEST(OwnerFile, FifteenOwnersStopTheLoad) {
+  for (std::string_view after : {"", "\"unclosed", "0,\"\",\"\",\"\",0\r\n"}) {
+    SCOPED_TRACE(after);
+    OwnerTable owners;
+    owners[16] = kMarker;
+    const LoadResult loaded = decode_owner_file(fifteen_owners() + std::string(after), owners);
+    EXPECT_EQ(loaded.count, 15);
+    EXPECT_TRUE(loaded.hit_limit);
+    expect_owner(owners[15], owner(15, "OWNER15", "PHONE15", "TEAM15", 0));
+    expect_owner(owners[16], kMarker);
+  }
+}
+
+TEST(OwnerFile, FourteenOwnersAndTheTerminatorAreNotTheLimit) {
+  std::string bytes = fifteen_owners();
+  bytes.erase(bytes.find("15,"));
+  OwnerTable owners;
+  const LoadResult loaded = decode_owner_file(bytes + "0,\"\",\"\",\"\",0\r\n", owners);
+  EXPECT_EQ(loaded.count, 14);
+  EXPECT_FALSE(loaded.hit_limit);
+  expect_owner(owners[15], kTerminator);
+}
+
+// Damaged files either load or fail with 62, and never read out of bounds.
+TEST(OwnerFile, DamagedFilesLoadOrFailWith62) {
+  const std::string valid(kThreeOwners);
+  const std::string alphabet = "0123456789,,,\"\"\"\r\n\r\n  -.EDA";
+  std::mt19937 rng(7);
+  auto check = [](std::string_view bytes) {
+    OwnerTable owners;
+    try {
+      const LoadResult loaded = decode_owner_file(bytes, owners);
+      ASSERT_GE(loaded.count, 0);
+      ASSERT_LE(loaded.count, kMaxOwners);
+      ASSERT_EQ(loaded.hit_limit, loaded.count == kMaxOwners);
+    } catch (const Failure& f) {
+      ASSERT_EQ(f.code, kReadPastEnd) << bytes;
+    }
+  };
+  for (std::size_t len = 0; len <= valid.size(); ++len) check(valid.substr(0, len));
+  for (int i = 0; i < 3000; ++i) {
+    std::string bytes(rng() % 300, ' ');
+    for (char& c : bytes) c = rng() % 8 == 0 ? static_cast<char>(rng()) : alphabet[rng() % alphabet.size()];
+    check(bytes);
+    std::string damaged = valid.substr(0, rng() % (valid.size() + 1));
+    if (!damaged.empty()) damaged[rng() % damaged.size()] = static_cast<char>(rng());
+    check(damaged);
+  }
+}
+
+}  // namespace
+}  // namespace ffl
