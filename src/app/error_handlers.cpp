@@ -69,32 +69,28 @@ void press_any_key(Console& con) {
   key_wait(con);
 }
 
-}  // namespace
-
-void main_error_handler(Console& con, int code) {
+// The known explanation of `code`, or the generic message: with the code
+// number under the main handler, without it under the print menu's.
+void explain(Console& con, int code, bool show_code) {
   Screen& s = con.screen;
   clear_screen(s);
   const Lines lines = known_lines(code);
   if (!lines.empty()) {
     write_message(s, lines);
-  } else {
+  } else if (show_code) {
     const std::string first = "THIS IS THE ERROR CODE NUMBER " + standard_number(static_cast<float>(code));
     write_message(s, {first, kErrorOccured, kCheckWhatYouDid});
-  }
-  press_any_key(con);
-}
-
-void print_menu_error_handler(Console& con, int code) {
-  Screen& s = con.screen;
-  clear_screen(s);
-  const Lines lines = known_lines(code);
-  if (!lines.empty()) {
-    write_message(s, lines);
   } else {
     write_error_occured(s);
   }
   press_any_key(con);
 }
+
+}  // namespace
+
+void main_error_handler(Console& con, int code) { explain(con, code, true); }
+
+void print_menu_error_handler(Console& con, int code) { explain(con, code, false); }
 
 void telephone_list_error_handler(Console& con, int code) {
   Screen& s = con.screen;
