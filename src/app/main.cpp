@@ -15,7 +15,6 @@ int main() {
   session->console.terminal = &terminal;
   try {
     ffl::run_program(*session);
-    ffl::present(terminal, session->console.screen);
   } catch (const ffl::EndOfInput&) {
     // Input closed: end at once, writing nothing.
   }

@@ -1,0 +1,629 @@
+// The real program in a real terminal: tmux runs it at 80 x 25, types keys
+// and reads the screen back. Every wait polls with a generous limit, so a
+// loaded machine makes the tests slower, not flaky.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+const std::string kBinary = FFLEAGUE_BINARY;
+constexpr int kRows = 25;
+constexpr int kCols = 80;
+constexpr auto kPatience = 15s;
+
+// ANSI colour numbers as tmux reports them.
+constexpr int kYellow = 93;
+constexpr int kLightRed = 91;
+constexpr int kBlueBg = 44;
+
+// Row 14 of the menu with nothing typed yet, trailing blanks cut.
+const std::string kEmptyEntryRow = "         ENTER SELECTION NUMBER:";
+
+std::string quote(std::string_view s) {
+  std::string out = "'";
+  for (char ch : s) {
+    if (ch == '\'') {
+      out += "'\\''";
+    } else {
+      out += ch;
+    }
+  }
+  return out + "'";
+}
+
+struct Result {
+  int status = -1;  // exit status, or -1 when the command did not exit
+  std::string out;
+};
+
+Result run(const std::string& command) {
+  Result r;
+  FILE* p = popen(command.c_str(), "r");
+  if (p == nullptr) return r;
+  char buf[4096];
+  std::size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  const int status = pclose(p);
+  if (status != -1 && WIFEXITED(status)) r.status = WEXITSTATUS(status);
+  return r;
+}
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_file(const fs::path& p, std::string_view text) {
+  std::ofstream out(p, std::ios::binary);
+  out << text;
+}
+
+struct Colour {
+  int fg = -1;  // -1: the terminal's default
+  int bg = -1;
+};
+
+// A captured pane: 25 rows of 80 characters and, when asked for, their colours.
+struct Pane {
+  std::vector<std::string> rows = std::vector<std::string>(kRows, std::string(kCols, ' '));
+  std::vector<std::vector<Colour>> colours =
+      std::vector<std::vector<Colour>>(kRows, std::vector<Colour>(kCols));
+
+  // `length` characters from (row, col), counted from 1.
+  std::string text(int row, int col, int length) const {
+    return rows[static_cast<std::size_t>(row - 1)].substr(static_cast<std::size_t>(col - 1),
+                                                         static_cast<std::size_t>(length));
+  }
+  std::string trimmed(int row) const {
+    std::string r = rows[static_cast<std::size_t>(row - 1)];
+    r.erase(r.find_last_not_of(' ') + 1);
+    return r;
+  }
+  Colour colour(int row, int col) const {
+    return colours[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
+  }
+  bool shows(std::string_view s) const {
+    for (const auto& r : rows) {
+      if (r.find(s) != std::string::npos) return true;
+    }
+    return false;
+  }
+  int row_of(std::string_view s) const {
+    for (int r = 1; r <= kRows; ++r) {
+      if (rows[static_cast<std::size_t>(r - 1)].find(s) != std::string::npos) return r;
+    }
+    return 0;
+  }
+};
+
+void apply_sgr(const std::string& params, Colour& c) {
+  std::vector<int> nums;
+  std::size_t i = 0;
+  do {
+    const std::size_t end = params.find(';', i);
+    const std::string part = params.substr(i, end == std::string::npos ? end : end - i);
+    nums.push_back(part.empty() ? 0 : std::stoi(part));
+    i = end == std::string::npos ? end : end + 1;
+  } while (i != std::string::npos);
+  for (std::size_t k = 0; k < nums.size(); ++k) {
+    const int n = nums[k];
+    if (n == 0) c = Colour{};
+    if ((n >= 30 && n <= 37) || (n >= 90 && n <= 97)) c.fg = n;
+    if ((n >= 40 && n <= 47) || (n >= 100 && n <= 107)) c.bg = n;
+    if (n == 39) c.fg = -1;
+    if (n == 49) c.bg = -1;
+    if ((n == 38 || n == 48) && k + 2 < nums.size() && nums[k + 1] == 5) {
+      (n == 38 ? c.fg : c.bg) = 1000 + nums[k + 2];  // a 256-colour entry: never ours
+      k += 2;
+    }
+  }
+}
+
+// The output of capture-pane -p, with or without -e.
+Pane parse_capture(const std::string& raw) {
+  Pane pane;
+  Colour pen;
+  int row = 0;
+  int col = 0;
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    const char ch = raw[i];
+    if (ch == '\n') {
+      ++row;
+      col = 0;
+    } else if (ch == '\x1b' && i + 1 < raw.size() && raw[i + 1] == '[') {
+      const std::size_t end = raw.find_first_of("ABCDEFGHJKSTfmhl", i + 2);
+      if (end == std::string::npos) break;
+      if (raw[end] == 'm') apply_sgr(raw.substr(i + 2, end - i - 2), pen);
+      i = end;
+    } else if (row < kRows && col < kCols) {
+      pane.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = ch;
+      pane.colours[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = pen;
+      ++col;
+    }
+  }
+  return pane;
+}
+
+// One tmux server per test, on its own socket, with the program's working
+// folder inside a scratch folder that also holds the socket and the scripts.
+class Program : public ::testing::Test {
+ protected:
+  fs::path base;
+  fs::path folder;
+
+  void SetUp() override {
+    static int counter = 0;
+    const std::string name =
+        "ffl-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+    base = fs::temp_directory_path() / name;
+    folder = base / "season";
+    fs::remove_all(base);
+    fs::create_directories(folder);
+    // No status line: the pane gets all 25 rows.
+    write_file(base / "tmux.conf", "set -g status off\n");
+  }
+
+  void TearDown() override {
+    run(tmux("kill-server") + " 2>/dev/null");
+    fs::remove_all(base);
+  }
+
+  // The socket lives in the scratch folder, so nothing is left behind.
+  std::string tmux(const std::string& args) const {
+    return "tmux -S " + quote((base / "tmux.sock").string()) + " -f " +
+           quote((base / "tmux.conf").string()) + " " + args;
+  }
+
+  void start(const std::string& shell_command) {
+    const Result r = run(tmux("new-session -d -x 80 -y 25 -c " + quote(folder.string()) + " " +
+                           quote(shell_command)));
+    ASSERT_EQ(r.status, 0) << "tmux did not start";
+  }
+
+  // The program run by sh between two markers, its exit status and the
+  // terminal modes it left behind shown afterwards; its pid goes to a file.
+  // `input` and `output` may redirect its standard input and output.
+  void start_wrapped(const std::string& input = "", const std::string& output = "") {
+    const std::string script =
+        "echo BEFORE\n" + input + "sh -c 'echo $$ > \"$0\"; exec \"$1\"' " +
+        quote((base / "pid").string()) + " " + quote(kBinary) + output +
+        "\n"
+        "echo EXIT=$?\n"
+        "stty -a | tr ' ;' '\\n\\n' | grep -c -x -e icanon -e echo -e icrnl -e opost -e isig"
+        " | sed 's/^/MODES=/'\n"
+        "sleep 60\n";
+    write_file(base / "run.sh", script);
+    start("sh " + quote((base / "run.sh").string()));
+  }
+
+  Pane capture() const { return parse_capture(run(tmux("capture-pane -p -e -N")).out); }
+
+  // Polls the pane until `ok` holds; the last capture goes to `last`.
+  bool wait_for(const std::function<bool(const Pane&)>& ok, Pane* last = nullptr) const {
+    const auto give_up = Clock::now() + kPatience;
+    for (;;) {
+      const Pane pane = capture();
+      if (last != nullptr) *last = pane;
+      if (ok(pane)) return true;
+      if (Clock::now() > give_up) return false;
+      std::this_thread::sleep_for(20ms);
+    }
+  }
+
+  bool wait_for_text(std::string_view text, Pane* last = nullptr) const {
+    return wait_for([&](const Pane& p) { return p.shows(text); }, last);
+  }
+
+  std::string pane_format(const std::string& format) const {
+    std::string out = run(tmux("display-message -p " + quote(format))).out;
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+  }
+
+  void type(std::string_view text) const {
+    if (!text.empty()) run(tmux("send-keys -l -- " + quote(text)));
+  }
+  void key(std::string_view name) const { run(tmux("send-keys " + std::string(name))); }
+
+  bool folder_is_empty() const { return fs::is_empty(folder); }
+
+  // Waits for the welcome screen, then takes it away with a key.
+  bool reach_menu() const {
+    if (!wait_for_text("PRESS ANY KEY TO CONTINUE")) return false;
+    type("x");
+    return wait_for_menu();
+  }
+
+  // The menu waiting for a fresh entry: nothing typed, no message.
+  bool wait_for_menu(Pane* last = nullptr) const {
+    return wait_for(
+        [](const Pane& p) {
+          return p.text(2, 10, 10) == " MAIN MENU" && p.trimmed(14) == kEmptyEntryRow;
+        },
+        last);
+  }
+};
+
+TEST_F(Program, WelcomeScreenShowsItsTextsInYellowOnBlue) {
+  start("exec " + quote(kBinary));
+  Pane p;
+  ASSERT_TRUE(wait_for_text("PRESS ANY KEY TO CONTINUE", &p));
+  struct Text {
+    int row, col;
+    std::string text;
+  };
+  const Text texts[] = {
+      {7, 35, "WELCOME TO "},
+      {8, 25, "VORLANE'S FANTASY FOOTBALL LEAGUE"},
+      {20, 30, "VERSION 2.0"},
+      {22, 28, "PRESS ANY KEY TO CONTINUE"},
+  };
+  for (const Text& t : texts) {
+    EXPECT_EQ(p.text(t.row, t.col, static_cast<int>(t.text.size())), t.text) << "row " << t.row;
+    for (int i = 0; i < static_cast<int>(t.text.size()); ++i) {
+      const Colour c = p.colour(t.row, t.col + i);
+      EXPECT_EQ(c.fg, kYellow) << "row " << t.row << " col " << t.col + i;
+      EXPECT_EQ(c.bg, kBlueBg) << "row " << t.row << " col " << t.col + i;
+    }
+  }
+  // The screen was cleared before the colours were set: only the texts are blue.
+  EXPECT_NE(p.colour(7, 34).bg, kBlueBg);
+  EXPECT_NE(p.colour(1, 1).bg, kBlueBg);
+  EXPECT_NE(p.colour(25, 80).bg, kBlueBg);
+}
+
+TEST_F(Program, AnyKeyLeadsToTheMainMenu) {
+  start("exec " + quote(kBinary));
+  ASSERT_TRUE(wait_for_text("PRESS ANY KEY TO CONTINUE"));
+  type("q");
+  Pane p;
+  ASSERT_TRUE(wait_for_menu(&p));
+  const std::string items[] = {
+      "1. NEW YEAR",
+      "2. INPUT TEAM OWNERS",
+      "3. INPUT TEAM PLAYERS",
+      "4. UPDATE OWNER FILE",
+      "5. UPDATE PLAYER FILE",
+      "6. ENTER PLAYERS GAME STATS",
+      "7. PRINT PLAYERS TOTALS  <MENU>",
+      "8.  PRINT OWNERS NAMES AND TELEPHONE NUMBERS (SCREEN ONLY) ",
+      "9.  END  ",
+  };
+  for (int i = 0; i < 9; ++i) {
+    const std::string& item = items[i];
+    const int row = 4 + i;
+    // The trailing blanks are part of the text; the rest of the row is blank too.
+    EXPECT_EQ(p.rows[static_cast<std::size_t>(row - 1)],
+              std::string(9, ' ') + item + std::string(71 - item.size(), ' '))
+        << "row " << row;
+  }
+  EXPECT_EQ(p.trimmed(2), "          MAIN MENU");
+  EXPECT_EQ(p.colour(2, 11).fg, kYellow);
+  EXPECT_EQ(p.text(14, 10, 24), "ENTER SELECTION NUMBER: ");
+  for (int col = 10; col < 34; ++col) {
+    EXPECT_EQ(p.colour(14, col).fg, kLightRed) << "col " << col;
+    EXPECT_EQ(p.colour(14, col).bg, kBlueBg) << "col " << col;
+  }
+  // The first clearing of the menu turns the whole screen blue.
+  EXPECT_EQ(p.colour(1, 1).bg, kBlueBg);
+  EXPECT_EQ(p.colour(25, 80).bg, kBlueBg);
+  EXPECT_EQ(p.colour(16, 40).bg, kBlueBg);
+}
+
+TEST_F(Program, RefusedEntriesRedrawTheMenuAndNineEndsWithStatusZero) {
+  start_wrapped();
+  ASSERT_TRUE(reach_menu());
+  const char* refused[] = {"0", "X3", "10", "-1", "9.4", ""};
+  for (const char* entry : refused) {
+    const std::string shown = std::string("ENTER SELECTION NUMBER: ") + entry;
+    type(entry);
+    const auto typed = [&](const Pane& p) {
+      return p.text(14, 10, static_cast<int>(shown.size())) == shown;
+    };
+    ASSERT_TRUE(wait_for(typed)) << entry;
+    key("Enter");
+    // Without a key wait the message is gone with the next clearing.
+    if (*entry != '\0') {
+      Pane p;
+      ASSERT_TRUE(wait_for_menu(&p)) << entry;
+      EXPECT_EQ(p.trimmed(16), "") << entry;
+      EXPECT_FALSE(p.shows("NUMBERS 1 TO 9 ONLY")) << entry;
+    }
+  }
+  type("9");
+  key("Enter");
+  ASSERT_TRUE(wait_for_text("EXIT=0"));
+  EXPECT_TRUE(folder_is_empty());
+}
+
+TEST_F(Program, ChoiceNineLeavesTheTerminalAsItWas) {
+  start_wrapped();
+  ASSERT_TRUE(reach_menu());
+  type("9");
+  key("Enter");
+  Pane p;
+  ASSERT_TRUE(wait_for_text("MODES=", &p));
+  EXPECT_EQ(p.trimmed(1), "BEFORE");
+  EXPECT_EQ(p.trimmed(2), "EXIT=0");
+  EXPECT_EQ(p.trimmed(3), "MODES=5");  // line editing, echo and CR translation are back
+  EXPECT_FALSE(p.shows("MAIN MENU"));
+  EXPECT_FALSE(p.shows("WELCOME"));
+  EXPECT_EQ(pane_format("#{alternate_on}"), "0");
+  EXPECT_EQ(pane_format("#{cursor_flag}"), "1");
+  EXPECT_TRUE(folder_is_empty());
+}
+
+TEST_F(Program, ClosedInputEndsAtOnceWritingNothing) {
+  // Outside a terminal: the welcome key, then the menu finds no more input.
+  const auto begun = Clock::now();
+  const Result r = run("cd " + quote(folder.string()) + " && printf x | timeout 10 " +
+                       quote(kBinary) + " >/dev/null");
+  const auto took = Clock::now() - begun;
+  EXPECT_EQ(r.status, 0);
+  EXPECT_LT(took, 1s);
+  EXPECT_TRUE(folder_is_empty());
+
+  // On a terminal screen: the terminal comes back as it was.
+  start_wrapped("printf x | ");
+  Pane p;
+  ASSERT_TRUE(wait_for_text("MODES=", &p));
+  EXPECT_EQ(p.trimmed(1), "BEFORE");
+  EXPECT_EQ(p.trimmed(2), "EXIT=0");
+  EXPECT_FALSE(p.shows("MAIN MENU"));
+  EXPECT_EQ(pane_format("#{alternate_on}"), "0");
+  EXPECT_TRUE(folder_is_empty());
+}
+
+TEST_F(Program, FailingOutputEndsTheProgramInsteadOfWaiting) {
+  // The keyboard stays open; only the screen output cannot be written.
+  start_wrapped("", " >/dev/full");
+  Pane p;
+  ASSERT_TRUE(wait_for_text("MODES=", &p));
+  EXPECT_EQ(p.trimmed(2), "EXIT=0");
+  EXPECT_EQ(p.trimmed(3), "MODES=5");
+  EXPECT_TRUE(folder_is_empty());
+}
+
+TEST_F(Program, LineEntryEditingKeys) {
+  start_wrapped();
+  ASSERT_TRUE(reach_menu());
+  const auto entry_is = [this](const std::string& typed) {
+    return wait_for([&](const Pane& p) {
+      return p.trimmed(14) == kEmptyEntryRow + (typed.empty() ? "" : " " + typed);
+    });
+  };
+  struct Step {
+    const char* key;      // a tmux key name, or nullptr to type `text`
+    const char* text;
+    const char* shown;    // the entry afterwards
+  };
+  const Step steps[] = {
+      {nullptr, "123", "123"},
+      {"Left", nullptr, "12"},
+      {"Up", nullptr, "12"},
+      {"Right", nullptr, "12"},
+      {"F5", nullptr, "12"},
+      {"Home", nullptr, "12"},
+      {nullptr, "\xc3\xa9", "12"},  // a non-ASCII letter is ignored
+      {"BSpace", nullptr, "1"},
+      {nullptr, "45", "145"},
+      {"Escape", nullptr, ""},  // a lone Esc, told apart by its pause
+      {nullptr, "7", "7"},
+      {"C-h", nullptr, ""},
+  };
+  for (const Step& st : steps) {
+    if (st.key != nullptr) {
+      key(st.key);
+    } else {
+      type(st.text);
+    }
+    ASSERT_TRUE(entry_is(st.shown)) << (st.key != nullptr ? st.key : st.text);
+  }
+  // Esc and a key right after it are two keys, not a sequence.
+  type("88");
+  key("Escape");
+  type("9");
+  ASSERT_TRUE(entry_is("9"));
+  key("Enter");
+  ASSERT_TRUE(wait_for_text("EXIT=0"));
+}
+
+class ProgramSignal : public Program, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ProgramSignal, EndsTheProgramByThatSignalAndRestoresTheTerminal) {
+  const int sig = GetParam();
+  start_wrapped();
+  ASSERT_TRUE(reach_menu());
+  type("12");
+  ASSERT_TRUE(wait_for_text("NUMBER: 12"));
+  const pid_t pid = static_cast<pid_t>(std::stol(read_file(base / "pid")));
+  ASSERT_EQ(kill(pid, sig), 0);
+  Pane p;
+  ASSERT_TRUE(wait_for_text("MODES=", &p));
+  EXPECT_EQ(p.trimmed(1), "BEFORE");
+  // The shell sees a death by the signal itself (and may say so on a line).
+  const int exit_row = p.row_of("EXIT=");
+  ASSERT_GT(exit_row, 1);
+  EXPECT_EQ(p.trimmed(exit_row), "EXIT=" + std::to_string(128 + sig));
+  EXPECT_EQ(p.trimmed(exit_row + 1), "MODES=5");
+  EXPECT_FALSE(p.shows("MAIN MENU"));
+  EXPECT_EQ(pane_format("#{alternate_on}"), "0");
+  EXPECT_EQ(pane_format("#{cursor_flag}"), "1");
+  EXPECT_TRUE(folder_is_empty());
+}
+
+std::string signal_name(const ::testing::TestParamInfo<int>& param) {
+  switch (param.param) {
+    case SIGTERM: return "Term";
+    case SIGHUP: return "HangUp";
+    case SIGINT: return "Interrupt";
+    default: return "Signal" + std::to_string(param.param);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ProgramSignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         signal_name);
+
+TEST_F(Program, TooSmallWindowShowsANoticeAndDropsKeys) {
+  start_wrapped();
+  ASSERT_TRUE(reach_menu());
+  type("4");
+  ASSERT_TRUE(wait_for_text("NUMBER: 4"));
+  run(tmux("resize-window -x 60 -y 20"));
+  Pane p;
+  ASSERT_TRUE(wait_for_text("PLEASE MAKE THE WINDOW AT LEAST 80 X 25", &p));
+  EXPECT_FALSE(p.shows("MAIN MENU"));
+  // Typed while the screen cannot be seen: ignored.
+  type("7");
+  key("Enter");
+  // Nothing on the screen shows that the keys were read and dropped; give
+  // the program a moment before the window grows again.
+  std::this_thread::sleep_for(300ms);
+  run(tmux("resize-window -x 80 -y 25"));
+  ASSERT_TRUE(wait_for_text("MAIN MENU", &p));
+  // Drawn again in full, with the entry as it was before the window shrank.
+  EXPECT_EQ(p.trimmed(14), kEmptyEntryRow + " 4");
+  EXPECT_EQ(p.text(12, 10, 9), "9.  END  ");
+  EXPECT_EQ(p.colour(25, 80).bg, kBlueBg);
+  EXPECT_FALSE(p.shows("PLEASE MAKE"));
+  key("BSpace");
+  type("9");
+  key("Enter");
+  ASSERT_TRUE(wait_for_text("EXIT=0"));
+}
+
+TEST_F(Program, CtrlZStopsAndFgRedrawsThenCtrlCEnds) {
+  // An interactive shell with job control, as a user would have.
+  start("env -i PATH=/usr/bin:/bin TERM=screen HOME=" + quote(base.string()) +
+        " PS1='$ ' bash --norc --noprofile -i");
+  ASSERT_TRUE(wait_for_text("$"));
+  type("echo BEFORE; " + quote(kBinary));
+  key("Enter");
+  ASSERT_TRUE(reach_menu());
+  type("12");
+  ASSERT_TRUE(wait_for_text("NUMBER: 12"));
+  key("C-z");
+  Pane p;
+  ASSERT_TRUE(wait_for_text("Stopped", &p));
+  EXPECT_TRUE(p.shows("BEFORE"));
+  EXPECT_FALSE(p.shows("MAIN MENU"));
+  // Back in the foreground: everything is drawn again.
+  type("fg");
+  key("Enter");
+  ASSERT_TRUE(wait_for([](const Pane& q) { return q.shows("MAIN MENU"); }, &p));
+  EXPECT_EQ(p.trimmed(14), kEmptyEntryRow + " 12");
+  EXPECT_EQ(p.text(4, 10, 11), "1. NEW YEAR");
+  EXPECT_EQ(p.colour(1, 1).bg, kBlueBg);
+  key("C-c");
+  // An interrupted job ends the shell's command line; ask for its status.
+  ASSERT_TRUE(
+      wait_for([](const Pane& q) { return !q.shows("MAIN MENU") && q.row_of("$ fg") > 0; }));
+  type("echo STATUS=$?");
+  key("Enter");
+  ASSERT_TRUE(wait_for_text("STATUS=130", &p));
+  EXPECT_TRUE(p.shows("BEFORE"));
+  EXPECT_TRUE(folder_is_empty());
+}
+
+TEST_F(Program, KeyInLineEntrySendsOnlyAFewBytes) {
+  // Output to a file: the frames of a run that ends at the menu, and of one
+  // that types one digit there before its input ends.
+  const std::string prog = "cd " + quote(folder.string()) + " && printf %s ";
+  const std::string tail = " | timeout 10 " + quote(kBinary) + " > ";
+  ASSERT_EQ(run(prog + quote(" ") + tail + quote((base / "menu.out").string())).status, 0);
+  ASSERT_EQ(run(prog + quote(" 1") + tail + quote((base / "digit.out").string())).status, 0);
+  const std::string menu = read_file(base / "menu.out");
+  const std::string digit = read_file(base / "digit.out");
+  // Two whole screens of 2000 cells first.
+  ASSERT_GT(menu.size(), 4000u);
+  ASSERT_GT(digit.size(), menu.size());
+  EXPECT_EQ(digit.substr(0, menu.size()), menu);
+  const std::string frame = digit.substr(menu.size());
+  EXPECT_LE(frame.size(), 16u) << frame;
+  EXPECT_EQ(frame.back(), '1');
+  EXPECT_TRUE(folder_is_empty());
+}
+
+TEST_F(Program, SmallSeasonSetUpReachesTheFiles) {
+  start_wrapped();
+  ASSERT_TRUE(reach_menu());
+  // Types `text` once `prompt` shows, then Enter.
+  const auto answer = [this](std::string_view prompt, std::string_view text) {
+    ASSERT_TRUE(wait_for_text(prompt)) << prompt;
+    type(text);
+    key("Enter");
+  };
+  // Waits until the screen no longer shows `text`.
+  const auto gone = [this](std::string_view text) {
+    return wait_for([&](const Pane& p) { return !p.shows(text); });
+  };
+
+  answer("ENTER SELECTION NUMBER:", "1");
+  answer("ARE YOU SURE YOU WANT A NEW YEAR (Y/N)", "y");
+  ASSERT_TRUE(wait_for_text("HIT ANY KEY TO RETURN TO MAIN MENU"));
+  type(" ");
+  ASSERT_TRUE(wait_for_menu());
+
+  answer("ENTER SELECTION NUMBER:", "2");
+  const char* const teams[][4] = {{"SMITH", "555-0101", "RAIDERS", "Y"}, {"JONES", "555-0102", "\"BEARS, OLD\"", "N"}};
+  for (const auto& team : teams) {
+    answer("ENTER OWNER NAME:", team[0]);
+    answer("ENTER OWNER TELEPHONE #:", team[1]);
+    answer("ENTER FANTASY TEAM NAME:", team[2]);
+    answer("(Y/N)", team[3]);
+    if (team[3][0] == 'Y') {
+      ASSERT_TRUE(wait_for_text("THIS IS FANTASY TEAM NUMBER:  2"));
+    }
+  }
+  ASSERT_TRUE(wait_for_menu());
+
+  answer("ENTER SELECTION NUMBER:", "3");
+  const char* const players[][5] = {{"1", "qb", nullptr, "27", "y"}, {"2", "WR", "RICE", "1", "Y"},
+                                    {"1", "df", nullptr, "9", "n"}};
+  int record = 1;
+  for (const auto& player : players) {
+    ASSERT_TRUE(wait_for_text("RECORD #  " + std::to_string(record++)));
+    answer("ENTER TEAM OWNER NUMBER:", player[0]);
+    answer("ENTER POSITION (QB,WR,RB,DF,KR,IR):", player[1]);
+    if (player[2] != nullptr) {
+      answer("ENTER PLAYER NAME :", player[2]);
+    }
+    answer("ENTER PLAYER TEAM NUMBER:", player[3]);
+    answer("DO YOU WANT TO ENTER MORE  (Y/N)?", player[4]);
+    ASSERT_TRUE(gone("TEAM NAME IS :"));
+  }
+  ASSERT_TRUE(wait_for_menu());
+  type("9");
+  key("Enter");
+  ASSERT_TRUE(wait_for_text("EXIT=0"));
+
+  EXPECT_EQ(read_file(folder / "OWNERFBL"),
+            "1,\"SMITH\",\"555-0101\",\"RAIDERS\",0\r\n"
+            "2,\"JONES\",\"555-0102\",\"BEARS, OLD\",0\r\n"
+            "0,\"\",\"\",\"\",0\r\n");
+  EXPECT_EQ(read_file(folder / "FBPLAYER"),
+            "2,\"WR\",\"RICE\",\"ATLANTA FALCONS\"\r\n0,0,0,0,0\r\n"
+            "1,\"DF\",\"DEFENSE\",\"G.B.PACKERS\"\r\n0,0,0,0,0\r\n"
+            "1,\"QB\",\"QUARTERBACKS\",\"T.B. BUCCANEERS\"\r\n0,0,0,0,0\r\n"
+            "0,\"\",\"\",\"\",0,0,0,0,0\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "console/key_decode.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "console/keys.h"
+
+namespace ffl {
+namespace {
+
+struct Case {
+  const char* name;
+  std::string bytes;
+  bool more_may_come;
+  int key;  // 0: no key yet
+  std::size_t length;
+};
+
+// The first key of each buffer, and how many bytes it takes.
+const Case kCases[] = {
+    {"letter", "a", true, 'a', 1},
+    {"letter then more", "ab", true, 'a', 1},
+    {"blank", " ", true, ' ', 1},
+    {"tilde", "~", true, '~', 1},
+    {"carriage return", "\r", true, kEnter, 1},
+    {"line feed", "\n", true, kEnter, 1},
+    {"cr lf is one enter", "\r\nx", true, kEnter, 2},
+    {"cr cr is two", "\r\r", true, kEnter, 1},
+    {"lf cr is two", "\n\r", true, kEnter, 1},
+    {"delete", "\x7f", true, kBackspace, 1},
+    {"ctrl h", "\x08", true, kBackspace, 1},
+    {"lone esc may start a key", "\x1b", true, 0, 0},
+    {"lone esc at the end", "\x1b", false, kEscape, 1},
+    {"esc esc", "\x1b\x1b", true, kEscape, 1},
+    {"esc then letter", "\x1bx", true, kEscape, 1},
+    {"left csi", "\x1b[D", true, kLeftArrow, 3},
+    {"left ss3", "\x1bOD", true, kLeftArrow, 3},
+    {"left then letter", "\x1b[Dq", true, kLeftArrow, 3},
+    {"up", "\x1b[A", true, kOtherKey, 3},
+    {"right", "\x1b[C", true, kOtherKey, 3},
+    {"home", "\x1b[H", true, kOtherKey, 3},
+    {"ctrl left", "\x1b[1;5D", true, kOtherKey, 6},
+    {"numbered left", "\x1b[1D", true, kOtherKey, 4},
+    {"f5", "\x1b[15~", true, kOtherKey, 5},
+    {"f1 ss3", "\x1bOP", true, kOtherKey, 3},
+    {"linux console f1", "\x1b[[A", true, kOtherKey, 4},
+    {"csi cut off", "\x1b[", true, 0, 0},
+    {"csi cut off at the end", "\x1b[", false, kOtherKey, 2},
+    {"csi parameters cut off", "\x1b[1;5", true, 0, 0},
+    {"csi parameters at the end", "\x1b[1;5", false, kOtherKey, 5},
+    {"ss3 cut off", "\x1bO", true, 0, 0},
+    {"linux f1 cut off", "\x1b[[", true, 0, 0},
+    {"csi broken by esc", "\x1b[1\x1b[D", true, kOtherKey, 3},
+    {"endless csi", "\x1b[" + std::string(40, '1'), true, kOtherKey, 42},
+    {"two byte utf8", "\xc3\xa9x", true, kOtherKey, 2},
+    {"three byte utf8", "\xe2\x82\xac", true, kOtherKey, 3},
+    {"four byte utf8", "\xf0\x9f\x98\x80", true, kOtherKey, 4},
+    {"utf8 cut off", "\xe2\x82", true, 0, 0},
+    {"utf8 cut off at the end", "\xe2\x82", false, kOtherKey, 2},
+    {"utf8 broken by letter", "\xc3" "A", true, kOtherKey, 1},
+    {"stray continuation", "\x80", true, kOtherKey, 1},
+    {"invalid lead", "\xff", true, kOtherKey, 1},
+    {"tab", "\t", true, kOtherKey, 1},
+    {"nul", std::string(1, '\0'), true, kOtherKey, 1},
+    {"ctrl c byte", "\x03", true, kOtherKey, 1},
+};
+
+class DecodeKey : public ::testing::TestWithParam<Case> {};
+
+TEST_P(DecodeKey, FirstKeyAndLength) {
+  const Case& c = GetParam();
+  const auto got = decode_key(c.bytes, c.more_may_come);
+  if (c.key == 0) {
+    EXPECT_FALSE(got.has_value());
+  } else {
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->key, c.key);
+    EXPECT_EQ(got->length, c.length);
+  }
+}
+
+std::string case_name(const ::testing::TestParamInfo<Case>& param) {
+  std::string name = param.param.name;
+  for (char& ch : name) {
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DecodeKey, ::testing::ValuesIn(kCases), case_name);
+
+TEST(DecodeKeyEmpty, GivesNothing) {
+  EXPECT_FALSE(decode_key("", true).has_value());
+  EXPECT_FALSE(decode_key("", false).has_value());
+}
+
+// Every key of a buffer that is complete, as the key wait takes them.
+std::vector<int> decode_all(std::string bytes) {
+  std::vector<int> keys;
+  while (const auto d = decode_key(bytes, false)) {
+    keys.push_back(d->key);
+    bytes.erase(0, d->length);
+  }
+  return keys;
+}
+
+TEST(DecodeKeyStream, MixedKeysComeOutInOrder) {
+  const std::vector<int> want = {'1', kOtherKey, 'b', kLeftArrow, kBackspace, kEnter, kOtherKey,
+                                 kEscape, 'z', kEnter, kEscape};
+  EXPECT_EQ(decode_all("1\x1b[Ab\x1bOD\x7f\r\n\xc3\xa9\x1bz\n\x1b"), want);
+}
+
+}  // namespace
+}  // namespace ffl

@@ -1,0 +1,341 @@
+#include "console/terminal.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "console/failure.h"
+#include "console/key_decode.h"
+#include "console/render.h"
+
+namespace ffl {
+
+using Clock = std::chrono::steady_clock;
+
+struct TerminalState {
+  bool in_tty = false;  // raw mode only on a real keyboard
+  bool out_tty = false;  // alternate screen and size only on a real screen
+  termios saved{};
+  bool active = false;  // raw mode and alternate screen in force
+  int wake[2] = {-1, -1};  // self-pipe: signal handlers write, the key wait polls
+  std::string input;  // bytes read, not yet decoded
+  std::optional<Clock::time_point> esc_deadline;  // until then a cut-off key may complete
+  bool input_ended = false;
+  bool output_failed = false;  // the terminal has gone: end at the next wait
+  std::optional<Screen> wanted;  // the screen last presented
+  std::optional<Screen> shown;  // what the terminal shows; none: repaint it all
+  Pen pen;
+  bool too_small = false;
+  bool notice_shown = false;
+};
+
+namespace {
+
+// How long the rest of a key may take after its Esc before the Esc counts
+// alone; terminals send a whole sequence at once, a person is far slower.
+constexpr int kEscWaitMs = 40;
+
+// There is one terminal per process: the signal handlers and the exit hook
+// must be able to reach it without arguments.
+TerminalState g_state;
+bool g_opened = false;
+
+volatile std::sig_atomic_t g_end_signal = 0;
+volatile std::sig_atomic_t g_stop = 0;
+volatile std::sig_atomic_t g_resized = 0;
+volatile std::sig_atomic_t g_continued = 0;
+volatile std::sig_atomic_t g_wake_fd = -1;
+
+// Only notes the signal: drawing and restoring happen in the key wait.
+void on_signal(int sig) {
+  const int saved_errno = errno;
+  if (sig == SIGTSTP) {
+    g_stop = 1;
+  } else if (sig == SIGWINCH) {
+    g_resized = 1;
+  } else if (sig == SIGCONT) {
+    g_continued = 1;
+  } else {
+    g_end_signal = sig;
+  }
+  const char byte = 0;
+  if (g_wake_fd >= 0 && write(g_wake_fd, &byte, 1) < 0) {
+    // A full pipe already holds a wake-up.
+  }
+  errno = saved_errno;
+}
+
+void handle(int sig, void (*handler)(int), bool keep_ignored) {
+  struct sigaction sa{};
+  struct sigaction old{};
+  sigemptyset(&sa.sa_mask);
+  sa.sa_handler = handler;
+  // Restarting helps code that does not expect EINTR; ours retries anyway.
+  sa.sa_flags = SA_RESTART;
+  if (keep_ignored && sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) return;
+  sigaction(sig, &sa, nullptr);
+}
+
+void install_handlers() {
+  // A signal ignored by whoever started us (nohup, a background job) stays so.
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) handle(sig, on_signal, true);
+  handle(SIGWINCH, on_signal, false);
+  handle(SIGCONT, on_signal, false);
+  handle(SIGPIPE, SIG_IGN, false);
+}
+
+// Sends all of `bytes`; false when the terminal cannot take them.
+bool write_all(std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd out{STDOUT_FILENO, POLLOUT, 0};
+      poll(&out, 1, 100);
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+void set_termios(const termios& mode, int when) {
+  while (tcsetattr(STDIN_FILENO, when, &mode) < 0 && errno == EINTR) {
+  }
+}
+
+// Raw keys, but Ctrl-C and Ctrl-Z still become signals.
+termios raw_mode(const termios& original) {
+  termios raw = original;
+  raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
+  raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  raw.c_cflag |= CS8;
+  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN);
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  return raw;
+}
+
+void enter(TerminalState& st) {
+  // Draining output keeps keys typed ahead of the program.
+  if (st.in_tty) set_termios(raw_mode(st.saved), TCSADRAIN);
+  if (st.out_tty && !write_all("\x1b[?1049h")) st.output_failed = true;
+  st.active = true;
+  st.shown.reset();
+}
+
+// Puts the terminal back as it was; harmless when it already is.
+void restore(TerminalState& st) {
+  if (!st.active) return;
+  st.active = false;
+  // Failures are of no use here: the terminal may be gone already.
+  if (st.out_tty) write_all("\x1b[0m\x1b[?25h\x1b[0 q\x1b[?1049l");
+  // Unread keys must not spill into the shell.
+  if (st.in_tty) set_termios(st.saved, TCSAFLUSH);
+}
+
+void restore_at_exit() { restore(g_state); }
+
+void query_size(TerminalState& st) {
+  int rows = kRows;
+  int cols = kCols;
+  winsize ws{};
+  if (st.out_tty && ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+    rows = ws.ws_row;
+    cols = ws.ws_col;
+  }
+  st.too_small = rows < kRows || cols < kCols;
+  st.notice_shown = false;
+  st.shown.reset();
+}
+
+[[noreturn]] void end_by_signal(TerminalState& st, int sig) {
+  restore(st);
+  signal(sig, SIG_DFL);
+  raise(sig);
+  // Only reached if the signal could not end us.
+  _exit(128 + sig);
+}
+
+void stop_and_resume(TerminalState& st) {
+  restore(st);
+  signal(SIGTSTP, SIG_DFL);
+  raise(SIGTSTP);
+  // Continued: the shell had the terminal meanwhile.
+  handle(SIGTSTP, on_signal, false);
+  g_continued = 0;
+  query_size(st);
+  enter(st);
+}
+
+void act_on_signals(TerminalState& st) {
+  if (g_end_signal != 0) end_by_signal(st, g_end_signal);
+  if (g_stop != 0) {
+    g_stop = 0;
+    stop_and_resume(st);
+  }
+  if (g_continued != 0) {
+    // Stopped by something other than Ctrl-Z: modes may have been changed.
+    g_continued = 0;
+    if (st.active) enter(st);
+  }
+  if (g_resized != 0) {
+    g_resized = 0;
+    query_size(st);
+  }
+}
+
+// Brings the terminal up to the screen last presented, in one write.
+void flush(TerminalState& st) {
+  if (st.output_failed || !st.wanted) return;
+  std::string bytes;
+  if (st.too_small) {
+    if (st.notice_shown) return;
+    bytes = render_too_small(st.pen);
+    st.notice_shown = true;
+    st.shown.reset();
+  } else {
+    bytes = render(st.shown ? &*st.shown : nullptr, *st.wanted, st.pen);
+    st.shown = st.wanted;
+  }
+  if (!bytes.empty() && !write_all(bytes)) st.output_failed = true;
+}
+
+void read_input(TerminalState& st) {
+  char buf[4096];
+  const ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
+  if (n > 0) {
+    st.input.append(buf, static_cast<std::size_t>(n));
+  } else if (n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
+    st.input_ended = true;
+  }
+}
+
+// Waits up to `timeout_ms` (-1: no limit) for keys or a signal, and reads
+// whatever keys came.
+void wait_for_input(TerminalState& st, int timeout_ms) {
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {st.wake[0], POLLIN, 0}};
+  const int n = poll(fds, 2, timeout_ms);
+  if (n < 0) {
+    if (errno != EINTR && errno != EAGAIN) st.input_ended = true;
+    return;
+  }
+  if (fds[1].revents != 0) {
+    char drain[64];
+    while (read(st.wake[0], drain, sizeof drain) > 0) {
+    }
+  }
+  if (fds[0].revents != 0) read_input(st);
+}
+
+bool esc_wait_over(const TerminalState& st) {
+  return st.esc_deadline && Clock::now() >= *st.esc_deadline;
+}
+
+// Milliseconds to wait: none while a key is complete, up to the Esc deadline
+// while one is cut off.
+int wait_limit(const TerminalState& st) {
+  if (!st.esc_deadline) return -1;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(*st.esc_deadline - Clock::now());
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+std::optional<int> take_key(TerminalState& st) {
+  const bool more_may_come = !st.input_ended && !esc_wait_over(st);
+  const auto decoded = decode_key(st.input, more_may_come);
+  if (!decoded) {
+    if (!st.input.empty() && !st.esc_deadline) {
+      st.esc_deadline = Clock::now() + std::chrono::milliseconds(kEscWaitMs);
+    }
+    return std::nullopt;
+  }
+  st.input.erase(0, decoded->length);
+  st.esc_deadline.reset();
+  return decoded->key;
+}
+
+// Keys typed while the screen cannot be shown are dropped.
+void drop_keys(TerminalState& st) {
+  st.input.clear();
+  st.esc_deadline.reset();
+}
+
+}  // namespace
+
+Terminal open_terminal() {
+  TerminalState& st = g_state;
+  if (g_opened) return Terminal{&st};
+  g_opened = true;
+  st.in_tty = isatty(STDIN_FILENO) == 1 && tcgetattr(STDIN_FILENO, &st.saved) == 0;
+  st.out_tty = isatty(STDOUT_FILENO) == 1;
+  if (pipe2(st.wake, O_NONBLOCK | O_CLOEXEC) == 0) g_wake_fd = st.wake[1];
+  install_handlers();
+  query_size(st);
+  std::atexit(restore_at_exit);
+  enter(st);
+  return Terminal{&st};
+}
+
+void close_terminal(Terminal& t) {
+  if (t.state == nullptr) return;
+  restore(*t.state);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGWINCH, SIGCONT}) {
+    signal(sig, SIG_DFL);
+  }
+}
+
+void present(Terminal& t, const Screen& screen) {
+  TerminalState& st = *t.state;
+  act_on_signals(st);
+  st.wanted = screen;
+  flush(st);
+}
+
+int wait_key(Terminal& t, const Screen& screen) {
+  TerminalState& st = *t.state;
+  present(t, screen);
+  for (;;) {
+    act_on_signals(st);
+    flush(st);
+    if (st.output_failed) throw EndOfInput{};
+    if (st.too_small) {
+      drop_keys(st);
+    } else if (const auto key = take_key(st)) {
+      return *key;
+    }
+    if (st.input_ended) throw EndOfInput{};
+    wait_for_input(st, wait_limit(st));
+  }
+}
+
+std::optional<int> poll_key(Terminal& t) {
+  TerminalState& st = *t.state;
+  act_on_signals(st);
+  flush(st);
+  if (!st.input_ended) wait_for_input(st, 0);
+  if (st.too_small) {
+    drop_keys(st);
+    return std::nullopt;
+  }
+  for (;;) {
+    if (const auto key = take_key(st)) return key;
+    // Nothing typed, or the start of a key whose rest is on its way.
+    if (st.input.empty() || st.input_ended) return std::nullopt;
+    wait_for_input(st, wait_limit(st));
+  }
+}
+
+}  // namespace ffl
