@@ -1,0 +1,54 @@
+#include "league/tables.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace ffl {
+namespace {
+
+int failure_code(const auto& touch) {
+  try {
+    touch();
+  } catch (const Failure& f) {
+    return f.code;
+  }
+  return 0;
+}
+
+TEST(LeagueTables, EverySlotStartsEmpty) {
+  const auto tables = std::make_unique<LeagueTables>();
+  for (long slot = 1; slot <= kOwnerTableSize; ++slot) {
+    const OwnerRecord& o = tables->owners[slot];
+    EXPECT_EQ(o.team, 0);
+    EXPECT_EQ(o.season_points, 0);
+    EXPECT_EQ(o.weekly_points, 0);
+    EXPECT_TRUE(o.owner_name.empty() && o.telephone.empty() && o.team_name.empty());
+  }
+  for (long slot = 1; slot <= kPlayerTableSize; ++slot) {
+    const PlayerRecord& p = tables->players[slot];
+    EXPECT_EQ(p.owner, 0);
+    EXPECT_TRUE(p.position.empty() && p.name.empty() && p.pro_team.empty());
+    EXPECT_EQ(p.rushing_yards + p.pass_rec_yards + p.touchdowns + p.int_fumbles + p.points, 0);
+  }
+  for (long slot = 1; slot <= kNflTeamTableSize; ++slot) EXPECT_TRUE(tables->nfl_teams[slot].empty());
+}
+
+TEST(LeagueTables, ASlotOutsideTheTableIsCode9) {
+  const auto tables = std::make_unique<LeagueTables>();
+  const struct {
+    long slot;
+    int owners, players, teams;  // the code for each table, 0 when the slot exists
+  } cases[] = {
+      {0, 9, 9, 9},   {-1, 9, 9, 9}, {1, 0, 0, 0},    {16, 0, 0, 0},
+      {17, 9, 0, 0},  {28, 9, 0, 0}, {29, 9, 0, 9},   {200, 9, 0, 9}, {201, 9, 9, 9},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(failure_code([&] { (void)tables->owners[c.slot]; }), c.owners) << c.slot;
+    EXPECT_EQ(failure_code([&] { (void)tables->players[c.slot]; }), c.players) << c.slot;
+    EXPECT_EQ(failure_code([&] { (void)tables->nfl_teams[c.slot]; }), c.teams) << c.slot;
+  }
+}
+
+}  // namespace
+}  // namespace ffl
