@@ -10,27 +10,15 @@
 #include <string>
 
 #include "console/failure.h"
+#include "testing/damaged_files.h"
+#include "testing/temp_folder.h"
 
 namespace ffl {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Folder {
-  fs::path path;
-  Folder() {
-    std::string pattern = (fs::temp_directory_path() / "ffl-owners-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw fs::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
-    path = pattern;
-  }
-  ~Folder() { fs::remove_all(path); }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-  std::string get(const std::string& name) const {
-    std::ifstream in(path / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-};
+using Folder = testing::TempFolder;
 
 OwnerRecord owner(float team, std::string name, std::string phone, std::string team_name, float points) {
   return {team, std::move(name), std::move(phone), std::move(team_name), points, 0};
@@ -239,29 +227,10 @@ TEST(OwnerFile, FourteenOwnersAndTheTerminatorAreNotTheLimit) {
 
 // Damaged files either load or fail with 62, and never read out of bounds.
 TEST(OwnerFile, DamagedFilesLoadOrFailWith62) {
-  const std::string valid(kThreeOwners);
-  const std::string alphabet = "0123456789,,,\"\"\"\r\n\r\n  -.EDA";
-  std::mt19937 rng(7);
-  auto check = [](std::string_view bytes) {
-    OwnerTable owners;
-    try {
-      const LoadResult loaded = decode_owner_file(bytes, owners);
-      ASSERT_GE(loaded.count, 0);
-      ASSERT_LE(loaded.count, kMaxOwners);
-      ASSERT_EQ(loaded.hit_limit, loaded.count == kMaxOwners);
-    } catch (const Failure& f) {
-      ASSERT_EQ(f.code, kReadPastEnd) << bytes;
-    }
-  };
-  for (std::size_t len = 0; len <= valid.size(); ++len) check(valid.substr(0, len));
-  for (int i = 0; i < 3000; ++i) {
-    std::string bytes(rng() % 300, ' ');
-    for (char& c : bytes) c = rng() % 8 == 0 ? static_cast<char>(rng()) : alphabet[rng() % alphabet.size()];
-    check(bytes);
-    std::string damaged = valid.substr(0, rng() % (valid.size() + 1));
-    if (!damaged.empty()) damaged[rng() % damaged.size()] = static_cast<char>(rng());
-    check(damaged);
-  }
+  testing::expect_loads_or_fails_with_62(kThreeOwners, kMaxOwners, 7, [](std::string_view bytes) {
+    OwnerTable table;
+    return decode_owner_file(bytes, table);
+  });
 }
 
 }  // namespace

@@ -10,27 +10,15 @@
 #include <string>
 
 #include "console/failure.h"
+#include "testing/damaged_files.h"
+#include "testing/temp_folder.h"
 
 namespace ffl {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Folder {
-  fs::path path;
-  Folder() {
-    std::string pattern = (fs::temp_directory_path() / "ffl-players-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw fs::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
-    path = pattern;
-  }
-  ~Folder() { fs::remove_all(path); }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-  std::string get(const std::string& name) const {
-    std::ifstream in(path / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-};
+using Folder = testing::TempFolder;
 
 PlayerRecord player(float owner, std::string position, std::string name, std::string pro_team, float rushing = 0,
                     float pass_rec = 0, float touchdowns = 0, float int_fumbles = 0, float points = 0) {
@@ -209,29 +197,10 @@ TEST(PlayerFile, WritingUpToTheLastTableSlotSkipsItWhenEmpty) {
 
 // Damaged files either load or fail with 62, and never read out of bounds.
 TEST(PlayerFile, DamagedFilesLoadOrFailWith62) {
-  const std::string valid(kTwoPlayers);
-  const std::string alphabet = "0123456789,,,,\"\"\"\r\n\r\n  -.EDA";
-  std::mt19937 rng(11);
-  auto check = [](std::string_view bytes) {
-    PlayerTable players;
-    try {
-      const LoadResult loaded = decode_player_file(bytes, players);
-      ASSERT_GE(loaded.count, 0);
-      ASSERT_LE(loaded.count, kMaxPlayers);
-      ASSERT_EQ(loaded.hit_limit, loaded.count == kMaxPlayers);
-    } catch (const Failure& f) {
-      ASSERT_EQ(f.code, kReadPastEnd) << bytes;
-    }
-  };
-  for (std::size_t len = 0; len <= valid.size(); ++len) check(valid.substr(0, len));
-  for (int i = 0; i < 3000; ++i) {
-    std::string bytes(rng() % 400, ' ');
-    for (char& c : bytes) c = rng() % 8 == 0 ? static_cast<char>(rng()) : alphabet[rng() % alphabet.size()];
-    check(bytes);
-    std::string damaged = valid.substr(0, rng() % (valid.size() + 1));
-    if (!damaged.empty()) damaged[rng() % damaged.size()] = static_cast<char>(rng());
-    check(damaged);
-  }
+  testing::expect_loads_or_fails_with_62(kTwoPlayers, kMaxPlayers, 11, [](std::string_view bytes) {
+    PlayerTable table;
+    return decode_player_file(bytes, table);
+  });
 }
 
 }  // namespace

@@ -1,10 +1,6 @@
 #include "testing/harness.h"
 
-#include <fstream>
 #include <memory>
-#include <random>
-#include <sstream>
-#include <stdexcept>
 
 #include "app/shell.h"
 #include "console/failure.h"
@@ -25,23 +21,6 @@ Script& Script::lines(std::initializer_list<std::string_view> texts) {
 Script& Script::key(int k) {
   keys.push_back(k);
   return *this;
-}
-
-TempFolder::TempFolder() {
-  std::random_device rd;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    auto candidate = std::filesystem::temp_directory_path() / ("ffleague-test-" + std::to_string(rd()));
-    if (std::filesystem::create_directory(candidate)) {
-      path = candidate;
-      return;
-    }
-  }
-  throw std::runtime_error("no temporary folder");
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ec;
-  std::filesystem::remove_all(path, ec);
 }
 
 namespace {
@@ -115,20 +94,6 @@ int count_waits(const Outcome& out, int row, int col, std::string_view text) {
     if (text_at(s, row, col, static_cast<int>(text.size())) == text) ++n;
   }
   return n;
-}
-
-std::string read_file(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + p.string());
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void write_file(const std::filesystem::path& p, std::string_view bytes) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + p.string());
 }
 
 }  // namespace ffl::testing

@@ -10,6 +10,7 @@
 #include "app/session.h"
 #include "console/keys.h"
 #include "console/screen.h"
+#include "testing/temp_folder.h"
 
 namespace ffl::testing {
 
@@ -20,16 +21,6 @@ struct Script {
   Script& line(std::string_view text);
   Script& lines(std::initializer_list<std::string_view> texts);
   Script& key(int k);
-};
-
-// A fresh empty folder, removed with everything in it at the end of the test.
-struct TempFolder {
-  std::filesystem::path path;
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  std::filesystem::path operator/(std::string_view name) const { return path / name; }
 };
 
 struct Outcome {
@@ -53,8 +44,5 @@ Session make_session(const std::filesystem::path& folder, FileFaults* faults = n
 const Screen* find_wait(const Outcome& out, int row, int col, std::string_view text);
 // How many waits show `text` at (row, col).
 int count_waits(const Outcome& out, int row, int col, std::string_view text);
-
-std::string read_file(const std::filesystem::path& p);
-void write_file(const std::filesystem::path& p, std::string_view bytes);
 
 }  // namespace ffl::testing
