@@ -1,6 +1,5 @@
 #include "entry/input_players.h"
 
-#include <array>
 
 #include "console/notices.h"
 #include "league/player_file.h"
@@ -84,10 +83,13 @@ void blank_player_fields(Screen& s) {
 }  // namespace
 
 std::string position_code(std::string_view answer) {
-  static constexpr std::array<std::string_view, 6> kCodes = {"QB", "WR", "RB", "IR", "DF", "KR"};
-  for (std::string_view code : kCodes) {
-    const std::string lower = {static_cast<char>(code[0] - 'A' + 'a'), static_cast<char>(code[1] - 'A' + 'a')};
-    if (answer == code || answer == lower) return std::string(code);
+  struct Answer {
+    std::string_view upper, lower;
+  };
+  static constexpr Answer kCodes[] = {{"QB", "qb"}, {"WR", "wr"}, {"RB", "rb"},
+                                      {"IR", "ir"}, {"DF", "df"}, {"KR", "kr"}};
+  for (const Answer& code : kCodes) {
+    if (answer == code.upper || answer == code.lower) return std::string(code.upper);
   }
   return {};
 }
