@@ -43,10 +43,8 @@ void erase_last(Screen& s, EditLine& line) {
 }  // namespace
 
 int read_key(Console& con) {
-  if (con.terminal != nullptr) {
-    present(*con.terminal, con.screen);
-    return wait_key(*con.terminal, con.screen);
-  }
+  // The terminal brings the screen up to date itself before it waits.
+  if (con.terminal != nullptr) return wait_key(*con.terminal, con.screen);
   if (con.script.empty()) throw EndOfInput{};
   const int key = con.script.front();
   con.script.pop_front();

@@ -40,7 +40,6 @@ Session make_session(const std::filesystem::path& folder, FileFaults* faults) {
   Session session;
   session.data.folder = folder;
   session.data.faults = faults;
-  clear_screen(session.console.screen);
   normal_colours(session.console.screen);
   clear_screen(session.console.screen);
   session.console.screen.cursor_visible = false;
