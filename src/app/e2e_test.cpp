@@ -183,7 +183,12 @@ class Program : public ::testing::Test {
 
   void TearDown() override {
     run(tmux("kill-server") + " 2>/dev/null");
-    fs::remove_all(base);
+    // A shell the server hung up on may still be writing into the folder.
+    std::error_code ec;
+    for (int attempt = 0; attempt < 50 && fs::exists(base); ++attempt) {
+      fs::remove_all(base, ec);
+      if (fs::exists(base)) std::this_thread::sleep_for(20ms);
+    }
   }
 
   // The socket lives in the scratch folder, so nothing is left behind.
@@ -513,7 +518,7 @@ TEST_F(Program, TooSmallWindowShowsANoticeAndDropsKeys) {
 TEST_F(Program, CtrlZStopsAndFgRedrawsThenCtrlCEnds) {
   // An interactive shell with job control, as a user would have.
   start("env -i PATH=/usr/bin:/bin TERM=screen HOME=" + quote(base.string()) +
-        " PS1='$ ' bash --norc --noprofile -i");
+        " HISTFILE=/dev/null PS1='$ ' bash --norc --noprofile -i");
   ASSERT_TRUE(wait_for_text("$"));
   type("echo BEFORE; " + quote(kBinary));
   key("Enter");
