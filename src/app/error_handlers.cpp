@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/failure.h"
+#include "errors/errors.h"
 #include "console/number.h"
 
 namespace ffl {

@@ -5,7 +5,7 @@
 
 #include "app/session.h"
 #include "app/shell.h"
-#include "console/failure.h"
+#include "errors/errors.h"
 #include "console/terminal.h"
 
 int main() {

@@ -1,6 +1,6 @@
 #include "app/shell.h"
 
-#include "console/failure.h"
+#include "errors/errors.h"
 #include "console/keyboard.h"
 #include "console/number.h"
 #include "entry/input_owners.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "console/failure.h"
+#include "errors/errors.h"
 #include "console/keys.h"
 #include "console/number.h"
 

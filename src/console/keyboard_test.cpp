@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/failure.h"
+#include "errors/errors.h"
 #include "console/keys.h"
 
 namespace ffl {

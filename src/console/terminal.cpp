@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/failure.h"
+#include "errors/errors.h"
 #include "console/key_decode.h"
 #include "console/render.h"
 

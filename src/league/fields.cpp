@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "console/failure.h"
+#include "errors/errors.h"
 #include "console/number.h"
 
 namespace ffl {

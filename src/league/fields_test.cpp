@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "console/failure.h"
+#include "errors/errors.h"
 #include "console/number.h"
 
 namespace ffl {

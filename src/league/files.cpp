@@ -5,8 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
-#include "console/failure.h"
+#include "errors/errors.h"
 
 namespace ffl {
 namespace {
@@ -81,38 +82,10 @@ int open_temporary(const DataDir& dir, const std::filesystem::path& temp, int& f
 
 }  // namespace
 
-int error_code_for_errno(int err) {
-  switch (err) {
-    case ENOENT:
-      return kFileNotFound;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-      return kDiskFull;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return kWriteProtected;
-    case EIO:
-    case ENXIO:
-    case ENODEV:
-#ifdef ENOMEDIUM
-    case ENOMEDIUM:
-#endif
-      return kDiskNotReady;
-    // A file held by someone else is the nearest to "already open".
-    case EBUSY:
-    case ETXTBSY:
-      return kFileAlreadyOpen;
-    default:
-      return kOtherFileError;
-  }
-}
-
 std::string read_data_file(const DataDir& dir, std::string_view name) {
   const std::filesystem::path path = dir.folder / name;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) fail(error_code_for_errno(errno));
+  if (fd < 0) fail_errno(errno);
   std::string contents;
   char buf[8192];
   for (;;) {
@@ -121,7 +94,7 @@ std::string read_data_file(const DataDir& dir, std::string_view name) {
     if (got < 0) {
       const int err = errno;
       close_quietly(fd);
-      fail(error_code_for_errno(err));
+      fail_errno(err);
     }
     if (got == 0) break;
     contents.append(buf, static_cast<std::size_t>(got));
@@ -130,19 +103,27 @@ std::string read_data_file(const DataDir& dir, std::string_view name) {
   return contents;
 }
 
-void replace_data_file(const DataDir& dir, std::string_view name, std::string_view contents) {
-  const std::filesystem::path path = dir.folder / name;
-  const std::filesystem::path temp = temporary_path(dir, name);
-  int fd = -1;
-  int err = open_temporary(dir, temp, fd);
-  if (err != 0) fail(error_code_for_errno(err));
+namespace {
 
-  err = write_all(dir, fd, contents);
+// A new file written and flushed beside the one it is to replace.
+struct Staged {
+  std::filesystem::path path, temp;
+};
+
+// Writes, flushes and closes the new file; on a failure nothing of it stays.
+int stage(const DataDir& dir, const NewContents& file, Staged& staged) {
+  staged.path = dir.folder / file.name;
+  staged.temp = temporary_path(dir, file.name);
+  int fd = -1;
+  int err = open_temporary(dir, staged.temp, fd);
+  if (err != 0) return err;
+
+  err = write_all(dir, fd, file.contents);
   if (err == 0) err = step(dir, [&] { return ::fsync(fd) == 0; });
   if (err != 0) {
     close_quietly(fd);
-    ::unlink(temp.c_str());
-    fail(error_code_for_errno(err));
+    ::unlink(staged.temp.c_str());
+    return err;
   }
   // The descriptor is released even when close fails, so it is always made.
   // The data is already flushed, so an interrupted close loses nothing.
@@ -151,15 +132,82 @@ void replace_data_file(const DataDir& dir, std::string_view name, std::string_vi
     errno = close_err;
     return close_err == 0;
   });
-  if (err == 0) err = step(dir, [&] { return ::rename(temp.c_str(), path.c_str()) == 0; });
-  if (err != 0) {
-    ::unlink(temp.c_str());
-    fail(error_code_for_errno(err));
+  if (err != 0) ::unlink(staged.temp.c_str());
+  return err;
+}
+
+void remove_staged(const std::vector<Staged>& staged, std::size_t from) {
+  for (std::size_t i = from; i < staged.size(); ++i) ::unlink(staged[i].temp.c_str());
+}
+
+}  // namespace
+
+void replace_data_files(const DataDir& dir, std::span<const NewContents> files) {
+  std::vector<Staged> staged(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (const int err = stage(dir, files[i], staged[i]); err != 0) {
+      remove_staged(staged, 0);
+      fail_errno(err);
+    }
+  }
+  for (std::size_t i = 0; i < staged.size(); ++i) {
+    const int err = step(dir, [&] { return ::rename(staged[i].temp.c_str(), staged[i].path.c_str()) == 0; });
+    if (err != 0) {
+      remove_staged(staged, i);
+      fail_errno(err);
+    }
   }
   // From here the new contents are in place whatever happens; a failure is
-  // still reported because the rename may not last.
-  err = step(dir, [&] { return sync_folder(dir.folder); });
-  if (err != 0) fail(error_code_for_errno(err));
+  // still reported because the renames may not last.
+  if (const int err = step(dir, [&] { return sync_folder(dir.folder); }); err != 0) fail_errno(err);
+}
+
+void replace_data_file(const DataDir& dir, std::string_view name, std::string_view contents) {
+  const NewContents file{name, contents};
+  replace_data_files(dir, {&file, 1});
+}
+
+AppendFile::~AppendFile() {
+  if (fd >= 0) close_quietly(fd);
+}
+
+AppendFile open_append(const DataDir& dir, std::string_view name, Device device) {
+  const std::filesystem::path path = dir.folder / name;
+  AppendFile file;
+  const int err = step(dir, [&] {
+    do {
+      file.fd = ::open(path.c_str(), O_CREAT | O_APPEND | O_WRONLY | O_CLOEXEC, 0644);
+    } while (file.fd < 0 && errno == EINTR);
+    return file.fd >= 0;
+  });
+  if (err != 0) fail_errno(err, device);
+  file.device = device;
+  return file;
+}
+
+void append(const DataDir& dir, AppendFile& file, std::string_view bytes) {
+  if (const int err = write_all(dir, file.fd, bytes); err != 0) fail_errno(err, file.device);
+}
+
+void flush_append(const DataDir& dir, AppendFile& file) {
+  if (const int err = step(dir, [&] { return ::fsync(file.fd) == 0; }); err != 0) fail_errno(err, file.device);
+}
+
+void close_append(const DataDir& dir, AppendFile& file) {
+  const int fd = file.fd;
+  file.fd = -1;
+  const int close_err = ::close(fd) == 0 || errno == EINTR ? 0 : errno;
+  const int err = step(dir, [&] {
+    errno = close_err;
+    return close_err == 0;
+  });
+  if (err != 0) fail_errno(err, file.device);
+}
+
+void append_data_file(const DataDir& dir, std::string_view name, std::string_view bytes) {
+  AppendFile file = open_append(dir, name);
+  append(dir, file, bytes);
+  close_append(dir, file);
 }
 
 }  // namespace ffl

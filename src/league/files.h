@@ -1,16 +1,20 @@
 #pragma once
-// Data files in one folder: whole-file reads and atomic whole-file rewrites.
-// System errors become the program's error codes here and nowhere else.
+// Data files in one folder: whole-file reads, atomic whole-file rewrites and
+// appends. System errors become the program's error codes as they happen.
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "errors/errors.h"
+
 namespace ffl {
 
-// Test seam: makes the k-th system step of the rewrites (the open of the new
-// file, each write, the flush, the close, the rename and the folder flush,
-// counted from 1 across rewrites) fail with `error`.
+// Test seam: makes the k-th system step of the writers (for a rewrite the
+// open of the new file, each write, the flush, the close, the rename and the
+// folder flush; for an append the open, each write, a flush and the close;
+// counted from 1 across calls) fail with `error`.
 struct FileFaults {
   int fail_at = 0;  // 0: never fail
   int error = 0;    // an errno value, e.g. ENOSPC
@@ -32,7 +36,36 @@ std::string read_data_file(const DataDir& dir, std::string_view name);
 // contents whole in place.
 void replace_data_file(const DataDir& dir, std::string_view name, std::string_view contents);
 
-// The error code that stands for a system error number.
-int error_code_for_errno(int err);
+// Several files replaced together: every new file is written and flushed
+// before the first one replaces its old file, so a failure up to then leaves
+// all of them as they were. A failed rename after that leaves the files
+// before it new and the rest old.
+struct NewContents {
+  std::string_view name;
+  std::string_view contents;
+};
+void replace_data_files(const DataDir& dir, std::span<const NewContents> files);
+
+// A file that bytes are added to at its end, created when missing. Its
+// failures are told as failures of `device`. Closed quietly when dropped, as
+// when an operation is abandoned; close_append reports a failed close.
+struct AppendFile {
+  int fd = -1;
+  Device device = Device::kDisk;
+
+  AppendFile() = default;
+  AppendFile(AppendFile&& other) noexcept : fd(other.fd), device(other.device) { other.fd = -1; }
+  AppendFile& operator=(AppendFile&&) = delete;
+  ~AppendFile();
+  bool is_open() const { return fd >= 0; }
+};
+AppendFile open_append(const DataDir& dir, std::string_view name, Device device = Device::kDisk);
+// All of `bytes`, after short writes and interruptions.
+void append(const DataDir& dir, AppendFile& file, std::string_view bytes);
+// Hands what was appended to the disk itself.
+void flush_append(const DataDir& dir, AppendFile& file);
+void close_append(const DataDir& dir, AppendFile& file);
+// Open, append and close in one.
+void append_data_file(const DataDir& dir, std::string_view name, std::string_view bytes);
 
 }  // namespace ffl

@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -12,7 +13,7 @@
 #include <set>
 #include <string>
 
-#include "console/failure.h"
+#include "errors/errors.h"
 #include "testing/temp_folder.h"
 
 namespace ffl {
@@ -33,20 +34,6 @@ int code_of_replace(const DataDir& dir, std::string_view name, std::string_view 
 
 const std::string kOld = "1,\"OLD\",\"\",\"\",4\r\n0,\"\",\"\",\"\",0\r\n";
 const std::string kNew = "0,\"\",\"\",\"\",0\r\n";
-
-TEST(ErrorCodeForErrno, MapsSystemErrorsToTheHandlersCodes) {
-  const struct {
-    int err;
-    int code;
-  } cases[] = {
-      {ENOENT, kFileNotFound},   {ENOSPC, kDiskFull},        {EDQUOT, kDiskFull},
-      {EFBIG, kDiskFull},        {EACCES, kWriteProtected},  {EPERM, kWriteProtected},
-      {EROFS, kWriteProtected},  {EIO, kDiskNotReady},       {ENXIO, kDiskNotReady},
-      {ENODEV, kDiskNotReady},   {EBUSY, kFileAlreadyOpen},  {EISDIR, kOtherFileError},
-      {EINVAL, kOtherFileError}, {0, kOtherFileError},
-  };
-  for (const auto& c : cases) EXPECT_EQ(error_code_for_errno(c.err), c.code) << c.err;
-}
 
 TEST(ReadDataFile, ReturnsEveryByte) {
   Folder folder;
@@ -177,6 +164,102 @@ TEST(ReplaceDataFile, AFileSizeLimitIsAFullDisk) {
 TEST(ReplaceDataFile, AMissingFolderIsReported) {
   Folder folder;
   EXPECT_EQ(code_of_replace(DataDir{folder.path / "GONE"}, "OWNERFBL", kNew), kFileNotFound);
+}
+
+}  // namespace
+}  // namespace ffl
+
+namespace ffl {
+namespace {
+
+int code_of(auto action) {
+  try {
+    action();
+  } catch (const Failure& f) {
+    return f.code;
+  }
+  return 0;
+}
+
+// Three files replaced together, each step failed in turn: until the first
+// rename every old file stays; only the renames already made are new.
+TEST(ReplaceDataFiles, NoFileIsReplacedUntilEveryNewOneIsOnDisk) {
+  const std::string names[] = {"OWNERFBL", "DAYFBTOT.TMP", "FBPLAYER"};
+  const NewContents files[] = {{names[0], "new 1"}, {names[1], "new 2"}, {names[2], "new 3"}};
+  // Each file: open, write, flush, close; then three renames and the folder flush.
+  constexpr int kStaging = 12, kSteps = 16;
+  for (int at = 1; at <= kSteps; ++at) {
+    SCOPED_TRACE("step " + std::to_string(at));
+    Folder folder;
+    for (const auto& name : names) folder.put(name, "old " + name);
+    FileFaults faults{at, ENOSPC};
+    const DataDir dir{folder.path, &faults};
+    EXPECT_EQ(code_of([&] { replace_data_files(dir, files); }), kDiskFull);
+    const int renamed = std::clamp(at - kStaging - 1, 0, 3);
+    for (int i = 0; i < 3; ++i) {
+      const std::string& name = names[i];
+      EXPECT_EQ(folder.get(name), i < renamed ? std::string(files[i].contents) : "old " + name) << name;
+    }
+    EXPECT_EQ(folder.names(), std::set<std::string>(std::begin(names), std::end(names)));
+  }
+}
+
+TEST(AppendDataFile, AddsToTheEndAndCreatesAMissingFile) {
+  Folder folder;
+  const DataDir dir{folder.path};
+  append_data_file(dir, "FBSTATS.TMP", "one\r\n");
+  append_data_file(dir, "FBSTATS.TMP", "two\r\n");
+  EXPECT_EQ(folder.get("FBSTATS.TMP"), "one\r\ntwo\r\n");
+}
+
+TEST(AppendFile, StaysOpenForManyAppendsThenFlushesAndCloses) {
+  Folder folder;
+  folder.put("PRINTER.TXT", "page 1\n");
+  FileFaults faults;
+  const DataDir dir{folder.path, &faults};
+  AppendFile file = open_append(dir, "PRINTER.TXT", Device::kPrinter);
+  append(dir, file, "line 1\n");
+  append(dir, file, "line 2\n");
+  flush_append(dir, file);
+  close_append(dir, file);
+  EXPECT_FALSE(file.is_open());
+  // open, two writes, the flush, the close
+  EXPECT_EQ(faults.steps, 5);
+  EXPECT_EQ(folder.get("PRINTER.TXT"), "page 1\nline 1\nline 2\n");
+}
+
+// A failed step reports the code of the file's device; what was appended
+// before it stays.
+TEST(AppendFile, AFailedStepIsReportedForItsDevice) {
+  const struct {
+    int at, err;
+    Device device;
+    int code;
+    std::string_view left;
+  } cases[] = {
+      {1, ENOSPC, Device::kDisk, kDiskFull, "old\n"},
+      {2, ENOSPC, Device::kDisk, kDiskFull, "old\n"},
+      {3, EROFS, Device::kDisk, kWriteProtected, "old\na\n"},
+      {4, EIO, Device::kDisk, kDiskNotReady, "old\na\nb\n"},
+      {1, ENOENT, Device::kPrinter, kNoPrinter, "old\n"},
+      {2, EIO, Device::kPrinter, kPrinterFault, "old\n"},
+      {3, ENOSPC, Device::kPrinter, kDiskFull, "old\na\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("step " + std::to_string(c.at) + ", errno " + std::to_string(c.err));
+    Folder folder;
+    folder.put("F", "old\n");
+    FileFaults faults{c.at, c.err};
+    const DataDir dir{folder.path, &faults};
+    EXPECT_EQ(code_of([&] {
+                AppendFile file = open_append(dir, "F", c.device);
+                append(dir, file, "a\n");
+                append(dir, file, "b\n");
+                close_append(dir, file);
+              }),
+              c.code);
+    EXPECT_EQ(folder.get("F"), c.left);
+  }
 }
 
 }  // namespace

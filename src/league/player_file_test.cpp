@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "console/failure.h"
+#include "errors/errors.h"
 #include "testing/damaged_files.h"
 #include "testing/temp_folder.h"
 

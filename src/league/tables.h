@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "console/failure.h"
+#include "errors/errors.h"
 
 namespace ffl {
 

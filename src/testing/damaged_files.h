@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/failure.h"
+#include "errors/errors.h"
 #include "league/owner_file.h"
 
 namespace ffl::testing {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/shell.h"
-#include "console/failure.h"
+#include "errors/errors.h"
 
 namespace ffl::testing {
 

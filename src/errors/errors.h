@@ -1,7 +1,7 @@
 #pragma once
 // A failure is an error code thrown from wherever it happens and caught by the
 // handler that the running operation armed. Nothing below the handlers tests
-// for failures; they simply unwind.
+// for failures; they simply unwind. System errors become codes here, once.
 
 namespace ffl {
 
@@ -31,5 +31,12 @@ struct Failure {
 // Thrown when the keyboard has no more keys to give (standard input closed or
 // a test script used up): the program ends at once and touches no file.
 struct EndOfInput {};
+
+// What a system error number means on the device it came from.
+enum class Device { kDisk, kPrinter };
+int error_code_for_errno(int err, Device device = Device::kDisk);
+
+// fail() with the code for `err`.
+[[noreturn]] void fail_errno(int err, Device device = Device::kDisk);
 
 }  // namespace ffl
