@@ -46,19 +46,19 @@ Lines known_lines(int code) {
 // First line at row 10, column 10, the second at row 11, column 10, the rest
 // at column 1 of the rows that follow.
 void write_message(Screen& s, const Lines& lines) {
+  std::vector<TextAt> placed;
   int row = 10;
   for (std::string_view line : lines) {
-    locate(s, row, row <= 11 ? 10 : 1);
-    write_line(s, line);
+    placed.push_back({row, row <= 11 ? 10 : 1, line});
     ++row;
   }
+  write_lines(s, placed);
 }
 
 // The generic message where the code number is not shown.
 void write_error_occured(Screen& s) {
-  locate(s, 10, 10);
-  write_line(s, kErrorOccured);
-  write_line(s, kCheckWhatYouDid);
+  constexpr TextAt kLines[] = {{10, 10, kErrorOccured}, {11, 1, kCheckWhatYouDid}};
+  write_lines(s, kLines);
 }
 
 void press_any_key(Console& con) {
@@ -96,9 +96,12 @@ void telephone_list_error_handler(Console& con, int code) {
   Screen& s = con.screen;
   clear_screen(s);
   if (code == kFileNotFound) {
-    write_at(s, 10, 10, "THERE ARE NO FILES");
-    write_at(s, 11, 10, "PLEASE USE OPTION 1 IN MAIN MENU");
-    write_at(s, 12, 10, "PRESS ANY KEY TO CONTINUE");
+    constexpr TextAt kLines[] = {
+        {10, 10, "THERE ARE NO FILES"},
+        {11, 10, "PLEASE USE OPTION 1 IN MAIN MENU"},
+        {12, 10, "PRESS ANY KEY TO CONTINUE"},
+    };
+    write_lines(s, kLines);
     key_wait(con);
     return;
   }

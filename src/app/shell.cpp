@@ -1,5 +1,6 @@
 #include "app/shell.h"
 
+#include "app/error_handlers.h"
 #include "errors/errors.h"
 #include "console/keyboard.h"
 #include "console/number.h"
@@ -18,11 +19,7 @@ void welcome(Console& con) {
   // The clearing comes before the colours, so only the texts get blue behind them.
   clear_screen(s);
   normal_colours(s);
-  struct Line {
-    int row, col;
-    std::string_view text;
-  };
-  constexpr Line kLines[] = {
+  constexpr TextAt kLines[] = {
       {7, 35, "WELCOME TO "},
       {8, 25, "VORLANE'S FANTASY FOOTBALL LEAGUE"},
       {11, 25, "VORLANE'S FANTASY SPORTS LEAGUES"},
@@ -34,10 +31,7 @@ void welcome(Console& con) {
       {20, 30, "VERSION 2.0"},
       {22, 28, "PRESS ANY KEY TO CONTINUE"},
   };
-  for (const Line& line : kLines) {
-    locate(s, line.row, line.col);
-    write_line(s, line.text);
-  }
+  write_lines(s, kLines);
   key_wait(con);
 }
 
@@ -57,9 +51,11 @@ void draw_main_menu(Screen& s) {
 // The accepted choice 1 to 9, or 0 after "NUMBERS 1 TO 9 ONLY".
 long read_choice(Console& con) {
   Screen& s = con.screen;
-  set_colours(s, kLightRed, kBlue);
-  const float value = number_entry(con, "ENTER SELECTION NUMBER: ", Ask::kNoQuestionMark);
-  normal_colours(s);
+  float value = 0;
+  {
+    const Emphasis red(s, kLightRed);
+    value = number_entry(con, "ENTER SELECTION NUMBER: ", Ask::kNoQuestionMark);
+  }
   if (value < 1 || value > 9) {
     write_at(s, 16, 10, "NUMBERS 1 TO 9 ONLY");
     return 0;
@@ -67,26 +63,38 @@ long read_choice(Console& con) {
   return round_half_even(value);
 }
 
-void run_operation(Session& session, const MenuEntry& entry) {
-  try {
-    entry.operation(session);
-  } catch (const Failure& failure) {
-    entry.handler(session.console, failure.code);
+ErrorHandler handler_function(Handler handler) {
+  switch (handler) {
+    case Handler::kPrintMenu:
+      return print_menu_error_handler;
+    case Handler::kTelephoneList:
+      return telephone_list_error_handler;
+    case Handler::kMain:
+      break;
   }
+  return main_error_handler;
 }
 
 }  // namespace
 
+void run_entry(Session& session, const MenuEntry& entry) {
+  try {
+    entry.operation(session);
+  } catch (const Failure& failure) {
+    handler_function(entry.handler)(session.console, failure.code);
+  }
+}
+
 const std::array<MenuEntry, 8> kMainMenu = {{
-    {"1. NEW YEAR", new_year, main_error_handler},
-    {"2. INPUT TEAM OWNERS", input_team_owners, main_error_handler},
-    {"3. INPUT TEAM PLAYERS", input_team_players, main_error_handler},
-    {"4. UPDATE OWNER FILE", not_built_yet, main_error_handler},
-    {"5. UPDATE PLAYER FILE", not_built_yet, main_error_handler},
-    {"6. ENTER PLAYERS GAME STATS", not_built_yet, main_error_handler},
-    {"7. PRINT PLAYERS TOTALS  <MENU>", not_built_yet, print_menu_error_handler},
+    {"1. NEW YEAR", new_year, Handler::kMain},
+    {"2. INPUT TEAM OWNERS", input_team_owners, Handler::kMain},
+    {"3. INPUT TEAM PLAYERS", input_team_players, Handler::kMain},
+    {"4. UPDATE OWNER FILE", not_built_yet, Handler::kMain},
+    {"5. UPDATE PLAYER FILE", not_built_yet, Handler::kMain},
+    {"6. ENTER PLAYERS GAME STATS", not_built_yet, Handler::kMain},
+    {"7. PRINT PLAYERS TOTALS  <MENU>", not_built_yet, Handler::kPrintMenu},
     {"8.  PRINT OWNERS NAMES AND TELEPHONE NUMBERS (SCREEN ONLY) ", not_built_yet,
-     telephone_list_error_handler},
+     Handler::kTelephoneList},
 }};
 
 void run_program(Session& session) {
@@ -97,7 +105,7 @@ void run_program(Session& session) {
     const long choice = read_choice(con);
     if (choice == 0) continue;
     if (choice == 9) break;
-    run_operation(session, kMainMenu[static_cast<std::size_t>(choice - 1)]);
+    run_entry(session, kMainMenu[static_cast<std::size_t>(choice - 1)]);
   }
   clear_screen(con.screen);
 }

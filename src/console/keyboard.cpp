@@ -42,6 +42,11 @@ void erase_last(Screen& s, EditLine& line) {
 
 }  // namespace
 
+void show_screen(Console& con) {
+  if (con.terminal != nullptr) present(*con.terminal, con.screen);
+  if (con.shown != nullptr) con.shown->push_back(con.screen);
+}
+
 int read_key(Console& con) {
   // The terminal brings the screen up to date itself before it waits.
   if (con.terminal != nullptr) return wait_key(*con.terminal, con.screen);

@@ -17,7 +17,12 @@ struct Console {
   Terminal* terminal = nullptr;  // none when the keys come from a script
   std::deque<int> script;        // test keys, taken one per key press
   std::vector<Screen>* waits = nullptr;  // when set, the screen at every wait for input
+  std::vector<Screen>* shown = nullptr;  // when set, every screen sent before slow work
 };
+
+// Sends the screen to the terminal now, not at the next key wait: before a
+// data file is read or written, so that a progress text is seen meanwhile.
+void show_screen(Console& con);
 
 // Whether the prompt gets "? " after it.
 enum class Ask { kQuestion, kNoQuestionMark };

@@ -71,6 +71,13 @@ void write_at(Screen& s, int row, int col, std::string_view text) {
   write_text(s, text);
 }
 
+void write_lines(Screen& s, std::span<const TextAt> lines) {
+  for (const TextAt& line : lines) {
+    locate(s, line.row, line.col);
+    write_line(s, line.text);
+  }
+}
+
 void write_number(Screen& s, float value) { write_text(s, standard_number(value)); }
 
 void tab_to(Screen& s, int col) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,23 @@ void line_end(Screen& s);
 // Text followed by a line end: the common case.
 void write_line(Screen& s, std::string_view text);
 void write_at(Screen& s, int row, int col, std::string_view text);
+
+// A fixed line of a screen: each is written at its place with a line end.
+struct TextAt {
+  int row, col;
+  std::string_view text;
+};
+void write_lines(Screen& s, std::span<const TextAt> lines);
+
+// Prompts and emphasised lines in `fg` on blue with a blue border, for as
+// long as this lives; then yellow on blue again, also when a failure unwinds.
+struct Emphasis {
+  Screen& screen;
+  Emphasis(Screen& s, Colour fg) : screen(s) { set_colours(s, fg, kBlue, kBlue); }
+  ~Emphasis() { normal_colours(screen); }
+  Emphasis(const Emphasis&) = delete;
+  Emphasis& operator=(const Emphasis&) = delete;
+};
 void write_number(Screen& s, float value);
 void tab_to(Screen& s, int col);
 // Erases `length` cells from (row, col) by writing blanks; the cursor ends

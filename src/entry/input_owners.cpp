@@ -1,7 +1,7 @@
 #include "entry/input_owners.h"
 
 #include "console/notices.h"
-#include "league/owner_file.h"
+#include "session/files.h"
 
 namespace ffl {
 namespace {
@@ -42,7 +42,7 @@ void input_team_owners(Session& session) {
   OwnerTable& owners = session.tables.owners;
   clear_screen(s);
 
-  const LoadResult loaded = load_owner_file(session.data, owners);
+  const LoadResult loaded = load_owners(session);
   if (loaded.hit_limit) {
     file_full_notice(con);
     return;
@@ -60,7 +60,7 @@ void input_team_owners(Session& session) {
   locate(s, 10, 10);
   write_line(s, "WRITING TO FILES");
   // After slot 15 with a "more" answer next is 16, an empty slot the writer skips.
-  write_owner_file(session.data, owners, next);
+  write_owners(session, next);
 }
 
 }  // namespace ffl

@@ -1,7 +1,7 @@
 #pragma once
 // Main-menu choice 2: new fantasy teams after the ones on file.
 
-#include "app/session.h"
+#include "session/session.h"
 
 namespace ffl {
 

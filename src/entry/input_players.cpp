@@ -1,10 +1,11 @@
 #include "entry/input_players.h"
 
-
 #include "console/notices.h"
-#include "league/player_file.h"
+#include "league/positions.h"
 #include "league/pro_teams.h"
-#include "league/sort.h"
+#include "screens/pro_team_list.h"
+#include "screens/write_back.h"
+#include "session/files.h"
 
 namespace ffl {
 namespace {
@@ -70,10 +71,8 @@ bool enter_player(Console& con, const NflTeamTable& teams, PlayerRecord& player,
   player.rushing_yards = player.pass_rec_yards = player.touchdowns = player.int_fumbles = player.points = 0;
 
   locate(s, 23, 1);
-  set_colours(s, kLightRed, kBlue, kBlue);
-  const std::string answer = text_entry(con, "DO YOU WANT TO ENTER MORE  (Y/N)", Ask::kQuestion);
-  normal_colours(s);
-  return !is_no(answer);
+  const Emphasis red(s, kLightRed);
+  return !is_no(text_entry(con, "DO YOU WANT TO ENTER MORE  (Y/N)", Ask::kQuestion));
 }
 
 void blank_player_fields(Screen& s) {
@@ -82,46 +81,14 @@ void blank_player_fields(Screen& s) {
 
 }  // namespace
 
-std::string position_code(std::string_view answer) {
-  struct Answer {
-    std::string_view upper, lower;
-  };
-  static constexpr Answer kCodes[] = {{"QB", "qb"}, {"WR", "wr"}, {"RB", "rb"},
-                                      {"IR", "ir"}, {"DF", "df"}, {"KR", "kr"}};
-  for (const Answer& code : kCodes) {
-    if (answer == code.upper || answer == code.lower) return std::string(code.upper);
-  }
-  return {};
-}
-
-std::string_view unit_name(std::string_view code) {
-  if (code == "QB") return "QUARTERBACKS";
-  if (code == "DF") return "DEFENSE";
-  if (code == "KR") return "KICKER";
-  return {};
-}
-
-void sort_and_write_players(Session& session, long n) {
-  Screen& s = session.console.screen;
-  clear_screen(s);
-  locate(s, 10, 10);
-  write_line(s, "SORTING BY TEAM AND WRITING TO FILES");
-  gap_sort(session.tables.players, n,
-           [](const PlayerRecord& a, const PlayerRecord& b) { return text_greater(a.pro_team, b.pro_team); });
-  write_player_file(session.data, session.tables.players, n);
-  clear_screen(s);
-}
-
 void input_team_players(Session& session) {
   Console& con = session.console;
   Screen& s = con.screen;
   clear_screen(s);
 
-  const std::string bytes = read_data_file(session.data, kPlayerFileName);
-  clear_screen(s);
   locate(s, 10, 25);
   write_line(s, "READING FILES");
-  const LoadResult loaded = decode_player_file(bytes, session.tables.players);
+  const LoadResult loaded = load_players(session);
   if (loaded.hit_limit) {
     file_full_notice(con);
     return;
@@ -130,9 +97,10 @@ void input_team_players(Session& session) {
   NflTeamTable& teams = session.tables.nfl_teams;
   fill_nfl_teams(teams);
   clear_screen(s);
-  set_colours(s, kLightRed, kBlue, kBlue);
-  show_pro_team_list(s, teams);
-  normal_colours(s);
+  {
+    const Emphasis red(s, kLightRed);
+    show_pro_team_list(s, teams);
+  }
   set_cursor_shape(s, 2, 28);
 
   // The record count is the slot being filled; 200 after a "more" on slot 199.

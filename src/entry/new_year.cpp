@@ -31,6 +31,7 @@ void new_year(Session& session) {
   clear_screen(s);
   locate(s, 10, 15);
   write_line(s, "CREATING FILES FOR NEW YEAR");
+  show_screen(con);
   create_empty_owner_file(session.data);
   create_empty_player_file(session.data);
 

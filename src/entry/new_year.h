@@ -1,7 +1,7 @@
 #pragma once
 // Main-menu choice 1: empty data files for a new season.
 
-#include "app/session.h"
+#include "session/session.h"
 
 namespace ffl {
 

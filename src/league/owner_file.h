@@ -2,19 +2,12 @@
 // "OWNERFBL": one owner record per line, then the terminator line.
 
 #include "league/files.h"
+#include "league/records.h"
 #include "league/tables.h"
 
 namespace ffl {
 
 constexpr std::string_view kOwnerFileName = "OWNERFBL";
-
-// How far a load got. When the terminator was read it sits in slot count + 1;
-// when the last usable slot was filled with a record, hit_limit is set and
-// nothing after it was read.
-struct LoadResult {
-  long count = 0;
-  bool hit_limit = false;
-};
 
 // Loads slots 1 to 15 at most, stopping after the terminator record.
 LoadResult load_owner_file(const DataDir& dir, OwnerTable& owners);

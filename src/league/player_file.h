@@ -2,7 +2,7 @@
 // "FBPLAYER": each player record as two lines, then a one-line terminator.
 
 #include "league/files.h"
-#include "league/owner_file.h"
+#include "league/records.h"
 #include "league/tables.h"
 
 namespace ffl {
@@ -14,6 +14,11 @@ LoadResult load_player_file(const DataDir& dir, PlayerTable& players);
 // Writes slots 1 to n (those with an owner number) and the terminator.
 void write_player_file(const DataDir& dir, const PlayerTable& players, long n);
 void create_empty_player_file(const DataDir& dir);
+
+// Sorts slots 1 to n by pro team name, then writes them: the order that the
+// browse lines' "team next" key relies on.
+void sort_by_pro_team(PlayerTable& players, long n);
+void write_sorted_player_file(const DataDir& dir, PlayerTable& players, long n);
 
 std::string encode_player_file(const PlayerTable& players, long n);
 LoadResult decode_player_file(std::string_view bytes, PlayerTable& players);

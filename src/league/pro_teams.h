@@ -1,18 +1,14 @@
 #pragma once
-// The built-in table of the 28 professional teams, the on-screen list and the
-// choice of a team by number.
+// The built-in table of the 28 professional teams and the choice of a team by
+// number.
 
 #include <optional>
 
-#include "console/screen.h"
 #include "league/tables.h"
 
 namespace ffl {
 
 void fill_nfl_teams(NflTeamTable& teams);
-
-// Rows 1 to 14, two numbered names a row, in the current colours.
-void show_pro_team_list(Screen& s, const NflTeamTable& teams);
 
 // The slot a typed pro team number stands for, or nothing when it must be
 // asked again: when it does not round (halves to even) to 1 to 28.

@@ -25,12 +25,21 @@ Script& Script::key(int k) {
 
 namespace {
 
-Outcome finish(Session& session, std::vector<Screen>& waits, bool ran_out) {
+// Runs `body` with the screens recorded and the script as the keyboard.
+template <typename Body>
+Outcome record(Session& session, const Script& script, Body body) {
+  session.console.script.assign(script.keys.begin(), script.keys.end());
   Outcome out;
-  out.waits = std::move(waits);
-  out.last = session.console.screen;
-  out.ran_out_of_keys = ran_out;
+  session.console.waits = &out.waits;
+  session.console.shown = &out.shown;
+  try {
+    body();
+  } catch (const EndOfInput&) {
+    out.ran_out_of_keys = true;
+  }
   session.console.waits = nullptr;
+  session.console.shown = nullptr;
+  out.last = session.console.screen;
   return out;
 }
 
@@ -50,34 +59,15 @@ Outcome run_program(const std::filesystem::path& folder, const Script& script, F
   auto session = std::make_unique<Session>();
   session->data.folder = folder;
   session->data.faults = faults;
-  session->console.script.assign(script.keys.begin(), script.keys.end());
-  std::vector<Screen> waits;
-  session->console.waits = &waits;
-  bool ran_out = false;
-  try {
-    ffl::run_program(*session);
-  } catch (const EndOfInput&) {
-    ran_out = true;
-  }
-  return finish(*session, waits, ran_out);
+  return record(*session, script, [&] { ffl::run_program(*session); });
+}
+
+Outcome run_entry(Session& session, const MenuEntry& entry, const Script& script) {
+  return record(session, script, [&] { ffl::run_entry(session, entry); });
 }
 
 Outcome run_choice(Session& session, long choice, const Script& script) {
-  session.console.script.assign(script.keys.begin(), script.keys.end());
-  std::vector<Screen> waits;
-  session.console.waits = &waits;
-  const MenuEntry& entry = kMainMenu.at(static_cast<std::size_t>(choice - 1));
-  bool ran_out = false;
-  try {
-    try {
-      entry.operation(session);
-    } catch (const Failure& failure) {
-      entry.handler(session.console, failure.code);
-    }
-  } catch (const EndOfInput&) {
-    ran_out = true;
-  }
-  return finish(session, waits, ran_out);
+  return run_entry(session, kMainMenu.at(static_cast<std::size_t>(choice - 1)), script);
 }
 
 const Screen* find_wait(const Outcome& out, int row, int col, std::string_view text) {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/session.h"
+#include "session/session.h"
 #include "console/keys.h"
 #include "console/screen.h"
 #include "testing/temp_folder.h"
@@ -25,6 +25,7 @@ struct Script {
 
 struct Outcome {
   std::vector<Screen> waits;  // the screen at every wait for a key or a line
+  std::vector<Screen> shown;  // the screen sent before each slow file step
   Screen last;                // the screen when the run ended
   bool ran_out_of_keys = false;  // the script ended before the program did
 };
@@ -37,6 +38,8 @@ Outcome run_program(const std::filesystem::path& folder, const Script& script,
 // screen starts as the main menu leaves it. The session is kept so that a test
 // can look at the tables.
 Outcome run_choice(Session& session, long choice, const Script& script);
+// Any entry of any menu, under the handler its row names.
+Outcome run_entry(Session& session, const MenuEntry& entry, const Script& script);
 // A session on `folder` with a yellow-on-blue screen.
 Session make_session(const std::filesystem::path& folder, FileFaults* faults = nullptr);
 

@@ -2,6 +2,8 @@
 // Everything an operation works on: the console, the league tables and the
 // folder of the data files. Operations share nothing else.
 
+#include <string_view>
+
 #include "console/keyboard.h"
 #include "league/files.h"
 #include "league/tables.h"
@@ -15,5 +17,16 @@ struct Session {
 };
 
 using Operation = void (*)(Session&);
+
+// The error handler an operation runs under; the shell knows the handlers.
+enum class Handler { kMain, kPrintMenu, kTelephoneList };
+
+// One row of a menu: what it shows, what it starts, and the handler armed
+// for the whole operation.
+struct MenuEntry {
+  std::string_view label;
+  Operation operation;
+  Handler handler;
+};
 
 }  // namespace ffl

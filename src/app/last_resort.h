@@ -1,0 +1,33 @@
+#pragma once
+// Whatever escapes the program's own handlers ends it here: the terminal is
+// put back as it was, standard error says what happened, and the exit status
+// is not 0. Closed input is the one way out that is not a fault.
+
+#include <ostream>
+
+#include "console/terminal.h"
+
+namespace ffl {
+
+// Runs `body`, then closes the terminal, also when anything is thrown.
+// Returns the exit status: 0, or 1 after a fault.
+template <typename Body>
+int run_guarded(Terminal& terminal, std::ostream& err, Body body);
+
+// What a thrown value says about itself, for standard error.
+const char* describe_current_exception();
+
+template <typename Body>
+int run_guarded(Terminal& terminal, std::ostream& err, Body body) {
+  try {
+    body();
+    close_terminal(terminal);
+    return 0;
+  } catch (...) {
+    close_terminal(terminal);
+    err << "ffleague: stopped by an unexpected fault: " << describe_current_exception() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace ffl

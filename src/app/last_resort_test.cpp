@@ -1,0 +1,119 @@
+#include "app/last_resort.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "errors/errors.h"
+
+namespace ffl {
+namespace {
+
+// A pseudo-terminal whose slave side a child process takes as its keyboard
+// and screen; the parent reads what was drawn and the modes left behind.
+struct Pty {
+  int master = -1;
+  int slave = -1;
+  Pty() {
+    master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return;
+    slave = open(ptsname(master), O_RDWR | O_NOCTTY);
+  }
+  ~Pty() {
+    if (slave >= 0) close(slave);
+    if (master >= 0) close(master);
+  }
+  std::string drain() const {
+    std::string out;
+    char buf[4096];
+    pollfd p{master, POLLIN, 0};
+    while (poll(&p, 1, 200) > 0) {
+      const ssize_t n = read(master, buf, sizeof buf);
+      if (n <= 0) break;
+      out.append(buf, static_cast<std::size_t>(n));
+    }
+    return out;
+  }
+};
+
+struct Ended {
+  int status = -1;
+  std::string screen;
+  std::string err;
+  bool canonical_again = false;
+};
+
+// Runs the guard in a child on the pty with `body` throwing what it throws.
+template <typename Body>
+Ended run_child(Body body) {
+  Pty pty;
+  Ended e;
+  if (pty.slave < 0) return e;
+  int err_pipe[2];
+  if (pipe(err_pipe) != 0) return e;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pty.slave, STDIN_FILENO);
+    dup2(pty.slave, STDOUT_FILENO);
+    dup2(err_pipe[1], STDERR_FILENO);
+    Terminal t = open_terminal();
+    std::ostringstream err;
+    const int status = run_guarded(t, err, body);
+    const std::string text = err.str();
+    if (write(STDERR_FILENO, text.data(), text.size()) < 0) _exit(99);
+    _exit(status);
+  }
+  close(err_pipe[1]);
+  e.screen = pty.drain();
+  int status = 0;
+  waitpid(pid, &status, 0);
+  e.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  char buf[512];
+  ssize_t n;
+  while ((n = read(err_pipe[0], buf, sizeof buf)) > 0) e.err.append(buf, static_cast<std::size_t>(n));
+  close(err_pipe[0]);
+  termios mode{};
+  e.canonical_again = tcgetattr(pty.slave, &mode) == 0 && (mode.c_lflag & ICANON) && (mode.c_lflag & ECHO);
+  return e;
+}
+
+TEST(RunGuarded, AnEscapingFaultRestoresTheTerminalAndEndsWithStatusOne) {
+  const struct {
+    const char* what;
+    void (*body)();
+    const char* says;
+  } cases[] = {
+      {"exception", [] { throw std::runtime_error("disk on fire"); }, "disk on fire"},
+      {"failure", [] { fail(kReadPastEnd); }, "error code 62"},
+      {"anything", [] { throw 7; }, "unknown exception"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Ended e = run_child(c.body);
+    EXPECT_EQ(e.status, 1);
+    EXPECT_NE(e.err.find(c.says), std::string::npos) << e.err;
+    // The alternate screen was entered and left again, raw mode undone.
+    EXPECT_NE(e.screen.find("\x1b[?1049h"), std::string::npos);
+    EXPECT_NE(e.screen.find("\x1b[?1049l"), std::string::npos);
+    EXPECT_TRUE(e.canonical_again);
+  }
+}
+
+TEST(RunGuarded, ANormalEndIsStatusZeroAndSaysNothing) {
+  const Ended e = run_child([] {});
+  EXPECT_EQ(e.status, 0);
+  EXPECT_EQ(e.err, "");
+  EXPECT_NE(e.screen.find("\x1b[?1049l"), std::string::npos);
+  EXPECT_TRUE(e.canonical_again);
+}
+
+}  // namespace
+}  // namespace ffl

@@ -1,0 +1,50 @@
+#include "league/weekly_files.h"
+
+namespace ffl {
+
+AppendFile create_weekly_stats_file(const DataDir& dir) {
+  replace_data_file(dir, kWeeklyStatsFileName, "");
+  return open_append(dir, kWeeklyStatsFileName);
+}
+
+void append_weekly_stat_record(const DataDir& dir, AppendFile& file, const PlayerRecord& week) {
+  std::string record;
+  write_player(record, week);
+  append(dir, file, record);
+}
+
+void close_weekly_stats_file(const DataDir& dir, AppendFile& file) {
+  flush_append(dir, file);
+  close_append(dir, file);
+}
+
+void terminate_weekly_stats_file(const DataDir& dir) {
+  append_data_file(dir, kWeeklyStatsFileName, kPlayerTerminator);
+}
+
+LoadResult read_weekly_stats_file(const DataDir& dir, PlayerTable& week) {
+  const std::string bytes = read_data_file(dir, kWeeklyStatsFileName);
+  FieldReader in{bytes};
+  return load_until_terminator(in, week, read_player);
+}
+
+std::string encode_weekly_totals(std::string_view date, const OwnerTable& owners, long n) {
+  std::string out = quoted_text(date);
+  out += kLineEnd;
+  out += encode_records(owners, n, write_weekly_owner, kWeeklyOwnerTerminator);
+  return out;
+}
+
+WeeklyTotals decode_weekly_totals(std::string_view bytes, OwnerTable& owners) {
+  FieldReader in{bytes};
+  WeeklyTotals totals;
+  totals.date = read_text_field(in);
+  totals.loaded = load_until_terminator(in, owners, read_weekly_owner);
+  return totals;
+}
+
+WeeklyTotals read_weekly_totals_file(const DataDir& dir, OwnerTable& owners) {
+  return decode_weekly_totals(read_data_file(dir, kWeeklyTotalsFileName), owners);
+}
+
+}  // namespace ffl
