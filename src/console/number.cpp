@@ -1,5 +1,6 @@
 #include "console/number.h"
 
+#include <algorithm>
 #include <climits>
 #include <charconv>
 #include <cfloat>
@@ -20,6 +21,36 @@ std::size_t skip_blanks(std::string_view s, std::size_t i) {
 std::size_t skip_digits(std::string_view s, std::size_t i) {
   while (i < s.size() && is_digit(s[i])) ++i;
   return i;
+}
+
+// For a number too far from 1 for a double: whether it is too small rather
+// than too large, judged by the power of ten of its first non-zero digit
+// moved by its exponent. `number` is an optional "-", digits with an optional
+// point and fraction, and an optional "e" exponent.
+bool below_smallest(std::string_view number) {
+  if (number[0] == '-') number.remove_prefix(1);
+  const std::size_t e = std::min(number.find('e'), number.size());
+  const std::string_view mantissa = number.substr(0, e);
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::string_view whole = mantissa.substr(0, point);
+  const std::string_view fraction = mantissa.substr(std::min(point + 1, mantissa.size()));
+
+  long place = 0;
+  if (const std::size_t first = whole.find_first_not_of('0'); first != std::string_view::npos) {
+    place = static_cast<long>(whole.size() - first) - 1;
+  } else if (const std::size_t first_frac = fraction.find_first_not_of('0'); first_frac != std::string_view::npos) {
+    place = -static_cast<long>(first_frac) - 1;
+  } else {
+    return true;  // all zeros: nothing is nearer to 0
+  }
+  // The exponent may have any number of digits; far beyond a double it saturates.
+  long exponent = 0;
+  std::string_view digits = number.substr(std::min(e + 1, number.size()));
+  const bool exp_negative = !digits.empty() && digits[0] == '-';
+  if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.remove_prefix(1);
+  for (char c : digits) exponent = std::min(exponent * 10 + (c - '0'), 1000000L);
+  if (exp_negative) exponent = -exponent;
+  return place + exponent < 0;
 }
 
 }  // namespace
@@ -51,17 +82,14 @@ float parse_number(std::string_view line) {
   std::string number(line.substr(start, end - start));
   if (number[0] == '+') number.erase(0, 1);
   for (char& c : number) {
-    if (c == 'D' || c == 'd') c = 'e';
+    if (c == 'D' || c == 'd' || c == 'E') c = 'e';
   }
   double value = 0.0;
   const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
   (void)ptr;
+  const bool negative = number[0] == '-';
   if (ec == std::errc::result_out_of_range) {
-    // Either far too large or far too small: tell them apart by the exponent.
-    const bool negative = number[0] == '-';
-    const auto e = number.find('e');
-    const bool huge = e == std::string::npos || number[e + 1] != '-';
-    if (!huge) return negative ? -0.0f : 0.0f;
+    if (below_smallest(number)) return negative ? -0.0f : 0.0f;
     return negative ? -FLT_MAX : FLT_MAX;
   }
   if (value > FLT_MAX) return FLT_MAX;

@@ -25,11 +25,25 @@ TEST(ParseNumber, ReadsTheLongestNumberAtTheStart) {
   }
 }
 
+// Beyond single precision: too small reads 0, too large the largest value
+// with its sign, whatever the exponent letter and however the digits go.
 TEST(ParseNumber, HoldsValuesBeyondSinglePrecisionAtItsLimits) {
-  EXPECT_EQ(parse_number("1E99"), FLT_MAX);
-  EXPECT_EQ(parse_number("-1E99"), -FLT_MAX);
-  EXPECT_EQ(parse_number("1E-99"), 0.0f);
-  EXPECT_EQ(parse_number("1" + std::string(400, '0')), FLT_MAX);
+  const std::string zeros(400, '0');
+  const struct {
+    std::string line;
+    float value;
+  } cases[] = {
+      {"1E99", FLT_MAX},      {"-1E99", -FLT_MAX},     {"1E-99", 0},          {"-1e-99", 0},
+      {"1E-400", 0},          {"1e-400", 0},           {"1D-400", 0},         {"1d-400", 0},
+      {"-1E-400", 0},         {"1E400", FLT_MAX},      {"1e+400", FLT_MAX},   {"-1D400", -FLT_MAX},
+      {"+1d400", FLT_MAX},    {"2.5E-400X", 0},        {"0E999999999999", 0}, {"1E-99999999999999999999", 0},
+      {"1" + zeros, FLT_MAX}, {"-1" + zeros, -FLT_MAX}, {"0." + zeros + "1", 0}, {"-0." + zeros + "1", 0},
+      {zeros + "1", 1},       {"0." + zeros + "1E401", 1},  // the exponent moves the digit back
+      {"0." + zeros + "1E800", FLT_MAX},                    {"0.0001" + zeros + "E400", FLT_MAX},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(parse_number(c.line), c.value) << '"' << c.line.substr(0, 30) << '"';
+  }
 }
 
 TEST(ParseText, FollowsTheTypedTextRules) {

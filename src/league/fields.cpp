@@ -14,10 +14,11 @@ bool is_line_end(char c) { return c == '\r' || c == '\n'; }
 bool ends_text(char c) { return c == ',' || is_line_end(c); }
 bool ends_number(char c) { return ends_text(c) || c == ' '; }
 
-// Blanks and line ends before a field are skipped; when nothing is left the
-// field would be read past the end of the file.
+// Blanks before a field are skipped, but not line ends: a line end ends a
+// field as a comma does, so a comma right before one leaves an empty field.
+// When nothing is left the field would be read past the end of the file.
 void start_field(FieldReader& in) {
-  while (in.pos < in.data.size() && (in.data[in.pos] == ' ' || is_line_end(in.data[in.pos]))) ++in.pos;
+  while (in.pos < in.data.size() && in.data[in.pos] == ' ') ++in.pos;
   if (in.pos >= in.data.size()) fail(kReadPastEnd);
 }
 

@@ -7,9 +7,9 @@
 
 namespace ffl {
 
-// Reads fields from the bytes of a file. Commas and line ends both separate
-// fields, so the line structure does not matter. Reading past the last byte
-// is failure code 62.
+// Reads fields from the bytes of a file. Commas and line ends (CR LF, CR or
+// LF) both separate fields, so a record may span lines; an empty field reads
+// as 0 or as an empty text. Reading past the last byte is failure code 62.
 struct FieldReader {
   std::string_view data;
   std::size_t pos = 0;

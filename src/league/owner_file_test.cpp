@@ -170,7 +170,7 @@ TEST(OwnerFile, AnyLineLayoutLoadsTheSame) {
       {"as written", "1,\"SMITH, J\",\"555\",\"RAIDERS\",12\r\n0,\"\",\"\",\"\",0\r\n"},
       {"a field a line", "1\r\n\"SMITH, J\"\r\n\"555\"\r\n\"RAIDERS\"\r\n12\r\n0\r\n\"\"\r\n\"\"\r\n\"\"\r\n0\r\n"},
       {"one line, no line end", "1,\"SMITH, J\",\"555\",\"RAIDERS\",12,0,\"\",\"\",\"\",0"},
-      {"LF only, blanks around fields", "  1 , \"SMITH, J\" ,\"555\",\n\"RAIDERS\",  12\n0,\"\",\"\",\"\",0\n"},
+      {"LF only, blanks around fields", "  1 , \"SMITH, J\" ,\"555\"\n\"RAIDERS\",  12\n0,\"\",\"\",\"\",0\n"},
   };
   for (const auto& layout : layouts) {
     SCOPED_TRACE(layout.what);
@@ -180,6 +180,18 @@ TEST(OwnerFile, AnyLineLayoutLoadsTheSame) {
     expect_owner(owners[1], owner(1, "SMITH, J", "555", "RAIDERS", 12));
     expect_owner(owners[2], kTerminator);
   }
+}
+
+// A comma before the line end leaves the season points empty: the next line
+// is the next team, not the rest of this one.
+TEST(OwnerFile, AnEmptyLastFieldDoesNotShiftTheFile) {
+  OwnerTable owners;
+  const LoadResult loaded =
+      decode_owner_file("1,\"A\",\"B\",\"C\",\r\n2,\"D\",\"E\",\"F\",7\r\n0,\"\",\"\",\"\",0\r\n", owners);
+  EXPECT_EQ(loaded.count, 2);
+  expect_owner(owners[1], owner(1, "A", "B", "C", 0));
+  expect_owner(owners[2], owner(2, "D", "E", "F", 7));
+  expect_owner(owners[3], kTerminator);
 }
 
 TEST(OwnerFile, AFileCutShortIs62) {
