@@ -1,0 +1,154 @@
+#include "print/template.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace ffl {
+namespace {
+
+struct Case {
+  std::string_view tmpl;
+  std::vector<PrintValue> values;
+  std::string_view line;
+};
+
+void expect_lines(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    EXPECT_EQ(format_line(c.tmpl, c.values), c.line) << "template \"" << c.tmpl << '"';
+  }
+}
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+TEST(FormatLine, NumberFields) {
+  expect_lines({
+      {"###", {7}, "  7"},
+      {"###", {-12}, "-12"},
+      {"#,###", {1234}, "1,234"},
+      {"#,###", {12}, "   12"},
+      {"##,###", {999}, "   999"},
+      {"#,###,###", {1234567}, "1,234,567"},
+      {"#,###,###", {-1000}, "   -1,000"},
+      {"###,###-", {-1234}, "  1,234-"},
+      {"###,###-", {1234}, "  1,234 "},
+      {"###,###-", {0}, "      0 "},
+  });
+}
+
+// Halves go to the even neighbour; nothing that rounds to 0 shows a minus.
+TEST(FormatLine, NumbersAreRoundedToWholeOnes) {
+  expect_lines({
+      {"###", {2.5f}, "  2"},
+      {"###", {3.5f}, "  4"},
+      {"###", {-2.5f}, " -2"},
+      {"###", {2.6f}, "  3"},
+      {"#,###", {999.5f}, "1,000"},
+      {"###", {-0.4f}, "  0"},
+      {"##-", {-0.4f}, " 0 "},
+  });
+}
+
+TEST(FormatLine, AnOverflowingNumberPushesTheRestRight) {
+  expect_lines({
+      {"###", {5000}, "%5000"},
+      {"## X", {123}, "%123 X"},
+      {"##", {-12}, "%-12"},
+      {"##,###", {123456}, "%123,456"},
+      {"###,###-", {-1234567}, "%1,234,567-"},
+      {"##", {17179869184.0f}, "%17179869184"},  // 2^34
+      {"###", {kInf}, "%INF"},
+      {"###,###-", {-kInf}, "%INF-"},
+  });
+}
+
+TEST(FormatLine, TextFields) {
+  expect_lines({
+      {R"(\  \)", {"AB"}, "AB  "},
+      {R"(\ \)", {""}, "   "},
+      {R"(\              \)", {"ABCDEFGHIJKLMNOPQRST"}, "ABCDEFGHIJKLMNOP"},
+      {R"(\\)", {"DF"}, "DF"},
+      {R"(\\)", {"Q"}, "Q "},
+      {R"(\\)", {"ABC"}, "AB"},
+      {R"(\\\ \)", {"QB", "X"}, "QBX  "},
+  });
+}
+
+// Everything that is not a field is written as it stands.
+TEST(FormatLine, OtherCharactersStandAsTheyAre) {
+  expect_lines({
+      {"OWNR  ", {}, "OWNR  "},
+      {"## X  ", {5}, " 5 X  "},
+      {"A##", {5}, "A 5"},
+      {R"(PASS\REC ##)", {7}, R"(PASS\REC  7)"},
+      {R"(\  ##)", {7}, R"(\   7)"},
+      {"-## ,", {5}, "- 5 ,"},
+      {"##,", {5}, " 5,"},
+      {"100% ##", {5}, "100%  5"},
+  });
+}
+
+// A field without a value of its kind stays blank; spare values are unused.
+TEST(FormatLine, MismatchedValuesLeaveFieldsBlank) {
+  expect_lines({
+      {R"(## \  \ ##)", {7}, " 7        "},
+      {"## ##", {"X", 5}, "    5"},
+      {R"(\ \.)", {5}, "   ."},
+      {"##", {1, 2}, " 1"},
+  });
+}
+
+// The screen defense line of the player totals report, by its columns.
+TEST(FormatLine, DefenseLineOfThePlayerTotals) {
+  const std::string line =
+      format_line(R"(## \\   \              \ \                 \ ###   #,### ###          ###,###- )",
+                  {3, "DF", "DEFENSE", "CHICAGO BEARS", 4, 112, 1, 134});
+  const std::string expected = std::string(" 3 DF   ")  // columns 1-8
+                               + "DEFENSE         "      // 9-24
+                               + " CHICAGO BEARS      "  // 25-44
+                               + "   4"                  // 45-48
+                               + "     112"              // 49-56
+                               + "   1"                  // 57-60
+                               + "              134 "    // 61-78
+                               + " ";
+  EXPECT_EQ(line, expected);
+  EXPECT_EQ(line.size(), 79u);
+}
+
+// A text field followed directly by a number field, and a long name cut.
+TEST(FormatLine, QuarterbackLineOfThePrinter) {
+  const std::string line =
+      format_line(R"(## \\ \                \ \                 \##,### ##,###   ### ###   ###,###- )",
+                  {12, "QB", "QUARTERBACKS OF THE NORTH", "DALLAS COWBOYS", 35, 2456, 18, 9, -310});
+  const std::string expected = std::string("12 QB ")   // columns 1-6
+                               + "QUARTERBACKS OF TH"     // 7-24
+                               + " DALLAS COWBOYS     "   // 25-44
+                               + "    35"                 // 45-50
+                               + "  2,456"                // 51-57
+                               + "    18"                 // 58-63
+                               + "   9"                   // 64-67
+                               + "       310-"            // 68-78
+                               + " ";
+  EXPECT_EQ(line, expected);
+}
+
+// Season points of the owner totals: 1,234 in columns 49-53 and the sign in
+// 54; -15 as 15 in 52-53 and "-" in 54. Names cut to 19 and 20.
+TEST(FormatLine, OwnerTotalsLine) {
+  constexpr std::string_view kTeamLine = R"( ##  \                 \ \                  \ ###,###-)";
+  EXPECT_EQ(format_line(kTeamLine, {3, "ABCDEFGHIJKLMNOPQRSTUV", "SAINTS", 1234}),
+            "  3  ABCDEFGHIJKLMNOPQRS SAINTS" + std::string(17, ' ') + "1,234 ");
+  EXPECT_EQ(format_line(kTeamLine, {15, "JONES", "THE VERY LONG TEAM NAME", -15}),
+            " 15  JONES" + std::string(15, ' ') + "THE VERY LONG TEAM N" + std::string(6, ' ') + "15-");
+}
+
+TEST(TabLine, TextsStartAtTheirColumns) {
+  EXPECT_EQ(tab_line({{2, "OWN"}, {49, "WEEKLY"}}), " OWN" + std::string(44, ' ') + "WEEKLY");
+  EXPECT_EQ(tab_line({{1, "AB"}, {2, "CD"}}), "ABCD");
+  EXPECT_EQ(tab_line({{25, "DATE OF GAME STATS:  "}, {1, "9/14"}}), std::string(24, ' ') + "DATE OF GAME STATS:  9/14");
+}
+
+}  // namespace
+}  // namespace ffl
