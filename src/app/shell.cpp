@@ -7,6 +7,8 @@
 #include "entry/input_owners.h"
 #include "entry/input_players.h"
 #include "entry/new_year.h"
+#include "reports/print_menu.h"
+#include "reports/telephone_list.h"
 
 namespace ffl {
 namespace {
@@ -92,8 +94,8 @@ const std::array<MenuEntry, 8> kMainMenu = {{
     {"4. UPDATE OWNER FILE", not_built_yet, Handler::kMain},
     {"5. UPDATE PLAYER FILE", not_built_yet, Handler::kMain},
     {"6. ENTER PLAYERS GAME STATS", not_built_yet, Handler::kMain},
-    {"7. PRINT PLAYERS TOTALS  <MENU>", not_built_yet, Handler::kPrintMenu},
-    {"8.  PRINT OWNERS NAMES AND TELEPHONE NUMBERS (SCREEN ONLY) ", not_built_yet,
+    {"7. PRINT PLAYERS TOTALS  <MENU>", print_menu, Handler::kPrintMenu},
+    {"8.  PRINT OWNERS NAMES AND TELEPHONE NUMBERS (SCREEN ONLY) ", owner_telephone_list,
      Handler::kTelephoneList},
 }};
 

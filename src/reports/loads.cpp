@@ -1,0 +1,43 @@
+#include "reports/loads.h"
+
+#include "console/notices.h"
+#include "league/sort.h"
+#include "session/files.h"
+
+namespace ffl {
+
+void write_progress(Console& con, int col, std::string_view text) {
+  clear_screen(con.screen);
+  write_at(con.screen, 10, col, text);
+}
+
+void show_progress(Console& con, int col, std::string_view text) {
+  write_progress(con, col, text);
+  show_screen(con);
+}
+
+long load_report_players(Session& session) {
+  const long count = load_players(session).count;
+  if (count == 0) no_players_notice(session.console);
+  return count;
+}
+
+long load_report_owners(Session& session) {
+  const long count = load_owners(session).count;
+  if (count == 0) no_owners_notice(session.console);
+  return count;
+}
+
+void sort_by_points(PlayerTable& players, long n) {
+  gap_sort(players, n, [](const PlayerRecord& a, const PlayerRecord& b) { return b.points > a.points; });
+}
+
+void sort_by_season_points(OwnerTable& owners, long n) {
+  gap_sort(owners, n, [](const OwnerRecord& a, const OwnerRecord& b) { return b.season_points > a.season_points; });
+}
+
+void sort_by_name(PlayerTable& players, long n) {
+  gap_sort(players, n, [](const PlayerRecord& a, const PlayerRecord& b) { return text_greater(a.name, b.name); });
+}
+
+}  // namespace ffl

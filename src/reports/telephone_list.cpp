@@ -1,0 +1,29 @@
+#include "reports/telephone_list.h"
+
+#include <string>
+
+#include "print/output.h"
+#include "reports/loads.h"
+
+namespace ffl {
+
+void owner_telephone_list(Session& session) {
+  Console& con = session.console;
+  write_progress(con, 25, " READING FILES");
+  const long n = load_report_owners(session);
+  if (n == 0) return;
+
+  clear_screen(con.screen);
+  LineOutput out = screen_output(con);
+  print_text(out, "OWNR");
+  print_text(out, tab_line({{2, "#"}, {6, "OWNER NAME"}, {26, "TELEPHONE NUMBER"}}));
+  print_text(out, std::string(78, '-'));
+  const OwnerTable& owners = session.tables.owners;
+  for (long slot = 1; slot <= n; ++slot) {
+    print_line(out, R"( ##  \                 \ \                  \ )",
+               {owners[slot].team, owners[slot].owner_name, owners[slot].telephone});
+  }
+  press_any_key(con);
+}
+
+}  // namespace ffl
