@@ -1,0 +1,209 @@
+#include "reports/player_totals.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "testing/report_fixture.h"
+
+namespace ffl {
+namespace {
+
+using testing::at_columns;
+using testing::Outcome;
+using testing::Script;
+using testing::text_lines;
+
+PlayerRecord player(float owner, const char* pos, const char* name, const char* team, float rush, float pass,
+                    float td, float fumbles, float points) {
+  return {owner, pos, name, team, rush, pass, td, fumbles, points};
+}
+
+const std::string kRule77(77, '-');
+const std::string kRule78(78, '-');
+const std::string kDefense1 = at_columns({{1, "OWNR"}, {47, "INT/"}}, 56);
+const std::string kDefense2 = at_columns({{2, "#"}, {4, "CD"}, {7, "PLAYER NAME"}, {26, "TEAM NAME"}, {47, "FUMB"},
+                                          {53, "YRDS"}, {59, "TDS"}, {74, "TTLS"}},
+                                         77);
+const std::string kKicker1 = at_columns({{1, "OWNR"}, {58, "XTRA"}}, 61);
+const std::string kKicker2 = at_columns({{2, "#"}, {4, "CD"}, {7, "PLAYER NAME"}, {26, "TEAM NAME"}, {46, "FGS"},
+                                         {52, "YRDS"}, {58, "PTS"}, {74, "TTLS"}},
+                                        77);
+const std::string kOther1 = at_columns({{1, "OWNR"}, {46, "YRDS"}, {53, "YRDS"}, {66, "IT/"}}, 68);
+const std::string kQuarterbackScreen2 = at_columns({{2, "#"}, {4, "CD"}, {7, "PLAYER NAME"}, {26, "TEAM NAME"},
+                                                    {46, "RUSH"}, {53, "PASS"}, {61, "TDS"}, {66, "FB"}, {74, "TTLS"}},
+                                                   77);
+const std::string kPassRec2 = at_columns({{2, "#"}, {4, "CD"}, {7, "PLAYER NAME"}, {26, "TEAM NAME"}, {46, "RUSH"},
+                                          {51, "PASS\\REC"}, {61, "TDS"}, {66, "FB"}, {74, "TTLS"}},
+                                         77);
+const std::string kTitleRow = at_columns({{33, "PLAYER TOTALS"}}, 45);
+const std::string kPauseRow = at_columns({{10, "HIT ANY KEY TO CONTINUE "}}, 33);
+
+// One of each group, a lower-case code that is in none, in no order.
+const std::vector<PlayerRecord> kLeague = {
+    player(2, "qb", "LOWER CASE", "DALLAS COWBOYS", 1, 1, 1, 1, 200),
+    player(12, "WR", "ABCDEFGHIJKLMNOPQRST", "PHOENIX CARDINALS", 1234, 56, 7, 1, -15),
+    player(1, "KR", "KICKER", "N.Y. JETS", 512, 12, 25, 0, 40),
+    player(3, "DF", "DEFENSE", "CHICAGO BEARS", 112, 0, 1, 4, 134),
+    player(4, "QB", "QUARTERBACKS", "ATLANTA FALCONS", 95, 2345, 3, 2, 30),
+};
+
+const std::string kDefenseLine = at_columns(
+    {{2, "3"}, {4, "DF"}, {9, "DEFENSE"}, {26, "CHICAGO BEARS"}, {48, "4"}, {54, "112"}, {60, "1"}, {75, "134"}}, 79);
+const std::string kKickerLine = at_columns(
+    {{2, "1"}, {4, "KR"}, {8, "KICKER"}, {26, "N.Y. JETS"}, {47, "12"}, {53, "512"}, {59, "25"}, {76, "40"}}, 79);
+
+using PlayerTotals = testing::ReportTest;
+
+// Page 1: the defense, then the kicker; the line count is then 23, so the
+// pause comes before the next slot and quarterbacks start page 2.
+TEST_F(PlayerTotals, ScreenShowsTheGroupsInOrderUnderTheirHeadings) {
+  testing::put_players(dir, kLeague);
+  const Outcome out = run(1, Script().key(' ').key(' '));
+  EXPECT_FALSE(out.ran_out_of_keys);
+  ASSERT_EQ(out.waits.size(), 2u);
+  testing::expect_rows(out.waits[0], {"", kTitleRow, "", "", kDefense1, kDefense2, kRule77, kDefenseLine, "", kKicker1,
+                                      kKicker2, kRule77, kKickerLine, "", "", "", "", "", "", "", "", "", kPauseRow});
+  testing::expect_rows(
+      out.waits[1],
+      {"", kTitleRow, "", "", kOther1, kQuarterbackScreen2, kRule78,
+       at_columns({{2, "4"}, {4, "QB"}, {7, "QUARTERBACKS"}, {26, "ATLANTA FALCONS"}, {49, "95"}, {53, "2,345"},
+                   {62, "3"}, {67, "2"}, {76, "30"}},
+                  79),
+       "", kOther1, kPassRec2, kRule78,
+       at_columns({{1, "12"}, {4, "WR"}, {7, "ABCDEFGHIJKLMNOPQR"}, {26, "PHOENIX CARDINALS"}, {46, "1,234"},
+                   {56, "56"}, {62, "7"}, {67, "1"}, {76, "15"}, {78, "-"}},
+                  79),
+       "", "", "", "", "", "", "", "", "", kPauseRow});
+}
+
+// The same league on paper: one page, the quarterbacks headed as the
+// receivers, touchdowns one column further right.
+TEST_F(PlayerTotals, PrinterUsesItsOwnTemplatesAndHeadings) {
+  testing::put_players(dir, kLeague);
+  const Outcome out = run(2);
+  EXPECT_TRUE(out.waits.empty());
+  EXPECT_EQ(printout(),
+            text_lines({"", std::string(32, ' ') + "PLAYER TOTALS", "", "", kDefense1, kDefense2, kRule77,
+                        kDefenseLine, "", kKicker1, kKicker2, kRule77, kKickerLine, "", kOther1, kPassRec2, kRule78,
+                        at_columns({{2, "4"}, {4, "QB"}, {7, "QUARTERBACKS"}, {26, "ATLANTA FALCONS"}, {49, "95"},
+                                    {53, "2,345"}, {63, "3"}, {67, "2"}, {76, "30"}},
+                                   79),
+                        "", kOther1, kPassRec2, kRule78,
+                        at_columns({{1, "12"}, {4, "WR"}, {7, "ABCDEFGHIJKLMNOPQR"}, {26, "PHOENIX CARDINALS"},
+                                    {46, "1,234"}, {56, "56"}, {63, "7"}, {67, "1"}, {76, "15"}, {78, "-"}},
+                                   79)}));
+  EXPECT_EQ(text_at(out.last, 10, 35, 8), "PRINTING");
+}
+
+TEST_F(PlayerTotals, DefensesByPointsUnderOneHeaderBeforeTheKicker) {
+  testing::put_players(dir, {
+                                player(1, "DF", "DEFENSE", "BUFFALO BILLS", 100, 0, 2, 3, 20),
+                                player(3, "KR", "KICKER", "S.F. 49ERS", 300, 10, 20, 0, 10),
+                                player(2, "DF", "DEFENSE", "DENVER BRONCOS", 12345, 0, 0, 1, 50),
+                                player(5, "DF", "DEFENSE", "MIAMI DOLPHINS", 0, 0, 0, 0, 35),
+                            });
+  run(2);
+  EXPECT_EQ(printout(),
+            text_lines({"", std::string(32, ' ') + "PLAYER TOTALS", "", "", kDefense1, kDefense2, kRule77,
+                        at_columns({{2, "2"}, {4, "DF"}, {9, "DEFENSE"}, {26, "DENVER BRONCOS"}, {48, "1"},
+                                    {51, "12,345"}, {60, "0"}, {76, "50"}},
+                                   79),
+                        at_columns({{2, "5"}, {4, "DF"}, {9, "DEFENSE"}, {26, "MIAMI DOLPHINS"}, {48, "0"},
+                                    {56, "0"}, {60, "0"}, {76, "35"}},
+                                   79),
+                        at_columns({{2, "1"}, {4, "DF"}, {9, "DEFENSE"}, {26, "BUFFALO BILLS"}, {48, "3"},
+                                    {54, "100"}, {60, "2"}, {76, "20"}},
+                                   79),
+                        "", kKicker1, kKicker2, kRule77,
+                        at_columns({{2, "3"}, {4, "KR"}, {8, "KICKER"}, {26, "S.F. 49ERS"}, {47, "10"},
+                                    {53, "300"}, {59, "20"}, {76, "10"}},
+                                   79)}));
+}
+
+// Defenses with 100, 99, ... points and one kicker with the fewest.
+std::vector<PlayerRecord> defenses_and_a_kicker(int defenses) {
+  std::vector<PlayerRecord> league;
+  for (int i = 0; i < defenses; ++i) {
+    league.push_back(player(1, "DF", "DEFENSE", "DALLAS COWBOYS", 0, 0, 0, 0, static_cast<float>(100 - i)));
+  }
+  league.push_back(player(2, "KR", "KICKER", "N.Y. JETS", 0, 0, 0, 0, 1));
+  return league;
+}
+
+// The kicker pass ends at 17 lines; the two later passes add 5 each, so the
+// receivers pass pauses before its first slot and leaves a page with the
+// title alone.
+TEST_F(PlayerTotals, TwelveDefensesFillTheFirstScreenPage) {
+  testing::put_players(dir, defenses_and_a_kicker(12));
+  const Outcome out = run(1, Script().key(' ').key(' ').key(' '));
+  EXPECT_FALSE(out.ran_out_of_keys);
+  ASSERT_EQ(out.waits.size(), 3u);
+  const Screen& first = out.waits[0];
+  EXPECT_EQ(text_at(first, 19, 26, 14), "DALLAS COWBOYS");
+  EXPECT_EQ(text_at(first, 19, 75, 3), " 89");
+  EXPECT_EQ(row_text(first, 20), std::string(80, ' '));
+  EXPECT_EQ(text_at(first, 23, 1, 33), kPauseRow);
+
+  const Screen& second = out.waits[1];
+  EXPECT_EQ(text_at(second, 2, 1, 45), kTitleRow);
+  EXPECT_EQ(text_at(second, 5, 1, 61), kKicker1);
+  EXPECT_EQ(text_at(second, 8, 1, 79), at_columns({{2, "2"}, {4, "KR"}, {8, "KICKER"}, {26, "N.Y. JETS"}, {48, "0"},
+                                                   {55, "0"}, {60, "0"}, {77, "1"}},
+                                                  79));
+  EXPECT_EQ(row_text(second, 9), std::string(80, ' '));
+  testing::expect_rows(out.waits[2], {"", kTitleRow, "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+                                      "", "", "", "", kPauseRow});
+}
+
+// The defense pass prints nothing and no header, yet the kicker pass still
+// counts its 5: only seven kickers fit the first page.
+TEST_F(PlayerTotals, WithoutDefensesTheKickerPassStillCountsItsGap) {
+  std::vector<PlayerRecord> kickers;
+  for (int i = 0; i < 8; ++i) kickers.push_back(player(1, "KR", "KICKER", "N.Y. JETS", 0, 0, 0, 0, static_cast<float>(10 - i)));
+  testing::put_players(dir, kickers);
+  const Outcome out = run(1, Script().key(' ').key(' '));
+  ASSERT_EQ(out.waits.size(), 2u);
+  EXPECT_EQ(text_at(out.waits[0], 5, 1, 61), kKicker1);
+  EXPECT_EQ(text_at(out.waits[0], 14, 76, 2), " 4");
+  EXPECT_EQ(row_text(out.waits[0], 15), std::string(80, ' '));
+  EXPECT_EQ(text_at(out.waits[1], 5, 1, 61), kKicker1);
+  EXPECT_EQ(text_at(out.waits[1], 8, 76, 2), " 3");
+}
+
+// Title block, header and 53 records make 62 lines: 5 empty lines end the
+// page and the next one starts with the title block and the header again.
+TEST_F(PlayerTotals, FiftyThreeRecordsFillAPrintedPage) {
+  std::vector<PlayerRecord> league;
+  for (int i = 1; i <= 54; ++i) {
+    league.push_back(player(1, "DF", "DEFENSE", "DALLAS COWBOYS", 0, 0, 0, 0, static_cast<float>(200 + i)));
+  }
+  testing::put_players(dir, league);
+  run(2);
+
+  const std::string title = text_lines({"", std::string(32, ' ') + "PLAYER TOTALS", ""});
+  const std::string header = text_lines({"", kDefense1, kDefense2, kRule77});
+  auto record = [](int points) {
+    return text_lines({at_columns({{2, "1"}, {4, "DF"}, {9, "DEFENSE"}, {26, "DALLAS COWBOYS"}, {48, "0"},
+                                   {56, "0"}, {60, "0"}, {75, std::to_string(points)}},
+                                  79)});
+  };
+  std::string want = title + header;
+  for (int points = 254; points >= 202; --points) want += record(points);
+  want += std::string(5, '\n') + title + header + record(201);
+  EXPECT_EQ(printout(), want);
+}
+
+TEST_F(PlayerTotals, NoPlayersShowsTheNoticeAndPrintsNothing) {
+  testing::put_players(dir, {});
+  for (std::size_t choice : {1u, 2u}) {
+    const Outcome out = run(choice, Script().key(' '));
+    ASSERT_EQ(out.waits.size(), 1u) << choice;
+    EXPECT_EQ(text_at(out.waits[0], 11, 10, 32), "PLEASE USE OPTION 3 IN MAIN MENU");
+    EXPECT_FALSE(printed());
+  }
+}
+
+}  // namespace
+}  // namespace ffl
