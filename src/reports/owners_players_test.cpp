@@ -1,0 +1,114 @@
+#include "reports/owners_players.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "testing/report_fixture.h"
+
+namespace ffl {
+namespace {
+
+using testing::at_columns;
+using testing::Outcome;
+using testing::Script;
+using testing::text_lines;
+
+OwnerRecord team(float number, const char* owner, const char* name) { return {number, owner, "555", name, 99, 0}; }
+
+PlayerRecord player(float owner, const char* pos, const std::string& name, const char* team) {
+  return {owner, pos, name, team, 1, 2, 3, 4, 5};
+}
+
+const std::string kOwnerHeading = at_columns({{3, "#"}, {6, "OWNER NAME"}, {26, "FANTASY TEAM NAME"}}, 42);
+const std::string kPlayerHeading = at_columns({{2, "#"}, {4, "CD"}, {7, "PLAYER NAME"}, {26, "TEAM NAME"}}, 45);
+const std::string kRule55(55, '-');
+const std::string kRule45(45, '-');
+
+using OwnersPlayers = testing::ReportTest;
+
+// Players in file order under their team; owner number 3 names no team.
+TEST_F(OwnersPlayers, ScreenShowsOneTeamAtATime) {
+  testing::put_owners(dir, {team(1, "ANN", "RAIDERS"), team(2, "BOB", "BEARS")});
+  testing::put_players(dir, {player(1, "QB", "QUARTERBACKS", "ATLANTA FALCONS"), player(3, "WR", "STRAY", "N.Y. JETS"),
+                             player(1, "WR", "A PLAYER NAME LONGER", "S.F. 49ERS")});
+  const Outcome out = run(5, Script().key(' ').key(' '));
+  EXPECT_FALSE(out.ran_out_of_keys);
+  ASSERT_EQ(out.waits.size(), 2u);
+  testing::expect_rows(out.waits[0],
+                       {"", at_columns({{31, "OWNERS AND PLAYERS"}}, 48), "OWNR", kOwnerHeading, kRule55,
+                        at_columns({{3, "1"}, {6, "ANN"}, {26, "RAIDERS"}}, 46), "", "OWNR", kPlayerHeading, kRule45,
+                        at_columns({{2, "1"}, {4, "QB"}, {7, "QUARTERBACKS"}, {26, "ATLANTA FALCONS"}}, 46),
+                        at_columns({{2, "1"}, {4, "WR"}, {7, "A PLAYER NAME LONG"}, {26, "S.F. 49ERS"}}, 46), "",
+                        at_columns({{10, "PRESS ANY KEY TO CONTINUE"}}, 34)});
+  // A team without players: the pause follows its block directly.
+  EXPECT_EQ(text_at(out.waits[1], 6, 1, 46), at_columns({{3, "2"}, {6, "BOB"}, {26, "BEARS"}}, 46));
+  EXPECT_EQ(row_text(out.waits[1], 11), std::string(80, ' '));
+  EXPECT_EQ(text_at(out.waits[1], 12, 10, 25), "PRESS ANY KEY TO CONTINUE");
+}
+
+// Team k's players are "PLAYER k-1" to "PLAYER k-15", spread through the file.
+void three_teams_of_fifteen(const testing::TempFolder& dir) {
+  testing::put_owners(dir, {team(1, "OWNER 1", "TEAM 1"), team(2, "OWNER 2", "TEAM 2"), team(3, "OWNER 3", "TEAM 3")});
+  std::vector<PlayerRecord> players;
+  for (int j = 1; j <= 15; ++j) {
+    for (int k = 1; k <= 3; ++k) {
+      players.push_back(player(static_cast<float>(k), "RB", "PLAYER " + std::to_string(k) + "-" + std::to_string(j),
+                               "N.Y. GIANTS"));
+    }
+  }
+  testing::put_players(dir, players);
+}
+
+// Fifteen players end on row 25; the three line ends after them scroll the
+// title and the first "OWNR" out of view.
+TEST_F(OwnersPlayers, ALongRosterScrollsTheScreen) {
+  three_teams_of_fifteen(dir);
+  const Outcome out = run(5, Script().key(' ').key(' ').key(' '));
+  ASSERT_EQ(out.waits.size(), 3u);
+  EXPECT_EQ(text_at(out.waits[0], 1, 1, 42), kOwnerHeading);
+  EXPECT_EQ(text_at(out.waits[0], 22, 7, 11), "PLAYER 1-15");
+  EXPECT_EQ(row_text(out.waits[0], 23), std::string(80, ' '));
+  EXPECT_EQ(text_at(out.waits[0], 24, 10, 25), "PRESS ANY KEY TO CONTINUE");
+}
+
+// After team 1 the count is 28, after team 2 it is 56: 11 empty lines end
+// the page and one more starts the next.
+TEST_F(OwnersPlayers, PrinterFeedsAPageAfterATeamThatEndsLow) {
+  three_teams_of_fifteen(dir);
+  auto block = [](int k) {
+    const std::string n = std::to_string(k);
+    std::string out = text_lines({"", "", "OWNR", kOwnerHeading, kRule55,
+                                  at_columns({{3, n}, {6, "OWNER " + n}, {26, "TEAM " + n}}, 46), "", "OWNR",
+                                  kPlayerHeading, kRule45});
+    for (int j = 1; j <= 15; ++j) {
+      out += text_lines(
+          {at_columns({{2, n}, {4, "RB"}, {7, "PLAYER " + n + "-" + std::to_string(j)}, {26, "N.Y. GIANTS"}}, 46)});
+    }
+    return out + "\n\n";
+  };
+  const Outcome out = run(6);
+  EXPECT_TRUE(out.waits.empty());
+  EXPECT_EQ(printout(), "\n\n" + std::string(30, ' ') + "OWNERS AND PLAYERS\n" + block(1) + block(2) +
+                            std::string(11, '\n') + "\n" + block(3));
+  EXPECT_EQ(text_at(out.last, 10, 35, 8), "PRINTING");
+}
+
+TEST_F(OwnersPlayers, OwnersWithoutPlayersShowTheNoPlayersNotice) {
+  testing::put_owners(dir, {team(1, "ANN", "RAIDERS")});
+  testing::put_players(dir, {});
+  for (std::size_t choice : {5u, 6u}) {
+    const Outcome out = run(choice, Script().key(' '));
+    ASSERT_EQ(out.waits.size(), 1u) << choice;
+    EXPECT_EQ(text_at(out.waits[0], 11, 10, 32), "PLEASE USE OPTION 3 IN MAIN MENU");
+    EXPECT_FALSE(printed());
+  }
+  testing::put_owners(dir, {});
+  const Outcome out = run(6, Script().key(' '));
+  ASSERT_EQ(out.waits.size(), 1u);
+  EXPECT_EQ(text_at(out.waits[0], 11, 10, 32), "PLEASE USE OPTION 2 IN MAIN MENU");
+}
+
+}  // namespace
+}  // namespace ffl
