@@ -23,8 +23,8 @@ long load_report_players(Session& session);
 long load_report_owners(Session& session);
 
 // Orders of slots 1 to n, with the one table sort.
-void sort_by_points(PlayerTable& players, long n);          // highest first
-void sort_by_season_points(OwnerTable& owners, long n);     // highest first
-void sort_by_name(PlayerTable& players, long n);            // ascending
+void sort_by_points(PlayerTable& players, long n);       // highest first
+void sort_by_season_points(OwnerTable& owners, long n);  // highest first
+void sort_by_name(PlayerTable& players, long n);         // ascending
 
 }  // namespace ffl

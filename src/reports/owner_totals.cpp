@@ -28,7 +28,8 @@ void print_standings(LineOutput& out, const OwnerTable& owners, long n, bool pri
   print_text(out, tab_line({{34, "OWNER TOTALS"}}));
   empty_line(out);
   print_text(out, printer ? "OWN" : "OWNR");
-  print_text(out, tab_line({{printer ? 3 : 2, "#"}, {6, "OWNER NAME"}, {26, "FANTASY TEAM NAME"}, {46, "TEAM TOTALS"}}));
+  print_text(out,
+             tab_line({{printer ? 3 : 2, "#"}, {6, "OWNER NAME"}, {26, "FANTASY TEAM NAME"}, {46, "TEAM TOTALS"}}));
   print_text(out, std::string(78, '-'));
   for (long slot = 1; slot <= n; ++slot) {
     const OwnerRecord& o = owners[slot];

@@ -39,8 +39,8 @@ TEST_F(OwnerTotals, ScreenShowsTheMostPointsFirst) {
 
 // Appended after what the printer file already holds, and again on a second run.
 TEST_F(OwnerTotals, PrinterLinesWithCommasSignsAndCutNames) {
-  testing::put_owners(dir, {team(1, "B", "B TEAM", -15),
-                            team(2, "OWNER NAME OF TWENTY1", "TEAM NAME TWENTY-ONE!", 1234)});
+  testing::put_owners(dir,
+                      {team(1, "B", "B TEAM", -15), team(2, "OWNER NAME OF TWENTY1", "TEAM NAME TWENTY-ONE!", 1234)});
   dir.put("PRINTER.TXT", "EARLIER\n");
   const std::string page = text_lines({
       "",

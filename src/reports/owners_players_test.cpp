@@ -54,8 +54,8 @@ void three_teams_of_fifteen(const testing::TempFolder& dir) {
   std::vector<PlayerRecord> players;
   for (int j = 1; j <= 15; ++j) {
     for (int k = 1; k <= 3; ++k) {
-      players.push_back(player(static_cast<float>(k), "RB", "PLAYER " + std::to_string(k) + "-" + std::to_string(j),
-                               "N.Y. GIANTS"));
+      players.push_back(
+          player(static_cast<float>(k), "RB", "PLAYER " + std::to_string(k) + "-" + std::to_string(j), "N.Y. GIANTS"));
     }
   }
   testing::put_players(dir, players);

@@ -32,9 +32,9 @@ constexpr std::string_view kOtherScreen =
     R"(## \\ \                \ \                 \##,### ##,###  ###  ###   ###,###- )";
 constexpr std::string_view kOtherPrinter =
     R"(## \\ \                \ \                 \##,### ##,###   ### ###   ###,###- )";
-constexpr std::array<float PlayerRecord::*, 5> kAllFive = {&PlayerRecord::rushing_yards,
-                                                           &PlayerRecord::pass_rec_yards, &PlayerRecord::touchdowns,
-                                                           &PlayerRecord::int_fumbles, &PlayerRecord::points};
+constexpr std::array<float PlayerRecord::*, 5> kAllFive = {&PlayerRecord::rushing_yards, &PlayerRecord::pass_rec_yards,
+                                                           &PlayerRecord::touchdowns, &PlayerRecord::int_fumbles,
+                                                           &PlayerRecord::points};
 
 // The passes, in the order printed.
 const std::array<Group, 4> kGroups = {{

@@ -15,27 +15,41 @@ using testing::Outcome;
 using testing::Script;
 using testing::text_lines;
 
-PlayerRecord player(float owner, const char* pos, const char* name, const char* team, float rush, float pass,
-                    float td, float fumbles, float points) {
+PlayerRecord player(float owner, const char* pos, const char* name, const char* team, float rush, float pass, float td,
+                    float fumbles, float points) {
   return {owner, pos, name, team, rush, pass, td, fumbles, points};
 }
 
 const std::string kRule77(77, '-');
 const std::string kRule78(78, '-');
 const std::string kDefense1 = at_columns({{1, "OWNR"}, {47, "INT/"}}, 56);
-const std::string kDefense2 = at_columns({{2, "#"}, {4, "CD"}, {7, "PLAYER NAME"}, {26, "TEAM NAME"}, {47, "FUMB"},
-                                          {53, "YRDS"}, {59, "TDS"}, {74, "TTLS"}},
-                                         77);
+const std::string kDefense2 = at_columns(
+    {{2, "#"}, {4, "CD"}, {7, "PLAYER NAME"}, {26, "TEAM NAME"}, {47, "FUMB"}, {53, "YRDS"}, {59, "TDS"}, {74, "TTLS"}},
+    77);
 const std::string kKicker1 = at_columns({{1, "OWNR"}, {58, "XTRA"}}, 61);
-const std::string kKicker2 = at_columns({{2, "#"}, {4, "CD"}, {7, "PLAYER NAME"}, {26, "TEAM NAME"}, {46, "FGS"},
-                                         {52, "YRDS"}, {58, "PTS"}, {74, "TTLS"}},
-                                        77);
+const std::string kKicker2 = at_columns(
+    {{2, "#"}, {4, "CD"}, {7, "PLAYER NAME"}, {26, "TEAM NAME"}, {46, "FGS"}, {52, "YRDS"}, {58, "PTS"}, {74, "TTLS"}},
+    77);
 const std::string kOther1 = at_columns({{1, "OWNR"}, {46, "YRDS"}, {53, "YRDS"}, {66, "IT/"}}, 68);
-const std::string kQuarterbackScreen2 = at_columns({{2, "#"}, {4, "CD"}, {7, "PLAYER NAME"}, {26, "TEAM NAME"},
-                                                    {46, "RUSH"}, {53, "PASS"}, {61, "TDS"}, {66, "FB"}, {74, "TTLS"}},
+const std::string kQuarterbackScreen2 = at_columns({{2, "#"},
+                                                    {4, "CD"},
+                                                    {7, "PLAYER NAME"},
+                                                    {26, "TEAM NAME"},
+                                                    {46, "RUSH"},
+                                                    {53, "PASS"},
+                                                    {61, "TDS"},
+                                                    {66, "FB"},
+                                                    {74, "TTLS"}},
                                                    77);
-const std::string kPassRec2 = at_columns({{2, "#"}, {4, "CD"}, {7, "PLAYER NAME"}, {26, "TEAM NAME"}, {46, "RUSH"},
-                                          {51, "PASS\\REC"}, {61, "TDS"}, {66, "FB"}, {74, "TTLS"}},
+const std::string kPassRec2 = at_columns({{2, "#"},
+                                          {4, "CD"},
+                                          {7, "PLAYER NAME"},
+                                          {26, "TEAM NAME"},
+                                          {46, "RUSH"},
+                                          {51, "PASS\\REC"},
+                                          {61, "TDS"},
+                                          {66, "FB"},
+                                          {74, "TTLS"}},
                                          77);
 const std::string kTitleRow = at_columns({{33, "PLAYER TOTALS"}}, 45);
 const std::string kPauseRow = at_columns({{10, "HIT ANY KEY TO CONTINUE "}}, 33);
@@ -63,19 +77,51 @@ TEST_F(PlayerTotals, ScreenShowsTheGroupsInOrderUnderTheirHeadings) {
   const Outcome out = run(1, Script().key(' ').key(' '));
   EXPECT_FALSE(out.ran_out_of_keys);
   ASSERT_EQ(out.waits.size(), 2u);
-  testing::expect_rows(out.waits[0], {"", kTitleRow, "", "", kDefense1, kDefense2, kRule77, kDefenseLine, "", kKicker1,
-                                      kKicker2, kRule77, kKickerLine, "", "", "", "", "", "", "", "", "", kPauseRow});
-  testing::expect_rows(
-      out.waits[1],
-      {"", kTitleRow, "", "", kOther1, kQuarterbackScreen2, kRule78,
-       at_columns({{2, "4"}, {4, "QB"}, {7, "QUARTERBACKS"}, {26, "ATLANTA FALCONS"}, {49, "95"}, {53, "2,345"},
-                   {62, "3"}, {67, "2"}, {76, "30"}},
-                  79),
-       "", kOther1, kPassRec2, kRule78,
-       at_columns({{1, "12"}, {4, "WR"}, {7, "ABCDEFGHIJKLMNOPQR"}, {26, "PHOENIX CARDINALS"}, {46, "1,234"},
-                   {56, "56"}, {62, "7"}, {67, "1"}, {76, "15"}, {78, "-"}},
-                  79),
-       "", "", "", "", "", "", "", "", "", kPauseRow});
+  testing::expect_rows(out.waits[0], {"", kTitleRow, "",       "",      kDefense1,   kDefense2, kRule77,  kDefenseLine,
+                                      "", kKicker1,  kKicker2, kRule77, kKickerLine, "",        "",       "",
+                                      "", "",        "",       "",      "",          "",        kPauseRow});
+  testing::expect_rows(out.waits[1], {"",
+                                      kTitleRow,
+                                      "",
+                                      "",
+                                      kOther1,
+                                      kQuarterbackScreen2,
+                                      kRule78,
+                                      at_columns({{2, "4"},
+                                                  {4, "QB"},
+                                                  {7, "QUARTERBACKS"},
+                                                  {26, "ATLANTA FALCONS"},
+                                                  {49, "95"},
+                                                  {53, "2,345"},
+                                                  {62, "3"},
+                                                  {67, "2"},
+                                                  {76, "30"}},
+                                                 79),
+                                      "",
+                                      kOther1,
+                                      kPassRec2,
+                                      kRule78,
+                                      at_columns({{1, "12"},
+                                                  {4, "WR"},
+                                                  {7, "ABCDEFGHIJKLMNOPQR"},
+                                                  {26, "PHOENIX CARDINALS"},
+                                                  {46, "1,234"},
+                                                  {56, "56"},
+                                                  {62, "7"},
+                                                  {67, "1"},
+                                                  {76, "15"},
+                                                  {78, "-"}},
+                                                 79),
+                                      "",
+                                      "",
+                                      "",
+                                      "",
+                                      "",
+                                      "",
+                                      "",
+                                      "",
+                                      "",
+                                      kPauseRow});
 }
 
 // The same league on paper: one page, the quarterbacks headed as the
@@ -84,16 +130,48 @@ TEST_F(PlayerTotals, PrinterUsesItsOwnTemplatesAndHeadings) {
   testing::put_players(dir, kLeague);
   const Outcome out = run(2);
   EXPECT_TRUE(out.waits.empty());
-  EXPECT_EQ(printout(),
-            text_lines({"", std::string(32, ' ') + "PLAYER TOTALS", "", "", kDefense1, kDefense2, kRule77,
-                        kDefenseLine, "", kKicker1, kKicker2, kRule77, kKickerLine, "", kOther1, kPassRec2, kRule78,
-                        at_columns({{2, "4"}, {4, "QB"}, {7, "QUARTERBACKS"}, {26, "ATLANTA FALCONS"}, {49, "95"},
-                                    {53, "2,345"}, {63, "3"}, {67, "2"}, {76, "30"}},
-                                   79),
-                        "", kOther1, kPassRec2, kRule78,
-                        at_columns({{1, "12"}, {4, "WR"}, {7, "ABCDEFGHIJKLMNOPQR"}, {26, "PHOENIX CARDINALS"},
-                                    {46, "1,234"}, {56, "56"}, {63, "7"}, {67, "1"}, {76, "15"}, {78, "-"}},
-                                   79)}));
+  EXPECT_EQ(printout(), text_lines({"",
+                                    std::string(32, ' ') + "PLAYER TOTALS",
+                                    "",
+                                    "",
+                                    kDefense1,
+                                    kDefense2,
+                                    kRule77,
+                                    kDefenseLine,
+                                    "",
+                                    kKicker1,
+                                    kKicker2,
+                                    kRule77,
+                                    kKickerLine,
+                                    "",
+                                    kOther1,
+                                    kPassRec2,
+                                    kRule78,
+                                    at_columns({{2, "4"},
+                                                {4, "QB"},
+                                                {7, "QUARTERBACKS"},
+                                                {26, "ATLANTA FALCONS"},
+                                                {49, "95"},
+                                                {53, "2,345"},
+                                                {63, "3"},
+                                                {67, "2"},
+                                                {76, "30"}},
+                                               79),
+                                    "",
+                                    kOther1,
+                                    kPassRec2,
+                                    kRule78,
+                                    at_columns({{1, "12"},
+                                                {4, "WR"},
+                                                {7, "ABCDEFGHIJKLMNOPQR"},
+                                                {26, "PHOENIX CARDINALS"},
+                                                {46, "1,234"},
+                                                {56, "56"},
+                                                {63, "7"},
+                                                {67, "1"},
+                                                {76, "15"},
+                                                {78, "-"}},
+                                               79)}));
   EXPECT_EQ(text_at(out.last, 10, 35, 8), "PRINTING");
 }
 
@@ -105,21 +183,44 @@ TEST_F(PlayerTotals, DefensesByPointsUnderOneHeaderBeforeTheKicker) {
                                 player(5, "DF", "DEFENSE", "MIAMI DOLPHINS", 0, 0, 0, 0, 35),
                             });
   run(2);
-  EXPECT_EQ(printout(),
-            text_lines({"", std::string(32, ' ') + "PLAYER TOTALS", "", "", kDefense1, kDefense2, kRule77,
-                        at_columns({{2, "2"}, {4, "DF"}, {9, "DEFENSE"}, {26, "DENVER BRONCOS"}, {48, "1"},
-                                    {51, "12,345"}, {60, "0"}, {76, "50"}},
-                                   79),
-                        at_columns({{2, "5"}, {4, "DF"}, {9, "DEFENSE"}, {26, "MIAMI DOLPHINS"}, {48, "0"},
-                                    {56, "0"}, {60, "0"}, {76, "35"}},
-                                   79),
-                        at_columns({{2, "1"}, {4, "DF"}, {9, "DEFENSE"}, {26, "BUFFALO BILLS"}, {48, "3"},
-                                    {54, "100"}, {60, "2"}, {76, "20"}},
-                                   79),
-                        "", kKicker1, kKicker2, kRule77,
-                        at_columns({{2, "3"}, {4, "KR"}, {8, "KICKER"}, {26, "S.F. 49ERS"}, {47, "10"},
-                                    {53, "300"}, {59, "20"}, {76, "10"}},
-                                   79)}));
+  EXPECT_EQ(printout(), text_lines({"", std::string(32, ' ') + "PLAYER TOTALS", "", "", kDefense1, kDefense2, kRule77,
+                                    at_columns({{2, "2"},
+                                                {4, "DF"},
+                                                {9, "DEFENSE"},
+                                                {26, "DENVER BRONCOS"},
+                                                {48, "1"},
+                                                {51, "12,345"},
+                                                {60, "0"},
+                                                {76, "50"}},
+                                               79),
+                                    at_columns({{2, "5"},
+                                                {4, "DF"},
+                                                {9, "DEFENSE"},
+                                                {26, "MIAMI DOLPHINS"},
+                                                {48, "0"},
+                                                {56, "0"},
+                                                {60, "0"},
+                                                {76, "35"}},
+                                               79),
+                                    at_columns({{2, "1"},
+                                                {4, "DF"},
+                                                {9, "DEFENSE"},
+                                                {26, "BUFFALO BILLS"},
+                                                {48, "3"},
+                                                {54, "100"},
+                                                {60, "2"},
+                                                {76, "20"}},
+                                               79),
+                                    "", kKicker1, kKicker2, kRule77,
+                                    at_columns({{2, "3"},
+                                                {4, "KR"},
+                                                {8, "KICKER"},
+                                                {26, "S.F. 49ERS"},
+                                                {47, "10"},
+                                                {53, "300"},
+                                                {59, "20"},
+                                                {76, "10"}},
+                                               79)}));
 }
 
 // Defenses with 100, 99, ... points and one kicker with the fewest.
@@ -149,19 +250,21 @@ TEST_F(PlayerTotals, TwelveDefensesFillTheFirstScreenPage) {
   const Screen& second = out.waits[1];
   EXPECT_EQ(text_at(second, 2, 1, 45), kTitleRow);
   EXPECT_EQ(text_at(second, 5, 1, 61), kKicker1);
-  EXPECT_EQ(text_at(second, 8, 1, 79), at_columns({{2, "2"}, {4, "KR"}, {8, "KICKER"}, {26, "N.Y. JETS"}, {48, "0"},
-                                                   {55, "0"}, {60, "0"}, {77, "1"}},
-                                                  79));
+  EXPECT_EQ(
+      text_at(second, 8, 1, 79),
+      at_columns({{2, "2"}, {4, "KR"}, {8, "KICKER"}, {26, "N.Y. JETS"}, {48, "0"}, {55, "0"}, {60, "0"}, {77, "1"}},
+                 79));
   EXPECT_EQ(row_text(second, 9), std::string(80, ' '));
-  testing::expect_rows(out.waits[2], {"", kTitleRow, "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
-                                      "", "", "", "", kPauseRow});
+  testing::expect_rows(out.waits[2], {"", kTitleRow, "", "", "", "", "", "", "", "", "",       "",
+                                      "", "",        "", "", "", "", "", "", "", "", kPauseRow});
 }
 
 // The defense pass prints nothing and no header, yet the kicker pass still
 // counts its 5: only seven kickers fit the first page.
 TEST_F(PlayerTotals, WithoutDefensesTheKickerPassStillCountsItsGap) {
   std::vector<PlayerRecord> kickers;
-  for (int i = 0; i < 8; ++i) kickers.push_back(player(1, "KR", "KICKER", "N.Y. JETS", 0, 0, 0, 0, static_cast<float>(10 - i)));
+  for (int i = 0; i < 8; ++i)
+    kickers.push_back(player(1, "KR", "KICKER", "N.Y. JETS", 0, 0, 0, 0, static_cast<float>(10 - i)));
   testing::put_players(dir, kickers);
   const Outcome out = run(1, Script().key(' ').key(' '));
   ASSERT_EQ(out.waits.size(), 2u);
@@ -185,8 +288,14 @@ TEST_F(PlayerTotals, FiftyThreeRecordsFillAPrintedPage) {
   const std::string title = text_lines({"", std::string(32, ' ') + "PLAYER TOTALS", ""});
   const std::string header = text_lines({"", kDefense1, kDefense2, kRule77});
   auto record = [](int points) {
-    return text_lines({at_columns({{2, "1"}, {4, "DF"}, {9, "DEFENSE"}, {26, "DALLAS COWBOYS"}, {48, "0"},
-                                   {56, "0"}, {60, "0"}, {75, std::to_string(points)}},
+    return text_lines({at_columns({{2, "1"},
+                                   {4, "DF"},
+                                   {9, "DEFENSE"},
+                                   {26, "DALLAS COWBOYS"},
+                                   {48, "0"},
+                                   {56, "0"},
+                                   {60, "0"},
+                                   {75, std::to_string(points)}},
                                   79)});
   };
   std::string want = title + header;

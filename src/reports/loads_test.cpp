@@ -1,0 +1,115 @@
+#include "reports/loads.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "testing/report_fixture.h"
+
+namespace ffl {
+namespace {
+
+using testing::at_columns;
+using testing::Outcome;
+using testing::Script;
+
+using ReportLoads = testing::ReportTest;
+
+// What row 10 says each time the screen is sent ahead of slow work.
+TEST_F(ReportLoads, ProgressLinesOfEachReport) {
+  testing::put_owners(dir, {{1, "ANN", "555", "RAIDERS", 10, 0}});
+  testing::put_players(dir, {{1, "QB", "QUARTERBACKS", "N.Y. JETS", 0, 0, 0, 0, 7}});
+  const struct {
+    std::size_t choice;
+    std::vector<std::pair<int, std::string_view>> shown;
+  } cases[] = {
+      {1, {{25, "READING AND SORTING"}}},
+      {2, {{25, "READING FILES"}, {25, "READING AND SORTING"}, {35, "PRINTING"}}},
+      {3, {{25, "READING FILES"}, {25, " SORTING"}}},
+      {4, {{25, "READING FILES"}, {25, " SORTING"}, {35, "PRINTING"}}},
+      {5, {{25, "READING FILES"}, {25, "READING FILES"}}},
+      {6, {{25, "READING FILES AND SORTING"}, {25, "READING FILES AND SORTING"}, {35, "PRINTING"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("choice " + std::to_string(c.choice));
+    const Outcome out = run(c.choice, Script().key(' ').key(' ').key(' '));
+    ASSERT_EQ(out.shown.size(), c.shown.size());
+    for (std::size_t i = 0; i < c.shown.size(); ++i) {
+      const auto& [col, text] = c.shown[i];
+      EXPECT_EQ(row_text(out.shown[i], 10), at_columns({{col, text}}, 80)) << i;
+      // The screen was cleared before each.
+      EXPECT_EQ(row_text(out.shown[i], 1), std::string(80, ' ')) << i;
+    }
+  }
+}
+
+TEST_F(ReportLoads, LoadsStopAtTheLastUsableSlot) {
+  std::vector<PlayerRecord> players(200);
+  for (int i = 1; i <= 200; ++i)
+    players[static_cast<std::size_t>(i - 1)] = {1, "RB", "P" + std::to_string(i), "", 0, 0, 0, 0, 0};
+  testing::put_players(dir, players);
+  std::string bytes = dir.get("FBPLAYER");
+  dir.put("FBPLAYER", bytes.substr(0, bytes.rfind("0,\"\"")));  // no terminator
+  EXPECT_EQ(load_report_players(session), 199);
+  EXPECT_EQ(session.tables.players[199].name, "P199");
+  EXPECT_EQ(session.tables.players[200].name, "");
+
+  std::vector<OwnerRecord> owners;
+  for (int k = 1; k <= 15; ++k) owners.push_back({static_cast<float>(k), "O", "", "T", 0, 0});
+  testing::put_owners(dir, owners);
+  EXPECT_EQ(load_report_owners(session), 15);
+  owners.pop_back();
+  testing::put_owners(dir, owners);
+  EXPECT_EQ(load_report_owners(session), 14);
+  EXPECT_EQ(session.tables.owners[15].team, 0);
+}
+
+// A file cut short is the generic message, without the code number.
+TEST_F(ReportLoads, AFileCutShortEndsTheReport) {
+  dir.put("FBPLAYER", "1,\"QB\",\"QUARTERBACKS\",\"N.Y. JETS\"\r\n1,2");
+  dir.put("OWNERFBL", "1,\"ANN\",\"555\"");
+  for (std::size_t choice : {1u, 2u, 3u, 4u}) {
+    const Outcome out = run(choice, Script().key(' '));
+    ASSERT_EQ(out.waits.size(), 1u) << choice;
+    testing::expect_rows(out.waits[0],
+                         {"", "", "", "", "", "", "", "", "", at_columns({{10, "AN ERROR HAS OCCURED"}}, 29),
+                          "PLEASE CHECK WHAT YOU DID AND TRY NOT TO REPEAT IT", "",
+                          at_columns({{10, "PRESS ANY KEY TO CONTINUE"}}, 34)});
+    EXPECT_FALSE(printed());
+  }
+}
+
+std::vector<std::string> names(const PlayerTable& t, long n) {
+  std::vector<std::string> out;
+  for (long i = 1; i <= n; ++i) out.push_back(t[i].name);
+  return out;
+}
+
+TEST(ReportSorts, KeysAndDirections) {
+  auto players = std::make_unique<PlayerTable>();
+  const std::pair<const char*, float> by_points[] = {{"A", 5}, {"B", 5}, {"C", 9}, {"D", 1}};
+  for (long i = 1; i <= 4; ++i) {
+    (*players)[i].name = by_points[i - 1].first;
+    (*players)[i].points = by_points[i - 1].second;
+  }
+  sort_by_points(*players, 4);
+  EXPECT_EQ(names(*players, 4), (std::vector<std::string>{"C", "B", "A", "D"}));
+
+  const char* by_name[] = {"ADAMSON", "Zeller", " ADAMS", "ZELLER", "ADAMS"};
+  for (long i = 1; i <= 5; ++i) (*players)[i].name = by_name[i - 1];
+  sort_by_name(*players, 5);
+  EXPECT_EQ(names(*players, 5), (std::vector<std::string>{" ADAMS", "ADAMS", "ADAMSON", "ZELLER", "Zeller"}));
+
+  auto owners = std::make_unique<OwnerTable>();
+  for (long i = 1; i <= 3; ++i) (*owners)[i].season_points = static_cast<float>(i);
+  (*owners)[4].season_points = 100;  // past the count: never looked at
+  sort_by_season_points(*owners, 3);
+  EXPECT_EQ((*owners)[1].season_points, 3);
+  EXPECT_EQ((*owners)[3].season_points, 1);
+  EXPECT_EQ((*owners)[4].season_points, 100);
+}
+
+}  // namespace
+}  // namespace ffl
