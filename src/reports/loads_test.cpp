@@ -73,10 +73,9 @@ TEST_F(ReportLoads, AFileCutShortEndsTheReport) {
   for (std::size_t choice : {1u, 2u, 3u, 4u}) {
     const Outcome out = run(choice, Script().key(' '));
     ASSERT_EQ(out.waits.size(), 1u) << choice;
-    testing::expect_rows(out.waits[0],
-                         {"", "", "", "", "", "", "", "", "", at_columns({{10, "AN ERROR HAS OCCURED"}}, 29),
-                          "PLEASE CHECK WHAT YOU DID AND TRY NOT TO REPEAT IT", "",
-                          at_columns({{10, "PRESS ANY KEY TO CONTINUE"}}, 34)});
+    testing::expect_screen(out.waits[0], {{10, at_columns({{10, "AN ERROR HAS OCCURED"}})},
+                                          {11, "PLEASE CHECK WHAT YOU DID AND TRY NOT TO REPEAT IT"},
+                                          {13, at_columns({{10, "PRESS ANY KEY TO CONTINUE"}})}});
     EXPECT_FALSE(printed());
   }
 }

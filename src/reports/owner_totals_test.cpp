@@ -28,19 +28,22 @@ TEST_F(OwnerTotals, ScreenShowsTheMostPointsFirst) {
   const Outcome out = run(3, Script().key(' '));
   EXPECT_FALSE(out.ran_out_of_keys);
   ASSERT_EQ(out.waits.size(), 1u);
-  testing::expect_rows(out.waits[0],
-                       {"", at_columns({{34, "OWNER TOTALS"}}, 45), "", "OWNR",
-                        at_columns({{2, "#"}, {6, "OWNER NAME"}, {26, "FANTASY TEAM NAME"}, {46, "TEAM TOTALS"}}, 56),
-                        kRule, at_columns({{3, "2"}, {6, "BOB"}, {26, "BBB"}, {51, "300"}}, 54),
-                        at_columns({{3, "1"}, {6, "ANN"}, {26, "AAA"}, {51, "120"}}, 54),
-                        at_columns({{3, "3"}, {6, "CY"}, {26, "CCC"}, {51, "120"}}, 54), "",
-                        at_columns({{10, "PRESS ANY KEY TO CONTINUE"}}, 34)});
+  testing::expect_screen(
+      out.waits[0],
+      {{2, at_columns({{34, "OWNER TOTALS"}})},
+       {4, "OWNR"},
+       {5, at_columns({{2, "#"}, {6, "OWNER NAME"}, {26, "FANTASY TEAM NAME"}, {46, "TEAM TOTALS"}})},
+       {6, kRule},
+       {7, at_columns({{3, "2"}, {6, "BOB"}, {26, "BBB"}, {51, "300"}})},
+       {8, at_columns({{3, "1"}, {6, "ANN"}, {26, "AAA"}, {51, "120"}})},
+       {9, at_columns({{3, "3"}, {6, "CY"}, {26, "CCC"}, {51, "120"}})},
+       {11, at_columns({{10, "PRESS ANY KEY TO CONTINUE"}})}});
 }
 
 // Appended after what the printer file already holds, and again on a second run.
 TEST_F(OwnerTotals, PrinterLinesWithCommasSignsAndCutNames) {
-  testing::put_owners(dir,
-                      {team(1, "B", "B TEAM", -15), team(2, "OWNER NAME OF TWENTY1", "TEAM NAME TWENTY-ONE!", 1234)});
+  testing::put_owners(dir, {team(1, "B", "B TEAM", -15),
+                            team(2, "OWNER NAME OF TWENTY1", "TEAM NAME TWENTY-ONE!", 1234)});
   dir.put("PRINTER.TXT", "EARLIER\n");
   const std::string page = text_lines({
       "",

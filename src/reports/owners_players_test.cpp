@@ -36,12 +36,18 @@ TEST_F(OwnersPlayers, ScreenShowsOneTeamAtATime) {
   const Outcome out = run(5, Script().key(' ').key(' '));
   EXPECT_FALSE(out.ran_out_of_keys);
   ASSERT_EQ(out.waits.size(), 2u);
-  testing::expect_rows(out.waits[0],
-                       {"", at_columns({{31, "OWNERS AND PLAYERS"}}, 48), "OWNR", kOwnerHeading, kRule55,
-                        at_columns({{3, "1"}, {6, "ANN"}, {26, "RAIDERS"}}, 46), "", "OWNR", kPlayerHeading, kRule45,
-                        at_columns({{2, "1"}, {4, "QB"}, {7, "QUARTERBACKS"}, {26, "ATLANTA FALCONS"}}, 46),
-                        at_columns({{2, "1"}, {4, "WR"}, {7, "A PLAYER NAME LONG"}, {26, "S.F. 49ERS"}}, 46), "",
-                        at_columns({{10, "PRESS ANY KEY TO CONTINUE"}}, 34)});
+  testing::expect_screen(out.waits[0],
+                         {{2, at_columns({{31, "OWNERS AND PLAYERS"}})},
+                          {3, "OWNR"},
+                          {4, kOwnerHeading},
+                          {5, kRule55},
+                          {6, at_columns({{3, "1"}, {6, "ANN"}, {26, "RAIDERS"}})},
+                          {8, "OWNR"},
+                          {9, kPlayerHeading},
+                          {10, kRule45},
+                          {11, at_columns({{2, "1"}, {4, "QB"}, {7, "QUARTERBACKS"}, {26, "ATLANTA FALCONS"}})},
+                          {12, at_columns({{2, "1"}, {4, "WR"}, {7, "A PLAYER NAME LONG"}, {26, "S.F. 49ERS"}})},
+                          {14, at_columns({{10, "PRESS ANY KEY TO CONTINUE"}})}});
   // A team without players: the pause follows its block directly.
   EXPECT_EQ(text_at(out.waits[1], 6, 1, 46), at_columns({{3, "2"}, {6, "BOB"}, {26, "BEARS"}}, 46));
   EXPECT_EQ(row_text(out.waits[1], 11), std::string(80, ' '));
@@ -54,8 +60,8 @@ void three_teams_of_fifteen(const testing::TempFolder& dir) {
   std::vector<PlayerRecord> players;
   for (int j = 1; j <= 15; ++j) {
     for (int k = 1; k <= 3; ++k) {
-      players.push_back(
-          player(static_cast<float>(k), "RB", "PLAYER " + std::to_string(k) + "-" + std::to_string(j), "N.Y. GIANTS"));
+      players.push_back(player(static_cast<float>(k), "RB", "PLAYER " + std::to_string(k) + "-" + std::to_string(j),
+                               "N.Y. GIANTS"));
     }
   }
   testing::put_players(dir, players);

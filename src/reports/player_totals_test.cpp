@@ -20,41 +20,25 @@ PlayerRecord player(float owner, const char* pos, const char* name, const char* 
   return {owner, pos, name, team, rush, pass, td, fumbles, points};
 }
 
+// Headings with their labels where the columns are given for them.
 const std::string kRule77(77, '-');
 const std::string kRule78(78, '-');
 const std::string kDefense1 = at_columns({{1, "OWNR"}, {47, "INT/"}}, 56);
-const std::string kDefense2 = at_columns(
-    {{2, "#"}, {4, "CD"}, {7, "PLAYER NAME"}, {26, "TEAM NAME"}, {47, "FUMB"}, {53, "YRDS"}, {59, "TDS"}, {74, "TTLS"}},
-    77);
+const std::string kDefense2 = at_columns({{2, "#"}, {4, "CD"}, {7, "PLAYER NAME"}, {26, "TEAM NAME"},  //
+                                          {47, "FUMB"}, {53, "YRDS"}, {59, "TDS"}, {74, "TTLS"}});
 const std::string kKicker1 = at_columns({{1, "OWNR"}, {58, "XTRA"}}, 61);
-const std::string kKicker2 = at_columns(
-    {{2, "#"}, {4, "CD"}, {7, "PLAYER NAME"}, {26, "TEAM NAME"}, {46, "FGS"}, {52, "YRDS"}, {58, "PTS"}, {74, "TTLS"}},
-    77);
+const std::string kKicker2 = at_columns({{2, "#"}, {4, "CD"}, {7, "PLAYER NAME"}, {26, "TEAM NAME"},  //
+                                         {46, "FGS"}, {52, "YRDS"}, {58, "PTS"}, {74, "TTLS"}});
 const std::string kOther1 = at_columns({{1, "OWNR"}, {46, "YRDS"}, {53, "YRDS"}, {66, "IT/"}}, 68);
-const std::string kQuarterbackScreen2 = at_columns({{2, "#"},
-                                                    {4, "CD"},
-                                                    {7, "PLAYER NAME"},
-                                                    {26, "TEAM NAME"},
-                                                    {46, "RUSH"},
-                                                    {53, "PASS"},
-                                                    {61, "TDS"},
-                                                    {66, "FB"},
-                                                    {74, "TTLS"}},
-                                                   77);
-const std::string kPassRec2 = at_columns({{2, "#"},
-                                          {4, "CD"},
-                                          {7, "PLAYER NAME"},
-                                          {26, "TEAM NAME"},
-                                          {46, "RUSH"},
-                                          {51, "PASS\\REC"},
-                                          {61, "TDS"},
-                                          {66, "FB"},
-                                          {74, "TTLS"}},
-                                         77);
-const std::string kTitleRow = at_columns({{33, "PLAYER TOTALS"}}, 45);
-const std::string kPauseRow = at_columns({{10, "HIT ANY KEY TO CONTINUE "}}, 33);
+const std::string kQuarterbackScreen2 = at_columns({{2, "#"}, {4, "CD"}, {7, "PLAYER NAME"}, {26, "TEAM NAME"},  //
+                                                    {46, "RUSH"}, {53, "PASS"}, {61, "TDS"}, {66, "FB"}, {74, "TTLS"}});
+const std::string kPassRec2 = at_columns({{2, "#"}, {4, "CD"}, {7, "PLAYER NAME"}, {26, "TEAM NAME"},  //
+                                          {46, "RUSH"}, {51, "PASS\\REC"}, {61, "TDS"}, {66, "FB"}, {74, "TTLS"}});
+const std::string kTitleRow = at_columns({{33, "PLAYER TOTALS"}});
+const std::string kPauseRow = at_columns({{10, "HIT ANY KEY TO CONTINUE "}});
+const std::string kTitleBlock = text_lines({"", std::string(32, ' ') + "PLAYER TOTALS", ""});
 
-// One of each group, a lower-case code that is in none, in no order.
+// One of each group and a lower-case code that is in none, in no order.
 const std::vector<PlayerRecord> kLeague = {
     player(2, "qb", "LOWER CASE", "DALLAS COWBOYS", 1, 1, 1, 1, 200),
     player(12, "WR", "ABCDEFGHIJKLMNOPQRST", "PHOENIX CARDINALS", 1234, 56, 7, 1, -15),
@@ -63,115 +47,65 @@ const std::vector<PlayerRecord> kLeague = {
     player(4, "QB", "QUARTERBACKS", "ATLANTA FALCONS", 95, 2345, 3, 2, 30),
 };
 
-const std::string kDefenseLine = at_columns(
-    {{2, "3"}, {4, "DF"}, {9, "DEFENSE"}, {26, "CHICAGO BEARS"}, {48, "4"}, {54, "112"}, {60, "1"}, {75, "134"}}, 79);
-const std::string kKickerLine = at_columns(
-    {{2, "1"}, {4, "KR"}, {8, "KICKER"}, {26, "N.Y. JETS"}, {47, "12"}, {53, "512"}, {59, "25"}, {76, "40"}}, 79);
+// Their lines: the same on both for the defense and the kicker; touchdowns
+// one column further right on the printer for the others.
+const std::string kDefenseLine = at_columns({{2, "3"}, {4, "DF"}, {9, "DEFENSE"}, {26, "CHICAGO BEARS"},  //
+                                             {48, "4"}, {54, "112"}, {60, "1"}, {75, "134"}},
+                                            79);
+const std::string kKickerLine = at_columns({{2, "1"}, {4, "KR"}, {8, "KICKER"}, {26, "N.Y. JETS"},  //
+                                            {47, "12"}, {53, "512"}, {59, "25"}, {76, "40"}},
+                                           79);
+std::string quarterback_line(int td_col) {
+  return at_columns({{2, "4"}, {4, "QB"}, {7, "QUARTERBACKS"}, {26, "ATLANTA FALCONS"},  //
+                     {49, "95"}, {53, "2,345"}, {td_col, "3"}, {67, "2"}, {76, "30"}},
+                    79);
+}
+std::string receiver_line(int td_col) {
+  return at_columns({{1, "12"}, {4, "WR"}, {7, "ABCDEFGHIJKLMNOPQR"}, {26, "PHOENIX CARDINALS"},  //
+                     {46, "1,234"}, {56, "56"}, {td_col, "7"}, {67, "1"}, {76, "15"}, {78, "-"}},
+                    79);
+}
 
 using PlayerTotals = testing::ReportTest;
 
 // Page 1: the defense, then the kicker; the line count is then 23, so the
-// pause comes before the next slot and quarterbacks start page 2.
+// pause comes before the next slot and the quarterbacks start page 2.
 TEST_F(PlayerTotals, ScreenShowsTheGroupsInOrderUnderTheirHeadings) {
   testing::put_players(dir, kLeague);
   const Outcome out = run(1, Script().key(' ').key(' '));
   EXPECT_FALSE(out.ran_out_of_keys);
   ASSERT_EQ(out.waits.size(), 2u);
-  testing::expect_rows(out.waits[0], {"", kTitleRow, "",       "",      kDefense1,   kDefense2, kRule77,  kDefenseLine,
-                                      "", kKicker1,  kKicker2, kRule77, kKickerLine, "",        "",       "",
-                                      "", "",        "",       "",      "",          "",        kPauseRow});
-  testing::expect_rows(out.waits[1], {"",
-                                      kTitleRow,
-                                      "",
-                                      "",
-                                      kOther1,
-                                      kQuarterbackScreen2,
-                                      kRule78,
-                                      at_columns({{2, "4"},
-                                                  {4, "QB"},
-                                                  {7, "QUARTERBACKS"},
-                                                  {26, "ATLANTA FALCONS"},
-                                                  {49, "95"},
-                                                  {53, "2,345"},
-                                                  {62, "3"},
-                                                  {67, "2"},
-                                                  {76, "30"}},
-                                                 79),
-                                      "",
-                                      kOther1,
-                                      kPassRec2,
-                                      kRule78,
-                                      at_columns({{1, "12"},
-                                                  {4, "WR"},
-                                                  {7, "ABCDEFGHIJKLMNOPQR"},
-                                                  {26, "PHOENIX CARDINALS"},
-                                                  {46, "1,234"},
-                                                  {56, "56"},
-                                                  {62, "7"},
-                                                  {67, "1"},
-                                                  {76, "15"},
-                                                  {78, "-"}},
-                                                 79),
-                                      "",
-                                      "",
-                                      "",
-                                      "",
-                                      "",
-                                      "",
-                                      "",
-                                      "",
-                                      "",
-                                      kPauseRow});
+  testing::expect_screen(out.waits[0], {{2, kTitleRow},
+                                        {5, kDefense1},
+                                        {6, kDefense2},
+                                        {7, kRule77},
+                                        {8, kDefenseLine},
+                                        {10, kKicker1},
+                                        {11, kKicker2},
+                                        {12, kRule77},
+                                        {13, kKickerLine},
+                                        {23, kPauseRow}});
+  testing::expect_screen(out.waits[1], {{2, kTitleRow},
+                                        {5, kOther1},
+                                        {6, kQuarterbackScreen2},
+                                        {7, kRule78},
+                                        {8, quarterback_line(62)},
+                                        {10, kOther1},
+                                        {11, kPassRec2},
+                                        {12, kRule78},
+                                        {13, receiver_line(62)},
+                                        {23, kPauseRow}});
 }
 
-// The same league on paper: one page, the quarterbacks headed as the
-// receivers, touchdowns one column further right.
+// The same league on paper, on one page.
 TEST_F(PlayerTotals, PrinterUsesItsOwnTemplatesAndHeadings) {
   testing::put_players(dir, kLeague);
   const Outcome out = run(2);
   EXPECT_TRUE(out.waits.empty());
-  EXPECT_EQ(printout(), text_lines({"",
-                                    std::string(32, ' ') + "PLAYER TOTALS",
-                                    "",
-                                    "",
-                                    kDefense1,
-                                    kDefense2,
-                                    kRule77,
-                                    kDefenseLine,
-                                    "",
-                                    kKicker1,
-                                    kKicker2,
-                                    kRule77,
-                                    kKickerLine,
-                                    "",
-                                    kOther1,
-                                    kPassRec2,
-                                    kRule78,
-                                    at_columns({{2, "4"},
-                                                {4, "QB"},
-                                                {7, "QUARTERBACKS"},
-                                                {26, "ATLANTA FALCONS"},
-                                                {49, "95"},
-                                                {53, "2,345"},
-                                                {63, "3"},
-                                                {67, "2"},
-                                                {76, "30"}},
-                                               79),
-                                    "",
-                                    kOther1,
-                                    kPassRec2,
-                                    kRule78,
-                                    at_columns({{1, "12"},
-                                                {4, "WR"},
-                                                {7, "ABCDEFGHIJKLMNOPQR"},
-                                                {26, "PHOENIX CARDINALS"},
-                                                {46, "1,234"},
-                                                {56, "56"},
-                                                {63, "7"},
-                                                {67, "1"},
-                                                {76, "15"},
-                                                {78, "-"}},
-                                               79)}));
+  EXPECT_EQ(printout(), kTitleBlock + text_lines({"", kDefense1, kDefense2, kRule77, kDefenseLine,  //
+                                                  "", kKicker1, kKicker2, kRule77, kKickerLine,    //
+                                                  "", kOther1, kPassRec2, kRule78, quarterback_line(63),
+                                                  "", kOther1, kPassRec2, kRule78, receiver_line(63)}));
   EXPECT_EQ(text_at(out.last, 10, 35, 8), "PRINTING");
 }
 
@@ -183,88 +117,64 @@ TEST_F(PlayerTotals, DefensesByPointsUnderOneHeaderBeforeTheKicker) {
                                 player(5, "DF", "DEFENSE", "MIAMI DOLPHINS", 0, 0, 0, 0, 35),
                             });
   run(2);
-  EXPECT_EQ(printout(), text_lines({"", std::string(32, ' ') + "PLAYER TOTALS", "", "", kDefense1, kDefense2, kRule77,
-                                    at_columns({{2, "2"},
-                                                {4, "DF"},
-                                                {9, "DEFENSE"},
-                                                {26, "DENVER BRONCOS"},
-                                                {48, "1"},
-                                                {51, "12,345"},
-                                                {60, "0"},
-                                                {76, "50"}},
-                                               79),
-                                    at_columns({{2, "5"},
-                                                {4, "DF"},
-                                                {9, "DEFENSE"},
-                                                {26, "MIAMI DOLPHINS"},
-                                                {48, "0"},
-                                                {56, "0"},
-                                                {60, "0"},
-                                                {76, "35"}},
-                                               79),
-                                    at_columns({{2, "1"},
-                                                {4, "DF"},
-                                                {9, "DEFENSE"},
-                                                {26, "BUFFALO BILLS"},
-                                                {48, "3"},
-                                                {54, "100"},
-                                                {60, "2"},
-                                                {76, "20"}},
-                                               79),
-                                    "", kKicker1, kKicker2, kRule77,
-                                    at_columns({{2, "3"},
-                                                {4, "KR"},
-                                                {8, "KICKER"},
-                                                {26, "S.F. 49ERS"},
-                                                {47, "10"},
-                                                {53, "300"},
-                                                {59, "20"},
-                                                {76, "10"}},
-                                               79)}));
+  EXPECT_EQ(printout(), kTitleBlock + text_lines({
+                                          "",
+                                          kDefense1,
+                                          kDefense2,
+                                          kRule77,
+                                          at_columns({{2, "2"}, {4, "DF"}, {9, "DEFENSE"}, {26, "DENVER BRONCOS"},
+                                                      {48, "1"}, {51, "12,345"}, {60, "0"}, {76, "50"}},
+                                                     79),
+                                          at_columns({{2, "5"}, {4, "DF"}, {9, "DEFENSE"}, {26, "MIAMI DOLPHINS"},
+                                                      {48, "0"}, {56, "0"}, {60, "0"}, {76, "35"}},
+                                                     79),
+                                          at_columns({{2, "1"}, {4, "DF"}, {9, "DEFENSE"}, {26, "BUFFALO BILLS"},
+                                                      {48, "3"}, {54, "100"}, {60, "2"}, {76, "20"}},
+                                                     79),
+                                          "",
+                                          kKicker1,
+                                          kKicker2,
+                                          kRule77,
+                                          at_columns({{2, "3"}, {4, "KR"}, {8, "KICKER"}, {26, "S.F. 49ERS"},
+                                                      {47, "10"}, {53, "300"}, {59, "20"}, {76, "10"}},
+                                                     79),
+                                      }));
 }
 
-// Defenses with 100, 99, ... points and one kicker with the fewest.
-std::vector<PlayerRecord> defenses_and_a_kicker(int defenses) {
+// Twelve defenses with 100, 99, ... points, then a kicker with 1. The kicker
+// pass ends at 17 lines; the two later passes add 5 each, so the last pass
+// pauses before its first slot and leaves a page with the title alone.
+TEST_F(PlayerTotals, TwelveDefensesFillTheFirstScreenPage) {
   std::vector<PlayerRecord> league;
-  for (int i = 0; i < defenses; ++i) {
+  for (int i = 0; i < 12; ++i) {
     league.push_back(player(1, "DF", "DEFENSE", "DALLAS COWBOYS", 0, 0, 0, 0, static_cast<float>(100 - i)));
   }
   league.push_back(player(2, "KR", "KICKER", "N.Y. JETS", 0, 0, 0, 0, 1));
-  return league;
-}
-
-// The kicker pass ends at 17 lines; the two later passes add 5 each, so the
-// receivers pass pauses before its first slot and leaves a page with the
-// title alone.
-TEST_F(PlayerTotals, TwelveDefensesFillTheFirstScreenPage) {
-  testing::put_players(dir, defenses_and_a_kicker(12));
+  testing::put_players(dir, league);
   const Outcome out = run(1, Script().key(' ').key(' ').key(' '));
   EXPECT_FALSE(out.ran_out_of_keys);
   ASSERT_EQ(out.waits.size(), 3u);
+
   const Screen& first = out.waits[0];
-  EXPECT_EQ(text_at(first, 19, 26, 14), "DALLAS COWBOYS");
+  EXPECT_EQ(text_at(first, 8, 75, 3), "100");
   EXPECT_EQ(text_at(first, 19, 75, 3), " 89");
   EXPECT_EQ(row_text(first, 20), std::string(80, ' '));
-  EXPECT_EQ(text_at(first, 23, 1, 33), kPauseRow);
+  EXPECT_EQ(row_text(first, 23), at_columns({{10, "HIT ANY KEY TO CONTINUE "}}, 80));
 
-  const Screen& second = out.waits[1];
-  EXPECT_EQ(text_at(second, 2, 1, 45), kTitleRow);
-  EXPECT_EQ(text_at(second, 5, 1, 61), kKicker1);
-  EXPECT_EQ(
-      text_at(second, 8, 1, 79),
-      at_columns({{2, "2"}, {4, "KR"}, {8, "KICKER"}, {26, "N.Y. JETS"}, {48, "0"}, {55, "0"}, {60, "0"}, {77, "1"}},
-                 79));
-  EXPECT_EQ(row_text(second, 9), std::string(80, ' '));
-  testing::expect_rows(out.waits[2], {"", kTitleRow, "", "", "", "", "", "", "", "", "",       "",
-                                      "", "",        "", "", "", "", "", "", "", "", kPauseRow});
+  const std::string kicker = at_columns({{2, "2"}, {4, "KR"}, {8, "KICKER"}, {26, "N.Y. JETS"},  //
+                                         {48, "0"}, {55, "0"}, {60, "0"}, {77, "1"}});
+  testing::expect_screen(out.waits[1],
+                         {{2, kTitleRow}, {5, kKicker1}, {6, kKicker2}, {7, kRule77}, {8, kicker}, {23, kPauseRow}});
+  testing::expect_screen(out.waits[2], {{2, kTitleRow}, {23, kPauseRow}});
 }
 
-// The defense pass prints nothing and no header, yet the kicker pass still
-// counts its 5: only seven kickers fit the first page.
+// The defense pass prints nothing, yet the kicker pass still counts its 5:
+// only seven kickers fit the first page.
 TEST_F(PlayerTotals, WithoutDefensesTheKickerPassStillCountsItsGap) {
   std::vector<PlayerRecord> kickers;
-  for (int i = 0; i < 8; ++i)
+  for (int i = 0; i < 8; ++i) {
     kickers.push_back(player(1, "KR", "KICKER", "N.Y. JETS", 0, 0, 0, 0, static_cast<float>(10 - i)));
+  }
   testing::put_players(dir, kickers);
   const Outcome out = run(1, Script().key(' ').key(' '));
   ASSERT_EQ(out.waits.size(), 2u);
@@ -285,22 +195,15 @@ TEST_F(PlayerTotals, FiftyThreeRecordsFillAPrintedPage) {
   testing::put_players(dir, league);
   run(2);
 
-  const std::string title = text_lines({"", std::string(32, ' ') + "PLAYER TOTALS", ""});
   const std::string header = text_lines({"", kDefense1, kDefense2, kRule77});
   auto record = [](int points) {
-    return text_lines({at_columns({{2, "1"},
-                                   {4, "DF"},
-                                   {9, "DEFENSE"},
-                                   {26, "DALLAS COWBOYS"},
-                                   {48, "0"},
-                                   {56, "0"},
-                                   {60, "0"},
-                                   {75, std::to_string(points)}},
+    return text_lines({at_columns({{2, "1"}, {4, "DF"}, {9, "DEFENSE"}, {26, "DALLAS COWBOYS"},  //
+                                   {48, "0"}, {56, "0"}, {60, "0"}, {75, std::to_string(points)}},
                                   79)});
   };
-  std::string want = title + header;
+  std::string want = kTitleBlock + header;
   for (int points = 254; points >= 202; --points) want += record(points);
-  want += std::string(5, '\n') + title + header + record(201);
+  want += std::string(5, '\n') + kTitleBlock + header + record(201);
   EXPECT_EQ(printout(), want);
 }
 

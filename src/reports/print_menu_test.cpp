@@ -24,16 +24,17 @@ TEST_F(PrintMenu, TheMenuScreen) {
   const Outcome out = run(Script().line("9"));
   ASSERT_EQ(out.waits.size(), 1u);
   const Screen& s = out.waits[0];
-  testing::expect_rows(
-      s, {"", at_columns({{20, "  PRINT MENU"}}, 31), "", at_columns({{10, "1. PRINT PLAYER TOTALS (SCREEN) "}}, 41),
-          at_columns({{10, "2. PRINT PLAYER TOTALS (PRINTER) "}}, 42),
-          at_columns({{10, "3. PRINT TEAM OWNER TOTALS (SCREEN) "}}, 45),
-          at_columns({{10, "4. PRINT OWNER TOTALS (PRINTER) "}}, 41),
-          at_columns({{10, "5. PRINT OWNER AND PLAYER NAMES (SCREEN) "}}, 50),
-          at_columns({{10, "6. PRINT OWNER AND PLAYER NAMES (PRINTER) "}}, 51),
-          at_columns({{10, "7. PRINT WEEKLY PLAYER STATS (PRINTER) "}}, 48),
-          at_columns({{10, "8. PRINT PLAYER NAMES SORTED BY NAME (PRINTER) "}}, 56),
-          at_columns({{10, "9. MAIN MENU  "}}, 23), "", "", at_columns({{10, "ENTER SELECTION NUMBER: "}}, 33)});
+  testing::expect_screen(s, {{2, at_columns({{20, "  PRINT MENU"}})},
+                             {4, at_columns({{10, "1. PRINT PLAYER TOTALS (SCREEN) "}})},
+                             {5, at_columns({{10, "2. PRINT PLAYER TOTALS (PRINTER) "}})},
+                             {6, at_columns({{10, "3. PRINT TEAM OWNER TOTALS (SCREEN) "}})},
+                             {7, at_columns({{10, "4. PRINT OWNER TOTALS (PRINTER) "}})},
+                             {8, at_columns({{10, "5. PRINT OWNER AND PLAYER NAMES (SCREEN) "}})},
+                             {9, at_columns({{10, "6. PRINT OWNER AND PLAYER NAMES (PRINTER) "}})},
+                             {10, at_columns({{10, "7. PRINT WEEKLY PLAYER STATS (PRINTER) "}})},
+                             {11, at_columns({{10, "8. PRINT PLAYER NAMES SORTED BY NAME (PRINTER) "}})},
+                             {12, at_columns({{10, "9. MAIN MENU  "}})},
+                             {15, at_columns({{10, "ENTER SELECTION NUMBER: "}})}});
   EXPECT_EQ(s.at(15, 10).fg, kLightRed);
   EXPECT_EQ(s.at(15, 10).bg, kBlue);
   EXPECT_EQ(s.border, kBlue);
@@ -83,10 +84,10 @@ TEST(PrintMenuProgram, ReportsReturnToTheMainMenu) {
   EXPECT_EQ(text_at(out.waits[2], 2, 20, 12), "  PRINT MENU");
   EXPECT_EQ(text_at(out.waits[3], 2, 34, 12), "OWNER TOTALS");
   EXPECT_EQ(text_at(out.waits[5], 2, 20, 12), "  PRINT MENU");
-  testing::expect_rows(out.waits[6],
-                       {"", "", "", "", "", "", "", "", "", at_columns({{10, "THERE IS NO PRINTER "}}, 29),
-                        at_columns({{10, "YOU EITHER NEED TO HOOK "}}, 33), "ONE UP OR FORGET ABOUT PRINTING ", "",
-                        at_columns({{10, "PRESS ANY KEY TO CONTINUE"}}, 34)});
+  testing::expect_screen(out.waits[6], {{10, at_columns({{10, "THERE IS NO PRINTER "}})},
+                                        {11, at_columns({{10, "YOU EITHER NEED TO HOOK "}})},
+                                        {12, "ONE UP OR FORGET ABOUT PRINTING "},
+                                        {14, at_columns({{10, "PRESS ANY KEY TO CONTINUE"}})}});
 }
 
 }  // namespace

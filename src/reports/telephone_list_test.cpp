@@ -34,16 +34,17 @@ TEST_F(TelephoneList, FifteenTeamsInTeamOrder) {
   EXPECT_FALSE(out.ran_out_of_keys);
   ASSERT_EQ(out.waits.size(), 1u);
 
-  std::vector<std::string> rows = {
-      "OWNR", at_columns({{2, "#"}, {6, "OWNER NAME"}, {26, "TELEPHONE NUMBER"}}, 41), std::string(78, '-'),
-      at_columns({{3, "1"}, {6, "NINETEEN CHARACTERS"}, {26, "(555) 010-4477 EXT. "}}, 46)};
+  const Screen& s = out.waits[0];
+  EXPECT_EQ(row_text(s, 1), at_columns({{1, "OWNR"}}, 80));
+  EXPECT_EQ(row_text(s, 2), at_columns({{2, "#"}, {6, "OWNER NAME"}, {26, "TELEPHONE NUMBER"}}, 80));
+  EXPECT_EQ(row_text(s, 3), std::string(78, '-') + "  ");
+  EXPECT_EQ(row_text(s, 4), at_columns({{3, "1"}, {6, "NINETEEN CHARACTERS"}, {26, "(555) 010-4477 EXT. "}}, 80));
   for (int k = 2; k <= 15; ++k) {
     const std::string n = std::to_string(k);
-    rows.push_back(at_columns({{k < 10 ? 3 : 2, n}, {6, "OWNER " + n}, {26, "555-01" + n}}, 46));
+    EXPECT_EQ(row_text(s, 3 + k), at_columns({{k < 10 ? 3 : 2, n}, {6, "OWNER " + n}, {26, "555-01" + n}}, 80));
   }
-  rows.push_back("");
-  rows.push_back(at_columns({{10, "PRESS ANY KEY TO CONTINUE"}}, 34));
-  testing::expect_rows(out.waits[0], rows);
+  EXPECT_EQ(row_text(s, 19), std::string(80, ' '));
+  EXPECT_EQ(row_text(s, 20), at_columns({{10, "PRESS ANY KEY TO CONTINUE"}}, 80));
   ASSERT_EQ(out.shown.size(), 1u);
   EXPECT_EQ(row_text(out.shown[0], 10), at_columns({{25, " READING FILES"}}, 80));
 }
@@ -51,9 +52,9 @@ TEST_F(TelephoneList, FifteenTeamsInTeamOrder) {
 TEST_F(TelephoneList, MissingFileUnderItsOwnHandler) {
   const Outcome out = run(Script().key(' '));
   ASSERT_EQ(out.waits.size(), 1u);
-  testing::expect_rows(out.waits[0], {"", "", "", "", "", "", "", "", "", at_columns({{10, "THERE ARE NO FILES"}}, 28),
-                                      at_columns({{10, "PLEASE USE OPTION 1 IN MAIN MENU"}}, 42),
-                                      at_columns({{10, "PRESS ANY KEY TO CONTINUE"}}, 35)});
+  testing::expect_screen(out.waits[0], {{10, at_columns({{10, "THERE ARE NO FILES"}})},
+                                        {11, at_columns({{10, "PLEASE USE OPTION 1 IN MAIN MENU"}})},
+                                        {12, at_columns({{10, "PRESS ANY KEY TO CONTINUE"}})}});
 }
 
 TEST_F(TelephoneList, NoOwnersShowsTheNotice) {

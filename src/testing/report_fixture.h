@@ -18,10 +18,15 @@
 
 namespace ffl::testing {
 
-// `width` blanks with each text placed from its column (counted from 1).
-inline std::string at_columns(std::initializer_list<std::pair<int, std::string_view>> items, std::size_t width) {
+// The texts placed from their columns (counted from 1), blanks between
+// them, and blanks after the last up to `width`.
+inline std::string at_columns(std::initializer_list<std::pair<int, std::string_view>> items, std::size_t width = 0) {
   std::string line(width, ' ');
-  for (const auto& [col, text] : items) line.replace(static_cast<std::size_t>(col - 1), text.size(), text);
+  for (const auto& [col, text] : items) {
+    const auto start = static_cast<std::size_t>(col - 1);
+    if (line.size() < start + text.size()) line.resize(start + text.size(), ' ');
+    line.replace(start, text.size(), text);
+  }
   return line;
 }
 
@@ -38,13 +43,15 @@ inline void put_owners(const TempFolder& dir, const std::vector<OwnerRecord>& re
   dir.put(kOwnerFileName, encode_owner_file(*table, static_cast<long>(records.size())));
 }
 
-// The 25 rows of a screen, each given as its text without the trailing blanks.
-inline void expect_rows(const Screen& s, const std::vector<std::string>& rows) {
-  for (int r = 1; r <= kRows; ++r) {
-    std::string want = r <= static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(r - 1)] : "";
-    want.resize(kCols, ' ');
-    EXPECT_EQ(row_text(s, r), want) << "row " << r;
+// The screen holds each text at the start of its row, blanks after it, and
+// every row not listed is blank.
+inline void expect_screen(const Screen& s, std::initializer_list<std::pair<int, std::string>> rows) {
+  std::vector<std::string> want(kRows, std::string(kCols, ' '));
+  for (const auto& [row, text] : rows) {
+    want[static_cast<std::size_t>(row - 1)] = text;
+    want[static_cast<std::size_t>(row - 1)].resize(kCols, ' ');
   }
+  for (int r = 1; r <= kRows; ++r) EXPECT_EQ(row_text(s, r), want[static_cast<std::size_t>(r - 1)]) << "row " << r;
 }
 
 // A data folder, a session on it, and print-menu choices started directly.
