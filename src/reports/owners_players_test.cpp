@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -54,12 +55,14 @@ TEST_F(OwnersPlayers, ScreenShowsOneTeamAtATime) {
   EXPECT_EQ(text_at(out.waits[1], 12, 10, 25), "PRESS ANY KEY TO CONTINUE");
 }
 
-// Team k's players are "PLAYER k-1" to "PLAYER k-15", spread through the file.
-void three_teams_of_fifteen(const testing::TempFolder& dir) {
+// Three teams; team k's players are "PLAYER k-1", "PLAYER k-2", ...,
+// spread through the file.
+void three_teams(const testing::TempFolder& dir, const int (&sizes)[3]) {
   testing::put_owners(dir, {team(1, "OWNER 1", "TEAM 1"), team(2, "OWNER 2", "TEAM 2"), team(3, "OWNER 3", "TEAM 3")});
   std::vector<PlayerRecord> players;
-  for (int j = 1; j <= 15; ++j) {
+  for (int j = 1; j <= 20; ++j) {
     for (int k = 1; k <= 3; ++k) {
+      if (j > sizes[k - 1]) continue;
       players.push_back(player(static_cast<float>(k), "RB", "PLAYER " + std::to_string(k) + "-" + std::to_string(j),
                                "N.Y. GIANTS"));
     }
@@ -70,7 +73,7 @@ void three_teams_of_fifteen(const testing::TempFolder& dir) {
 // Fifteen players end on row 25; the three line ends after them scroll the
 // title and the first "OWNR" out of view.
 TEST_F(OwnersPlayers, ALongRosterScrollsTheScreen) {
-  three_teams_of_fifteen(dir);
+  three_teams(dir, {15, 15, 15});
   const Outcome out = run(5, Script().key(' ').key(' ').key(' '));
   ASSERT_EQ(out.waits.size(), 3u);
   EXPECT_EQ(text_at(out.waits[0], 1, 1, 42), kOwnerHeading);
@@ -79,26 +82,42 @@ TEST_F(OwnersPlayers, ALongRosterScrollsTheScreen) {
   EXPECT_EQ(text_at(out.waits[0], 24, 10, 25), "PRESS ANY KEY TO CONTINUE");
 }
 
-// After team 1 the count is 28, after team 2 it is 56: 11 empty lines end
-// the page and one more starts the next.
+// A team counts 13 and one per player; a team that brings the count to 44
+// or more is followed by the rest of the page and one more empty line.
 TEST_F(OwnersPlayers, PrinterFeedsAPageAfterATeamThatEndsLow) {
-  three_teams_of_fifteen(dir);
-  auto block = [](int k) {
+  auto block = [](int k, int size) {
     const std::string n = std::to_string(k);
     std::string out = text_lines({"", "", "OWNR", kOwnerHeading, kRule55,
                                   at_columns({{3, n}, {6, "OWNER " + n}, {26, "TEAM " + n}}, 46), "", "OWNR",
                                   kPlayerHeading, kRule45});
-    for (int j = 1; j <= 15; ++j) {
+    for (int j = 1; j <= size; ++j) {
       out += text_lines(
           {at_columns({{2, n}, {4, "RB"}, {7, "PLAYER " + n + "-" + std::to_string(j)}, {26, "N.Y. GIANTS"}}, 46)});
     }
     return out + "\n\n";
   };
-  const Outcome out = run(6);
-  EXPECT_TRUE(out.waits.empty());
-  EXPECT_EQ(printout(), "\n\n" + std::string(30, ' ') + "OWNERS AND PLAYERS\n" + block(1) + block(2) +
-                            std::string(11, '\n') + "\n" + block(3));
-  EXPECT_EQ(text_at(out.last, 10, 35, 8), "PRINTING");
+  const struct {
+    int sizes[3];
+    int feeds[3];  // empty lines fed after each team, -1 for none
+  } cases[] = {
+      {{15, 15, 15}, {-1, 11, -1}},  // 28, then 56
+      {{9, 9, 9}, {-1, 23, -1}},     // 22, then exactly 44
+      {{8, 9, 20}, {-1, -1, 0}},     // 21, 43, then 76: past the page already
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.sizes[0]) + "," + std::to_string(c.sizes[1]) + "," + std::to_string(c.sizes[2]));
+    std::filesystem::remove(dir / "PRINTER.TXT");
+    three_teams(dir, c.sizes);
+    const Outcome out = run(6);
+    EXPECT_TRUE(out.waits.empty());
+    std::string want = "\n\n" + std::string(30, ' ') + "OWNERS AND PLAYERS\n";
+    for (int k = 1; k <= 3; ++k) {
+      want += block(k, c.sizes[k - 1]);
+      if (c.feeds[k - 1] >= 0) want += std::string(static_cast<std::size_t>(c.feeds[k - 1]), '\n') + "\n";
+    }
+    EXPECT_EQ(printout(), want);
+    EXPECT_EQ(text_at(out.last, 10, 35, 8), "PRINTING");
+  }
 }
 
 TEST_F(OwnersPlayers, OwnersWithoutPlayersShowTheNoPlayersNotice) {
