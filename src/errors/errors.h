@@ -18,6 +18,11 @@ enum ErrorCode : int {
   kReadPastEnd = 62,
   kWriteProtected = 70,
   kDiskNotReady = 71,
+  // Not told apart by the handlers, so shown by number; the README explains them.
+  // A league file holds something after the record where loading stopped.
+  kDamagedFile = 63,
+  // A data file that is not a regular file, or far larger than a season makes.
+  kNotADataFile = 64,
   // A system error that none of the above describes.
   kOtherFileError = 75,
 };

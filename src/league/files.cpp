@@ -84,11 +84,25 @@ int open_temporary(const DataDir& dir, const std::filesystem::path& temp, int& f
 
 std::string read_data_file(const DataDir& dir, std::string_view name) {
   const std::filesystem::path path = dir.folder / name;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without blocking: a FIFO of that name would otherwise wait for a writer.
+  int fd = -1;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
   if (fd < 0) fail_errno(errno);
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kLargestDataFile) {
+    close_quietly(fd);
+    fail(kNotADataFile);
+  }
   std::string contents;
   char buf[8192];
   for (;;) {
+    // A file that grows while it is read is held to the same limit.
+    if (contents.size() > static_cast<std::size_t>(kLargestDataFile)) {
+      close_quietly(fd);
+      fail(kNotADataFile);
+    }
     const ssize_t got = ::read(fd, buf, sizeof buf);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
@@ -110,15 +124,33 @@ struct Staged {
   std::filesystem::path path, temp;
 };
 
+// The permission bits the new file must keep: those of the file it replaces,
+// or none when there is none. A file the user cannot write, because of its
+// own protection, is not replaced: it reads as a write-protected disk.
+int kept_mode(const std::filesystem::path& path, mode_t& mode) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0) {
+    mode = 0;
+    return errno == ENOENT ? 0 : errno;
+  }
+  mode = st.st_mode & 07777;
+  // Write bits count even for the superuser, whom access() lets through.
+  if ((mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) return EACCES;
+  return 0;
+}
+
 // Writes, flushes and closes the new file; on a failure nothing of it stays.
 int stage(const DataDir& dir, const NewContents& file, Staged& staged) {
   staged.path = dir.folder / file.name;
   staged.temp = temporary_path(dir, file.name);
+  mode_t mode = 0;
+  if (const int err = kept_mode(staged.path, mode); err != 0) return err;
   int fd = -1;
   int err = open_temporary(dir, staged.temp, fd);
   if (err != 0) return err;
 
-  err = write_all(dir, fd, file.contents);
+  if (mode != 0 && ::fchmod(fd, mode) != 0) err = errno;
+  if (err == 0) err = write_all(dir, fd, file.contents);
   if (err == 0) err = step(dir, [&] { return ::fsync(fd) == 0; });
   if (err != 0) {
     close_quietly(fd);
@@ -140,6 +172,10 @@ void remove_staged(const std::vector<Staged>& staged, std::size_t from) {
   for (std::size_t i = from; i < staged.size(); ++i) ::unlink(staged[i].temp.c_str());
 }
 
+// A file or folder that vanished while saving is not a missing league: its
+// code must not send the user to NEW YEAR.
+[[noreturn]] void fail_saving(int err) { fail(err == ENOENT ? kOtherFileError : error_code_for_errno(err)); }
+
 }  // namespace
 
 void replace_data_files(const DataDir& dir, std::span<const NewContents> files) {
@@ -147,19 +183,19 @@ void replace_data_files(const DataDir& dir, std::span<const NewContents> files) 
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (const int err = stage(dir, files[i], staged[i]); err != 0) {
       remove_staged(staged, 0);
-      fail_errno(err);
+      fail_saving(err);
     }
   }
   for (std::size_t i = 0; i < staged.size(); ++i) {
     const int err = step(dir, [&] { return ::rename(staged[i].temp.c_str(), staged[i].path.c_str()) == 0; });
     if (err != 0) {
       remove_staged(staged, i);
-      fail_errno(err);
+      fail_saving(err);
     }
   }
   // From here the new contents are in place whatever happens; a failure is
   // still reported because the renames may not last.
-  if (const int err = step(dir, [&] { return sync_folder(dir.folder); }); err != 0) fail_errno(err);
+  if (const int err = step(dir, [&] { return sync_folder(dir.folder); }); err != 0) fail_saving(err);
 }
 
 void replace_data_file(const DataDir& dir, std::string_view name, std::string_view contents) {
@@ -174,14 +210,21 @@ AppendFile::~AppendFile() {
 AppendFile open_append(const DataDir& dir, std::string_view name, Device device) {
   const std::filesystem::path path = dir.folder / name;
   AppendFile file;
+  file.device = device;
+  // Without blocking, so that a FIFO of that name without a reader fails at once.
   const int err = step(dir, [&] {
     do {
-      file.fd = ::open(path.c_str(), O_CREAT | O_APPEND | O_WRONLY | O_CLOEXEC, 0644);
+      file.fd = ::open(path.c_str(), O_CREAT | O_APPEND | O_WRONLY | O_NONBLOCK | O_CLOEXEC, 0644);
     } while (file.fd < 0 && errno == EINTR);
     return file.fd >= 0;
   });
   if (err != 0) fail_errno(err, device);
-  file.device = device;
+  // A printer may be a device; a data file must be a regular file.
+  struct stat st{};
+  if (device == Device::kDisk && (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))) fail(kNotADataFile);
+  // Writes may block again: a printer that is busy is waited for.
+  const int flags = ::fcntl(file.fd, F_GETFL);
+  if (flags >= 0) (void)::fcntl(file.fd, F_SETFL, flags & ~O_NONBLOCK);
   return file;
 }
 

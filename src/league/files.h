@@ -26,14 +26,19 @@ struct DataDir {
   FileFaults* faults = nullptr;
 };
 
-// The whole contents of a data file; a missing file is code 53.
+// Far more than any season makes (a full league is some 20 kB).
+constexpr long kLargestDataFile = 4L << 20;
+
+// The whole contents of a data file; a missing file is code 53, one that is
+// not a regular file or is larger than kLargestDataFile code 64.
 std::string read_data_file(const DataDir& dir, std::string_view name);
 
 // Replaces a data file by `contents` atomically: a new file in the same
 // folder, flushed, renamed over the old one, the folder flushed. On a failure
 // up to the rename the old file is left byte for byte and no new file stays
 // behind; a failed folder flush after it is still reported, with the new
-// contents whole in place.
+// contents whole in place. The new file keeps the old one's permission bits;
+// an old file without write permission is code 70 and stays as it is.
 void replace_data_file(const DataDir& dir, std::string_view name, std::string_view contents);
 
 // Several files replaced together: every new file is written and flushed

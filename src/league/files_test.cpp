@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -161,9 +162,12 @@ TEST(ReplaceDataFile, AFileSizeLimitIsAFullDisk) {
   EXPECT_EQ(folder.names(), std::set<std::string>{"FBPLAYER"});
 }
 
+// Not as 53, whose message sends the user to NEW YEAR, which would empty the
+// league: a save that finds its folder or its new file gone is an error of
+// its own.
 TEST(ReplaceDataFile, AMissingFolderIsReported) {
   Folder folder;
-  EXPECT_EQ(code_of_replace(DataDir{folder.path / "GONE"}, "OWNERFBL", kNew), kFileNotFound);
+  EXPECT_EQ(code_of_replace(DataDir{folder.path / "GONE"}, "OWNERFBL", kNew), kOtherFileError);
 }
 
 }  // namespace
@@ -260,6 +264,70 @@ TEST(AppendFile, AFailedStepIsReportedForItsDevice) {
               c.code);
     EXPECT_EQ(folder.get("F"), c.left);
   }
+}
+
+}  // namespace
+}  // namespace ffl
+
+namespace ffl {
+namespace {
+
+// Only a regular file of a season's size is read; anything else is refused
+// at once, without blocking and without reading on and on.
+TEST(ReadDataFile, RefusesWhatIsNotARegularFileOfASeasonsSize) {
+  Folder folder;
+  ASSERT_EQ(::mkfifo((folder / "FIFO").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", folder / "ZERO");
+  fs::create_directory(folder / "DIR");
+  {
+    std::ofstream big(folder / "BIG", std::ios::binary);
+    big.seekp(kLargestDataFile);
+    big.put('x');
+  }
+  folder.put("SEASON", std::string(static_cast<std::size_t>(kLargestDataFile), ' '));
+  for (const char* name : {"FIFO", "ZERO", "DIR", "BIG"}) {
+    EXPECT_EQ(code_of([&] { read_data_file(DataDir{folder.path}, name); }), kNotADataFile) << name;
+  }
+  EXPECT_EQ(read_data_file(DataDir{folder.path}, "SEASON").size(), static_cast<std::size_t>(kLargestDataFile));
+}
+
+TEST(AppendDataFile, ADataFileMustBeRegularButAPrinterNeedNot) {
+  Folder folder;
+  fs::create_symlink("/dev/null", folder / "NULL");
+  ASSERT_EQ(::mkfifo((folder / "FIFO").c_str(), 0644), 0);
+  EXPECT_EQ(code_of([&] { append_data_file(DataDir{folder.path}, "NULL", "x"); }), kNotADataFile);
+  // No reader: refused at once rather than waited for.
+  EXPECT_EQ(code_of([&] { open_append(DataDir{folder.path}, "FIFO", Device::kPrinter); }), kNoPrinter);
+  const DataDir dir{folder.path};
+  AppendFile device = open_append(dir, "NULL", Device::kPrinter);
+  append(dir, device, "line\n");
+  close_append(dir, device);
+}
+
+// A rewrite keeps the file's permission bits; a file without write
+// permission is not replaced, also for a user whom the system lets write.
+TEST(ReplaceDataFile, KeepsTheFilesProtection) {
+  Folder folder;
+  folder.put("OWNERFBL", kOld);
+  fs::permissions(folder / "OWNERFBL", fs::perms(0640));
+  replace_data_file(DataDir{folder.path}, "OWNERFBL", kNew);
+  EXPECT_EQ(folder.get("OWNERFBL"), kNew);
+  EXPECT_EQ(static_cast<int>(fs::status(folder / "OWNERFBL").permissions()), 0640);
+
+  fs::permissions(folder / "OWNERFBL", fs::perms(0444));
+  EXPECT_EQ(code_of_replace(DataDir{folder.path}, "OWNERFBL", kOld), kWriteProtected);
+  EXPECT_EQ(folder.get("OWNERFBL"), kNew);
+  EXPECT_EQ(static_cast<int>(fs::status(folder / "OWNERFBL").permissions()), 0444);
+  EXPECT_EQ(folder.names(), std::set<std::string>{"OWNERFBL"});
+}
+
+TEST(ReplaceDataFile, AFileThatVanishesDuringTheSaveIsNotAMissingLeague) {
+  constexpr int kRename = 5;
+  Folder folder;
+  folder.put("OWNERFBL", kOld);
+  FileFaults faults{kRename, ENOENT};
+  EXPECT_EQ(code_of_replace(DataDir{folder.path, &faults}, "OWNERFBL", kNew), kOtherFileError);
+  EXPECT_EQ(folder.get("OWNERFBL"), kOld);
 }
 
 }  // namespace
