@@ -397,6 +397,16 @@ TEST_F(Program, ClosedInputEndsAtOnceWritingNothing) {
   EXPECT_TRUE(folder_is_empty());
 }
 
+// Inside an operation the typed work is lost: not a silent success.
+TEST_F(Program, InputEndingInsideAnOperationIsStatusOne) {
+  write_file(folder / "OWNERFBL", "0,\"\",\"\",\"\",0\r\n");
+  const Result r = run("cd " + quote(folder.string()) + " && printf 'x2\\nSMITH\\n' | timeout 10 " +
+                       quote(kBinary) + " 2>&1 >/dev/null");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("input ended before the operation was finished"), std::string::npos) << r.out;
+  EXPECT_EQ(read_file(folder / "OWNERFBL"), "0,\"\",\"\",\"\",0\r\n");
+}
+
 TEST_F(Program, FailingOutputEndsTheProgramInsteadOfWaiting) {
   // The keyboard stays open; only the screen output cannot be written.
   start_wrapped("", " >/dev/full");

@@ -16,10 +16,6 @@ int main() {
     // The tables are large enough to keep off the stack.
     auto session = std::make_unique<ffl::Session>();
     session->console.terminal = &terminal;
-    try {
-      ffl::run_program(*session);
-    } catch (const ffl::EndOfInput&) {
-      // Input closed: end at once, writing nothing.
-    }
+    ffl::run_program(*session);
   });
 }

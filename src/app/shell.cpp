@@ -79,9 +79,14 @@ ErrorHandler handler_function(Handler handler) {
 
 void run_entry(Session& session, const MenuEntry& entry) {
   try {
-    entry.operation(session);
-  } catch (const Failure& failure) {
-    handler_function(entry.handler)(session.console, failure.code);
+    try {
+      entry.operation(session);
+    } catch (const Failure& failure) {
+      handler_function(entry.handler)(session.console, failure.code);
+    }
+  } catch (EndOfInput& end) {
+    end.mid_operation = true;
+    throw;
   }
 }
 

@@ -35,7 +35,10 @@ struct Failure {
 
 // Thrown when the keyboard has no more keys to give (standard input closed or
 // a test script used up): the program ends at once and touches no file.
-struct EndOfInput {};
+// Marked when it cut an operation short, whose typed work is then lost.
+struct EndOfInput {
+  bool mid_operation = false;
+};
 
 // What a system error number means on the device it came from.
 enum class Device { kDisk, kPrinter };
