@@ -397,6 +397,18 @@ TEST_F(Program, ClosedInputEndsAtOnceWritingNothing) {
   EXPECT_TRUE(folder_is_empty());
 }
 
+TEST_F(Program, ASecondCopyInTheSameFolderTouchesNothing) {
+  start_wrapped();
+  ASSERT_TRUE(wait_for_text("PRESS ANY KEY TO CONTINUE"));
+  const Result r = run("cd " + quote(folder.string()) + " && printf x | timeout 10 " + quote(kBinary) +
+                       " 2>&1 >/dev/null");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("already open in another window"), std::string::npos) << r.out;
+  // The first copy goes on as before.
+  type("x");
+  EXPECT_TRUE(wait_for_menu());
+}
+
 // Inside an operation the typed work is lost: not a silent success.
 TEST_F(Program, InputEndingInsideAnOperationIsStatusOne) {
   write_file(folder / "OWNERFBL", "0,\"\",\"\",\"\",0\r\n");

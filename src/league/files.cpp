@@ -1,6 +1,7 @@
 #include "league/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,6 +82,20 @@ int open_temporary(const DataDir& dir, const std::filesystem::path& temp, int& f
 }
 
 }  // namespace
+
+int lock_data_folder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) fail_errno(errno);
+  int r = 0;
+  do {
+    r = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (r != 0 && errno == EINTR);
+  if (r == 0) return fd;
+  const int err = errno;
+  close_quietly(fd);
+  if (err == EWOULDBLOCK) return -1;
+  fail_errno(err);
+}
 
 std::string read_data_file(const DataDir& dir, std::string_view name) {
   const std::filesystem::path path = dir.folder / name;

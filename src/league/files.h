@@ -26,6 +26,11 @@ struct DataDir {
   FileFaults* faults = nullptr;
 };
 
+// One copy of the program per data folder: an advisory lock on the folder,
+// held by the returned descriptor (keep it open) and dropped by the system
+// when the process ends, however it ends. -1 when another copy holds it.
+int lock_data_folder(const std::filesystem::path& folder);
+
 // Far more than any season makes (a full league is some 20 kB).
 constexpr long kLargestDataFile = 4L << 20;
 

@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -328,6 +329,28 @@ TEST(ReplaceDataFile, AFileThatVanishesDuringTheSaveIsNotAMissingLeague) {
   FileFaults faults{kRename, ENOENT};
   EXPECT_EQ(code_of_replace(DataDir{folder.path, &faults}, "OWNERFBL", kNew), kOtherFileError);
   EXPECT_EQ(folder.get("OWNERFBL"), kOld);
+}
+
+}  // namespace
+}  // namespace ffl
+
+namespace ffl {
+namespace {
+
+TEST(LockDataFolder, OneHolderAtATime) {
+  Folder folder;
+  const int first = lock_data_folder(folder.path);
+  ASSERT_GE(first, 0);
+  EXPECT_EQ(lock_data_folder(folder.path), -1);
+  // Another folder is another league.
+  Folder other;
+  const int elsewhere = lock_data_folder(other.path);
+  EXPECT_GE(elsewhere, 0);
+  ::close(elsewhere);
+  ::close(first);
+  const int again = lock_data_folder(folder.path);
+  EXPECT_GE(again, 0);
+  ::close(again);
 }
 
 }  // namespace
