@@ -1,7 +1,7 @@
 # Two entry points for a fresh machine: `make run` and `make test`.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: build run test clean
+.PHONY: build run test fuzz clean
 
 build:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
@@ -16,6 +16,11 @@ test:
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DFFLEAGUE_SANITIZE=ON -DFFLEAGUE_TESTS=ON
 	cmake --build build-test -j $(JOBS)
 	cd build-test && ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) fuzz/run check
+
+# Each fuzz target for a minute (clang's libFuzzer).
+fuzz:
+	JOBS=$(JOBS) fuzz/run long
 
 clean:
-	rm -rf build build-test
+	rm -rf build build-test build-fuzz

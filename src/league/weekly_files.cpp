@@ -22,10 +22,13 @@ void terminate_weekly_stats_file(const DataDir& dir) {
   append_data_file(dir, kWeeklyStatsFileName, kPlayerTerminator);
 }
 
-LoadResult read_weekly_stats_file(const DataDir& dir, PlayerTable& week) {
-  const std::string bytes = read_data_file(dir, kWeeklyStatsFileName);
+LoadResult decode_weekly_stats(std::string_view bytes, PlayerTable& week) {
   FieldReader in{bytes};
   return load_until_terminator(in, week, read_player);
+}
+
+LoadResult read_weekly_stats_file(const DataDir& dir, PlayerTable& week) {
+  return decode_weekly_stats(read_data_file(dir, kWeeklyStatsFileName), week);
 }
 
 std::string encode_weekly_totals(std::string_view date, const OwnerTable& owners, long n) {

@@ -27,6 +27,7 @@ void close_weekly_stats_file(const DataDir& dir, AppendFile& file);
 void terminate_weekly_stats_file(const DataDir& dir);
 // Records into slots 1 to 199 at most, up to the first terminator.
 LoadResult read_weekly_stats_file(const DataDir& dir, PlayerTable& week);
+LoadResult decode_weekly_stats(std::string_view bytes, PlayerTable& week);
 
 // The date line, the teams of slots 1 to n with a team number, the terminator.
 std::string encode_weekly_totals(std::string_view date, const OwnerTable& owners, long n);
