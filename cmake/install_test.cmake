@@ -33,10 +33,13 @@ foreach(prefix /usr/local /opt/ffl)
   execute_process(COMMAND ${stage}${prefix}/bin/ffleague --version OUTPUT_VARIABLE version)
   expect("installed program's version" "${version}" "ffleague 2.0\n")
 
+  # As the Makefile does it: the build folder named relative to its parent.
+  get_filename_component(parent ${BUILD} DIRECTORY)
+  get_filename_component(build_name ${BUILD} NAME)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${stage}
-            ${CMAKE_COMMAND} -DBUILD=${BUILD} -DPREFIX=${prefix} -P ${SOURCE}/cmake/uninstall.cmake
-    OUTPUT_QUIET RESULT_VARIABLE failed)
+            ${CMAKE_COMMAND} -DBUILD=${build_name} -DPREFIX=${prefix} -P ${SOURCE}/cmake/uninstall.cmake
+    WORKING_DIRECTORY ${parent} OUTPUT_QUIET RESULT_VARIABLE failed)
   expect("uninstall under ${prefix} failed" "${failed}" "0")
   staged_files(left)
   expect("files left after uninstalling from ${prefix}" "${left}" "")

@@ -6,6 +6,8 @@ if(NOT BUILD OR NOT PREFIX)
   message(FATAL_ERROR "usage: cmake -DBUILD=<build folder> -DPREFIX=<prefix> -P uninstall.cmake")
 endif()
 
+# DESTDIR and the file search take the scratch folder by its full path.
+get_filename_component(BUILD ${BUILD} ABSOLUTE)
 set(scratch ${BUILD}/uninstall-scratch)
 file(REMOVE_RECURSE ${scratch})
 execute_process(
