@@ -15,7 +15,6 @@ Options usage_error(std::string message) {
 }  // namespace
 
 Options parse_options(const std::vector<std::string_view>& args) {
-  Options options;
   std::filesystem::path folder;
   bool operands_only = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -39,8 +38,7 @@ Options parse_options(const std::vector<std::string_view>& args) {
       return usage_error("unknown option '" + std::string(arg) + "'");
     }
   }
-  options.folder = folder.string();
-  return options;
+  return Options{Action::kRun, folder.string(), ""};
 }
 
 std::string usage_text() {
@@ -53,7 +51,7 @@ std::string usage_text() {
          "  -h, --help  show this help and end\n"
          "  --version   show the version and end\n"
          "\n"
-         "The manual page ffleague(1) tells the menus, keys and data files.\n";
+         "See ffleague(1) for the menus, the keys and the data files.\n";
 }
 
 std::string version_text() { return "ffleague " + std::string(kVersion) + "\n"; }
