@@ -424,7 +424,8 @@ TEST_F(Program, FailingOutputEndsTheProgramInsteadOfWaiting) {
   // be written.
   const auto begun = Clock::now();
   const std::string script = "exec 3< <(sleep 20 2>/dev/null); keyboard=$!; timeout 10 " +
-                             quote(kBinary) + " <&3 >/dev/full; status=$?; kill $keyboard; exit $status";
+                             quote(kBinary) +
+                             " <&3 >/dev/full; status=$?; kill $keyboard; exit $status";
   const Result r = run("cd " + quote(folder.string()) + " && bash -c " + quote(script));
   EXPECT_EQ(r.status, 0);
   EXPECT_LT(Clock::now() - begun, 5s);
