@@ -34,7 +34,8 @@ struct Ended {
 };
 
 // Runs the binary in `folder` with `args`, `keys` as standard input.
-Ended run(const TempFolder& folder, const std::vector<std::string>& args, const std::string& keys = "") {
+Ended run(const TempFolder& folder, const std::vector<std::string>& args,
+          const std::string& keys = "") {
   std::string command = "cd " + quote(folder.path.string()) + " && printf %s " + quote(keys) +
                         " | " + quote(kBinary);
   for (const std::string& a : args) command += " " + quote(a);

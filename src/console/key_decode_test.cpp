@@ -157,7 +157,8 @@ TEST(PlainLetters, LatinLettersWithMarksGiveTheirPlainLetters) {
       {'A', ""},       // ASCII needs no spelling
   };
   for (const Spelling& c : cases) {
-    EXPECT_EQ(plain_letters(c.code_point), c.letters) << "U+" << std::hex << static_cast<unsigned>(c.code_point);
+    EXPECT_EQ(plain_letters(c.code_point), c.letters)
+        << "U+" << std::hex << static_cast<unsigned>(c.code_point);
   }
 }
 
