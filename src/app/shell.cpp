@@ -1,6 +1,7 @@
 #include "app/shell.h"
 
 #include "app/error_handlers.h"
+#include "app/version.h"
 #include "errors/errors.h"
 #include "console/keyboard.h"
 #include "console/number.h"
@@ -28,7 +29,7 @@ void welcome(Console& con) {
       {14, 45, "00000"},
       {16, 32, "(555) 010-4477"},
       {19, 30, "A FICTITIOUS PUBLISHER"},
-      {20, 30, "VERSION 2.0"},
+      {20, 30, kVersionLine},
       {22, 28, "PRESS ANY KEY TO CONTINUE"},
   };
   write_lines(s, kLines);
