@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <vector>
 
 #include "errors/errors.h"
@@ -18,7 +19,10 @@ namespace {
 template <typename Call>
 int step(const DataDir& dir, Call call) {
   if (FileFaults* f = dir.faults) {
-    if (++f->steps == f->fail_at) return f->error;
+    if (++f->steps == f->fail_at) {
+      if (f->kill) ::raise(SIGKILL);
+      return f->error;
+    }
   }
   if (call()) return 0;
   return errno != 0 ? errno : EIO;

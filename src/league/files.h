@@ -19,6 +19,7 @@ struct FileFaults {
   int fail_at = 0;  // 0: never fail
   int error = 0;    // an errno value, e.g. ENOSPC
   int steps = 0;    // steps taken so far
+  bool kill = false;  // instead of failing, the process is killed there
 };
 
 struct DataDir {

@@ -1,9 +1,12 @@
 #include "league/files.h"
+#include "league/owner_file.h"
+#include "league/weekly_files.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -351,6 +354,83 @@ TEST(LockDataFolder, OneHolderAtATime) {
   const int again = lock_data_folder(folder.path);
   EXPECT_GE(again, 0);
   ::close(again);
+}
+
+}  // namespace
+}  // namespace ffl
+
+namespace ffl {
+namespace {
+
+// Runs `save` in a child that is killed at its k-th file step; true when it
+// was killed there rather than finishing.
+template <typename Save>
+bool killed_at(const DataDir& dir, int k, Save save) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    FileFaults faults{.fail_at = k, .kill = true};
+    DataDir child = dir;
+    child.faults = &faults;
+    try {
+      save(child);
+    } catch (const Failure&) {
+      _exit(2);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// Killed at every step of a rewrite: the file is the old one or the new one,
+// never a mix, and the next save goes through and leaves nothing behind.
+TEST(KilledMidSave, ARewriteLeavesTheOldFileOrTheNew) {
+  const std::string old_file = kOld;
+  const std::string new_file = "1,\"NEW\",\"\",\"\",9\r\n0,\"\",\"\",\"\",0\r\n";
+  int k = 1;
+  for (; k <= 10; ++k) {
+    SCOPED_TRACE("killed at step " + std::to_string(k));
+    Folder folder;
+    folder.put("OWNERFBL", old_file);
+    const DataDir dir{folder.path};
+    const bool killed = killed_at(dir, k, [&](const DataDir& d) { replace_data_file(d, "OWNERFBL", new_file); });
+    const std::string now = folder.get("OWNERFBL");
+    EXPECT_TRUE(now == old_file || now == new_file);
+    OwnerTable owners;
+    EXPECT_NO_THROW(decode_owner_file(now, owners));
+    replace_data_file(dir, "OWNERFBL", old_file);
+    EXPECT_EQ(folder.names(), std::set<std::string>{"OWNERFBL"});
+    if (!killed) break;
+  }
+  EXPECT_EQ(k, 7);  // six steps, then the save finished
+}
+
+// Killed at every step of appending records: each record is there whole or
+// not at all, and the file still reads.
+TEST(KilledMidSave, AnAppendLeavesWholeRecords) {
+  const std::string record = "3,\"QB\",\"QUARTERBACKS\",\"DALLAS COWBOYS\"\r\n25,280,3,2,329\r\n";
+  int k = 1;
+  for (; k <= 10; ++k) {
+    SCOPED_TRACE("killed at step " + std::to_string(k));
+    Folder folder;
+    folder.put("FBSTATS.TMP", record);
+    const DataDir dir{folder.path};
+    const bool killed = killed_at(dir, k, [&](const DataDir& d) {
+      AppendFile file = open_append(d, "FBSTATS.TMP");
+      append(d, file, record);
+      append(d, file, record);
+      flush_append(d, file);
+      close_append(d, file);
+    });
+    const std::string now = folder.get("FBSTATS.TMP");
+    EXPECT_TRUE(now == record || now == record + record || now == record + record + record);
+    PlayerTable week;
+    EXPECT_EQ(decode_weekly_stats(now + std::string(kPlayerTerminator), week).count,
+              static_cast<long>(now.size() / record.size()));
+    if (!killed) break;
+  }
+  EXPECT_EQ(k, 6);  // open, two writes, flush, close, then it finished
 }
 
 }  // namespace
