@@ -222,6 +222,74 @@ void replace_data_file(const DataDir& dir, std::string_view name, std::string_vi
   replace_data_files(dir, {&file, 1});
 }
 
+namespace {
+
+// Copies one file whole into `to`; the seam counts the new file's steps.
+int copy_file(const DataDir& dir, const std::filesystem::path& from, const std::filesystem::path& to) {
+  const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (in < 0) return errno;
+  int out = -1;
+  int err = step(dir, [&] {
+    out = ::open(to.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+    return out >= 0;
+  });
+  char buf[65536];
+  while (err == 0) {
+    const ssize_t got = ::read(in, buf, sizeof buf);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) err = errno;
+    if (got <= 0) break;
+    err = write_all(dir, out, std::string_view(buf, static_cast<std::size_t>(got)));
+  }
+  if (err == 0) err = step(dir, [&] { return ::fsync(out) == 0; });
+  close_quietly(in);
+  if (out >= 0) {
+    const int close_err = ::close(out) == 0 || errno == EINTR ? 0 : errno;
+    if (err == 0) {
+      err = step(dir, [&] {
+        errno = close_err;
+        return close_err == 0;
+      });
+    }
+  }
+  return err;
+}
+
+bool is_regular(const std::filesystem::path& path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+std::string keep_copies(const DataDir& dir, std::span<const std::string_view> names, std::string_view folder) {
+  std::vector<std::string_view> present;
+  for (std::string_view name : names) {
+    if (is_regular(dir.folder / name)) present.push_back(name);
+  }
+  if (present.empty()) return {};
+
+  std::string chosen(folder);
+  std::filesystem::path made = dir.folder / chosen;
+  int err = step(dir, [&] { return ::mkdir(made.c_str(), 0755) == 0; });
+  for (int n = 2; err == EEXIST && n < 100; ++n) {
+    chosen = std::string(folder) + "-" + std::to_string(n);
+    made = dir.folder / chosen;
+    err = ::mkdir(made.c_str(), 0755) == 0 ? 0 : errno;
+  }
+  if (err != 0) fail_saving(err);
+  for (std::string_view name : present) {
+    if (err == 0) err = copy_file(dir, dir.folder / name, made / name);
+  }
+  if (err == 0) err = step(dir, [&] { return sync_folder(made) && sync_folder(dir.folder); });
+  if (err != 0) {
+    std::error_code ignored;
+    std::filesystem::remove_all(made, ignored);
+    fail_saving(err);
+  }
+  return chosen;
+}
+
 AppendFile::~AppendFile() {
   if (fd >= 0) close_quietly(fd);
 }

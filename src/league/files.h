@@ -27,6 +27,13 @@ struct DataDir {
   FileFaults* faults = nullptr;
 };
 
+// Copies those of `names` that are regular files into a new folder inside the
+// data folder, named `folder` (or `folder`-2, -3 ... when that is taken), each
+// copy flushed to the disk. Returns the folder's name, or an empty one when
+// none of the files existed and nothing was made. On a failure the new folder
+// is removed again, so that nothing has changed.
+std::string keep_copies(const DataDir& dir, std::span<const std::string_view> names, std::string_view folder);
+
 // One copy of the program per data folder: an advisory lock on the folder,
 // held by the returned descriptor (keep it open) and dropped by the system
 // when the process ends, however it ends. -1 when another copy holds it.
