@@ -1,7 +1,8 @@
 #pragma once
-// The record lines of the printed statistics lists: a column heading and a
-// template per position group, each line the owner number, the position code,
-// the player name and the pro team, then the group's own numbers.
+// What the printed statistics lists share: a column heading and a template
+// per position group, each record line the owner number, the position code,
+// the player name and the pro team, then the group's own numbers; and the
+// progress text they show meanwhile.
 
 #include <array>
 #include <cstddef>

@@ -85,8 +85,8 @@ struct WeeklyReportTest : ::testing::Test {
   bool has(const char* name) { return std::filesystem::exists(dir / name); }
 };
 
-// Every position in one week, in file order; the unknown code "XX" belongs
-// to no pass.
+// Every position in one week, in file order; the unknown code "XX" and the
+// empty one belong to no pass.
 const std::string kWeek = entry("1", "QB", "QUARTERBACKS", "DALLAS COWBOYS", "25,280,3,2,329") +
                           entry("2", "DF", "DEFENSE", "CHICAGO BEARS", "120,0,1,3,20") +
                           entry("3", "KR", "KICKER", "G.B.PACKERS", "145,4,2,0,14") +
@@ -95,6 +95,7 @@ const std::string kWeek = entry("1", "QB", "QUARTERBACKS", "DALLAS COWBOYS", "25
                           entry("3", "IR", "HURT", "MIAMI DOLPHINS", "40,0,1,0,10") +
                           entry("1", "RB", "RUNNER", "L.A. RAMS", "105,20,1,0,16") +
                           entry("2", "XX", "ODD", "BUFFALO BILLS", "0,0,0,0,99") +
+                          entry("3", "", "NO CODE", "BUFFALO BILLS", "0,0,0,0,7") +
                           entry("3", "DF", "DEFENSE", "DENVER BRONCOS", "70,0,0,2,35");
 
 const std::string kWeekPrinted =
