@@ -50,21 +50,12 @@ constexpr int kFeedAbove = 61;
 // first heading.
 constexpr int kPageStart = 4;
 
-// The player file record by record, "READING AND SORTING" written again as
-// each one is read, once the file is open. Stops after the terminator or at
-// the last usable slot; returns the records counted.
-long load_players_by_record(Session& s) {
-  Console& con = s.console;
-  PlayerTable& players = s.tables.players;
+// Opens the player file, then shows "READING AND SORTING" while its records
+// are taken and sorted. Returns the records counted.
+long load_players_for_names(Session& s) {
   const std::string bytes = read_data_file(s.data, kPlayerFileName);
-  FieldReader in{bytes};
-  for (long slot = 1; slot <= kMaxPlayers; ++slot) {
-    read_player(in, players[slot]);
-    write_at(con.screen, 10, 25, "READING AND SORTING");
-    if (slot == 1) show_screen(con);
-    if (is_terminator(players[slot])) return slot - 1;
-  }
-  return kMaxPlayers;
+  show_progress(s.console, 10, 25, "READING AND SORTING");
+  return decode_player_file(bytes, s.tables.players).count;
 }
 
 }  // namespace
@@ -74,7 +65,7 @@ void print_player_names(Session& s) {
   PlayerTable& players = s.tables.players;
 
   clear_screen(con.screen);
-  const long n = load_players_by_record(s);
+  const long n = load_players_for_names(s);
   if (players[1].owner == 0) {
     no_players_notice(con);
     return;

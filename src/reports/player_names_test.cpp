@@ -145,13 +145,12 @@ TEST_F(PlayerNamesTest, PagesFeedAboveSixtyOne) {
   }
 }
 
-// Loading stops at the terminator, or after 199 records when there is none.
-TEST_F(PlayerNamesTest, PrintsAtMostOneHundredNinetyNinePlayers) {
+// A full player file needs no terminator after its 199 records.
+TEST_F(PlayerNamesTest, PrintsAFullFileOfOneHundredNinetyNinePlayers) {
   const std::string line = printed({" 3 WR " + pad("ADAMS", 18) + " " + pad("L.A. RAMS", 19) +
                                     "     0      0     0   0   " + "      0 "});
   const std::string header_and_page = kOthersHeader + times(53, line) + "\n\n\n\n\n";
-  dir.put("FBPLAYER", times(200, player("3", "WR", "ADAMS", "L.A. RAMS", "0,0,0,0,0")) +
-                          player("3", "WR", "ZED", "L.A. RAMS", "0,0,0,0,0"));
+  dir.put("FBPLAYER", times(199, player("3", "WR", "ADAMS", "L.A. RAMS", "0,0,0,0,0")));
   run();
   // Three full pages of 53, then the last 40.
   EXPECT_EQ(dir.get("PRINTER.TXT"), times(3, header_and_page) + kOthersHeader + times(40, line));
@@ -169,6 +168,7 @@ TEST_F(PlayerNamesTest, NoPlayersGiveTheNoPlayersNotice) {
 }
 
 TEST_F(PlayerNamesTest, FileFailuresGoToThePrintMenuHandler) {
+  const std::string kTwoHundred = times(200, player("3", "WR", "ADAMS", "L.A. RAMS", "0,0,0,0,0")) + kTerminator;
   const struct {
     const char* name;
     const char* players;  // nullptr: no player file
@@ -177,6 +177,11 @@ TEST_F(PlayerNamesTest, FileFailuresGoToThePrintMenuHandler) {
       {"no player file", nullptr, {10, 10, "THERE ARE NO FILES"}, {11, 10, "PLEASE USE OPTION 1 IN MAIN MENU"}},
       {"cut short in a record",
        "3,\"WR\",\"ADAMS\",\"L.A. RAMS\"\r\n",
+       {10, 10, "AN ERROR HAS OCCURED"},
+       {11, 1, "PLEASE CHECK WHAT YOU DID AND TRY NOT TO REPEAT IT"}},
+      // More than a full file holds is a damaged file, not a list cut short.
+      {"a 200th record",
+       kTwoHundred.c_str(),
        {10, 10, "AN ERROR HAS OCCURED"},
        {11, 1, "PLEASE CHECK WHAT YOU DID AND TRY NOT TO REPEAT IT"}},
   };
