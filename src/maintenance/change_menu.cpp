@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kMenuCol = 5;
 constexpr int kNameWidth = 20;
+// On the record line the name may run up to the team at column 52.
+constexpr int kRecordNameWidth = 21;
 constexpr float kMaxOwnerNumber = 15;
 
 void draw_menu(Screen& s, const PlayerRecord& player) {
@@ -59,13 +61,15 @@ void change_owner(Console& con, PlayerRecord& player) {
   });
 }
 
-// The name a unit code gives, shown at once in the menu and on the record line.
-void show_unit_name(Screen& s, const PlayerRecord& player) {
-  blank_field(s, 15, 27, kNameWidth);
-  write_at(s, 15, 27, player.name);
-  write_at(s, kRecordRow, 20, player.position);
-  blank_field(s, kRecordRow, 31, kNameWidth);
-  write_at(s, kRecordRow, 31, player.name);
+// A new name where the menu and the record line show the old one.
+void show_new_name(Screen& s, std::string_view old_name, std::string_view name) {
+  blank_value(s, 15, 27, kNameWidth, old_name);
+  write_at(s, 15, 27, name);
+}
+
+void show_new_record_name(Screen& s, std::string_view name) {
+  blank_field(s, kRecordRow, 31, kRecordNameWidth);
+  write_at(s, kRecordRow, 31, name);
 }
 
 // Only the stored codes in upper case; a unit code renames the player and asks
@@ -79,8 +83,11 @@ void change_position(Console& con, PlayerRecord& player) {
   });
   const std::string_view unit = unit_name(player.position);
   if (unit.empty()) return;
+  // Shown at once, before the statistics are asked.
+  show_new_name(con.screen, player.name, unit);
+  write_at(con.screen, kRecordRow, 20, player.position);
+  show_new_record_name(con.screen, unit);
   player.name = unit;
-  show_unit_name(con.screen, player);
   const StatLayout layout = player.position == "QB"   ? StatLayout::kQuarterback
                             : player.position == "DF" ? StatLayout::kDefense
                                                       : StatLayout::kKicking;
@@ -90,11 +97,10 @@ void change_position(Console& con, PlayerRecord& player) {
 // Any new name is scored as a rushing/receiving player's, whatever his code.
 void change_name(Console& con, PlayerRecord& player) {
   Screen& s = con.screen;
-  blank_field(s, 15, 27, kNameWidth);
+  blank_value(s, 15, 27, kNameWidth, player.name);
   locate(s, 15, 27);
   player.name = text_entry(con, " ", Ask::kNoQuestionMark);
-  blank_field(s, kRecordRow, 31, kNameWidth);
-  write_at(s, kRecordRow, 31, player.name);
+  show_new_record_name(s, player.name);
   reenter_statistics(con, player, StatLayout::kRushingReceiving);
 }
 

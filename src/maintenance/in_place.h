@@ -1,6 +1,7 @@
 #pragma once
-// The short in-place entries of the player change menu: a field blanked, the
-// prompt and the typed line on it, the cursor left on the row.
+// Values corrected where they stand on a screen: the short in-place entries
+// of the player change menu (a field blanked, the prompt and the typed line on
+// it, the cursor left on the row) and the values shown beside a menu.
 
 #include <algorithm>
 #include <string>
@@ -9,6 +10,13 @@
 #include "console/keyboard.h"
 
 namespace ffl {
+
+// Blanks a shown value before another is written or typed there: the usual
+// `width` columns, or the whole old value when it ran longer, so none of its
+// tail is left beside the new one.
+inline void blank_value(Screen& s, int row, int col, int width, std::string_view shown) {
+  blank_field(s, row, col, std::max(width, static_cast<int>(shown.size())));
+}
 
 struct InPlaceField {
   int row;

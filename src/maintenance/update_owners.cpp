@@ -4,6 +4,7 @@
 
 #include "console/notices.h"
 #include "console/number.h"
+#include "maintenance/in_place.h"
 #include "session/files.h"
 
 namespace ffl {
@@ -83,9 +84,10 @@ void change_loop(Console& con, OwnerRecord& team) {
       blank_dialogue_row(s, 12);
       set_cursor_shape(s, 1, 31);
       locate(s, 12, kDialogueCol);
-      team.*f.value = text_entry(con, f.prompt, Ask::kNoQuestionMark);
-      blank_field(s, f.row, f.col, kValueWidth);
-      write_at(s, f.row, f.col, team.*f.value);
+      const std::string typed = text_entry(con, f.prompt, Ask::kNoQuestionMark);
+      blank_value(s, f.row, f.col, kValueWidth, team.*f.value);
+      team.*f.value = typed;
+      write_at(s, f.row, f.col, typed);
     } else {
       // Blanked again at once by the next round: the user sees the question again.
       write_at(s, 12, kDialogueCol, "NUMBERS 1 TO 4 ONLY");
