@@ -77,7 +77,8 @@ void show_new_record_name(Screen& s, std::string_view name) {
 void change_position(Console& con, PlayerRecord& player) {
   ask_in_place(con, {14, 44, 3, " "}, [&](const std::string& line) {
     const std::string code = parse_text(line);
-    if (position_code(code) != code || code.empty()) return false;
+    // The stored spelling only: "qb" is asked again here.
+    if (code.empty() || position_code(code) != code) return false;
     player.position = code;
     return true;
   });

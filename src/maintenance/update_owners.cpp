@@ -16,9 +16,14 @@ constexpr int kValueWidth = 20;
 
 void blank_dialogue_row(Screen& s, int row) { blank_field(s, row, kDialogueCol, kDialogueWidth); }
 
+// Every prompt here stands at column 5 with the tall block cursor.
+void place_prompt(Screen& s, int row) {
+  set_cursor_shape(s, 1, 31);
+  locate(s, row, kDialogueCol);
+}
+
 float ask_number(Console& con, int row, std::string_view prompt) {
-  set_cursor_shape(con.screen, 1, 31);
-  locate(con.screen, row, kDialogueCol);
+  place_prompt(con.screen, row);
   return number_entry(con, prompt, Ask::kNoQuestionMark);
 }
 
@@ -82,8 +87,7 @@ void change_loop(Console& con, OwnerRecord& team) {
     if (choice == 1 || choice == 2 || choice == 3) {
       const TextField& f = kTextFields[static_cast<std::size_t>(choice) - 1];
       blank_dialogue_row(s, 12);
-      set_cursor_shape(s, 1, 31);
-      locate(s, 12, kDialogueCol);
+      place_prompt(s, 12);
       const std::string typed = text_entry(con, f.prompt, Ask::kNoQuestionMark);
       blank_value(s, f.row, f.col, kValueWidth, team.*f.value);
       team.*f.value = typed;
