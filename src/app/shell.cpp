@@ -8,6 +8,8 @@
 #include "entry/input_owners.h"
 #include "entry/input_players.h"
 #include "entry/new_year.h"
+#include "maintenance/update_owners.h"
+#include "maintenance/update_players.h"
 
 namespace ffl {
 namespace {
@@ -95,8 +97,8 @@ const std::array<MenuEntry, 8> kMainMenu = {{
     {"1. NEW YEAR", new_year, Handler::kMain},
     {"2. INPUT TEAM OWNERS", input_team_owners, Handler::kMain},
     {"3. INPUT TEAM PLAYERS", input_team_players, Handler::kMain},
-    {"4. UPDATE OWNER FILE", not_built_yet, Handler::kMain},
-    {"5. UPDATE PLAYER FILE", not_built_yet, Handler::kMain},
+    {"4. UPDATE OWNER FILE", update_owner_file, Handler::kMain},
+    {"5. UPDATE PLAYER FILE", update_player_file, Handler::kMain},
     {"6. ENTER PLAYERS GAME STATS", not_built_yet, Handler::kMain},
     {"7. PRINT PLAYERS TOTALS  <MENU>", not_built_yet, Handler::kPrintMenu},
     {"8.  PRINT OWNERS NAMES AND TELEPHONE NUMBERS (SCREEN ONLY) ", not_built_yet,
