@@ -89,9 +89,9 @@ void change_position(Console& con, PlayerRecord& player) {
   write_at(con.screen, kRecordRow, 20, player.position);
   show_new_record_name(con.screen, unit);
   player.name = unit;
-  const StatLayout layout = player.position == "QB"   ? StatLayout::kQuarterback
-                            : player.position == "DF" ? StatLayout::kDefense
-                                                      : StatLayout::kKicking;
+  const ReentryLayout layout = player.position == "QB"   ? ReentryLayout::kQuarterback
+                            : player.position == "DF" ? ReentryLayout::kDefense
+                                                      : ReentryLayout::kKicking;
   reenter_statistics(con, player, layout);
 }
 
@@ -102,7 +102,7 @@ void change_name(Console& con, PlayerRecord& player) {
   locate(s, 15, 27);
   player.name = text_entry(con, " ", Ask::kNoQuestionMark);
   show_new_record_name(s, player.name);
-  reenter_statistics(con, player, StatLayout::kRushingReceiving);
+  reenter_statistics(con, player, ReentryLayout::kRushingReceiving);
 }
 
 void change_pro_team(Console& con, const NflTeamTable& teams, PlayerRecord& player) {

@@ -69,7 +69,7 @@ constexpr StatField kRushingReceivingFields[] = {
     {27, &PlayerRecord::int_fumbles, -50, 1000},
 };
 
-const Layout& layout_of(StatLayout which) {
+const Layout& layout_of(ReentryLayout which) {
   static const Layout kQuarterback{" YRDS    YRDS           INTS/",
                                    " RUSH    PASS    TDS    FMBLS        TOTALS",
                                    kQuarterbackFields,
@@ -103,10 +103,10 @@ const Layout& layout_of(StatLayout which) {
                                         milliseconds(0),
                                         40};
   switch (which) {
-    case StatLayout::kQuarterback: return kQuarterback;
-    case StatLayout::kDefense: return kDefense;
-    case StatLayout::kKicking: return kKicking;
-    case StatLayout::kRushingReceiving: break;
+    case ReentryLayout::kQuarterback: return kQuarterback;
+    case ReentryLayout::kDefense: return kDefense;
+    case ReentryLayout::kKicking: return kKicking;
+    case ReentryLayout::kRushingReceiving: break;
   }
   return kRushingReceiving;
 }
@@ -123,7 +123,7 @@ void brief_pause(Console& con, milliseconds length) {
 
 }  // namespace
 
-void reenter_statistics(Console& con, PlayerRecord& player, StatLayout which) {
+void reenter_statistics(Console& con, PlayerRecord& player, ReentryLayout which) {
   Screen& s = con.screen;
   const Layout& layout = layout_of(which);
   if (layout.whole_team) blank_layout_rows(s);

@@ -7,12 +7,12 @@
 
 namespace ffl {
 
-enum class StatLayout { kQuarterback, kDefense, kKicking, kRushingReceiving };
+enum class ReentryLayout { kQuarterback, kDefense, kKicking, kRushingReceiving };
 
 // Asks the layout's fields in order on row 20, each until in its range, and
 // replaces the season values and the points. The whole-team layouts pause on
 // the points and blank their rows; the rushing/receiving one leaves them to
 // the menu drawn next.
-void reenter_statistics(Console& con, PlayerRecord& player, StatLayout layout);
+void reenter_statistics(Console& con, PlayerRecord& player, ReentryLayout layout);
 
 }  // namespace ffl
