@@ -7,6 +7,7 @@
 #include "entry/input_owners.h"
 #include "entry/input_players.h"
 #include "entry/new_year.h"
+#include "weekly/game_stats.h"
 
 namespace ffl {
 namespace {
@@ -91,7 +92,7 @@ const std::array<MenuEntry, 8> kMainMenu = {{
     {"3. INPUT TEAM PLAYERS", input_team_players, Handler::kMain},
     {"4. UPDATE OWNER FILE", not_built_yet, Handler::kMain},
     {"5. UPDATE PLAYER FILE", not_built_yet, Handler::kMain},
-    {"6. ENTER PLAYERS GAME STATS", not_built_yet, Handler::kMain},
+    {"6. ENTER PLAYERS GAME STATS", enter_game_stats, Handler::kMain},
     {"7. PRINT PLAYERS TOTALS  <MENU>", not_built_yet, Handler::kPrintMenu},
     {"8.  PRINT OWNERS NAMES AND TELEPHONE NUMBERS (SCREEN ONLY) ", not_built_yet,
      Handler::kTelephoneList},
