@@ -105,9 +105,7 @@ void enter_game_stats(Session& session) {
     no_owners_notice(con);
     return;
   }
-  OwnerTable& owners = session.tables.owners;
-  for (long team = 1; team <= owner_count; ++team) owners[team].weekly_points = 0;
-
+  // Loading starts every team's weekly points at 0: this run makes the week.
   AppendFile stats = create_weekly_stats_file(session.data);
   const long player_count = load_players(session).count;
   if (player_count == 0) {
