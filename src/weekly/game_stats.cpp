@@ -42,8 +42,9 @@ void show_browse_line(Screen& s, const PlayerRecord& player, bool last) {
 
 PlayerRecord weekly_record(const PlayerRecord& player, const StatValues& week) {
   using enum StatSlot;
-  return {player.owner,       player.position,       player.name,         player.pro_team, week[kRushingYards],
-          week[kPassRecYards], week[kTouchdowns], week[kIntFumbles], week[kPoints]};
+  return {player.owner,         player.position,      player.name,      player.pro_team,
+          week[kRushingYards],  week[kPassRecYards], week[kTouchdowns], week[kIntFumbles],
+          week[kPoints]};
 }
 
 // Walks the players until the user leaves; every completed entry is scored,
@@ -77,8 +78,9 @@ void browse(Session& session, AppendFile& stats, long owner_count, long player_c
   }
 }
 
-// The week's entries reach the disk first; then the three rewrites go
-// together, so that a failure leaves teams and players credited alike.
+// The week's entries reach the disk first. The three rewrites then go
+// together: a failure before the first replacement leaves all three files as
+// they were, so that the week reaches teams and players alike or not at all.
 void write_back(Session& session, AppendFile& stats, std::string_view date, long owner_count, long player_count) {
   Console& con = session.console;
   clear_screen(con.screen);
