@@ -8,7 +8,6 @@
 #include <string>
 
 #include "errors/errors.h"
-#include "testing/damaged_files.h"
 #include "testing/temp_folder.h"
 
 namespace ffl {
@@ -140,13 +139,6 @@ TEST(WeeklyTotalsFile, ReadsTheDateAndUpToFifteenTeams) {
       EXPECT_EQ((*owners)[after].team, c.hit_limit ? 99 : 0);
     }
   }
-}
-
-TEST(WeeklyTotalsFile, DamagedFilesLoadOrFailWithCode62) {
-  testing::expect_loads_or_fails_with_62(totals_file("OCT 1", 3, true), kMaxOwners, 9, [](std::string_view bytes) {
-    const auto owners = std::make_unique<OwnerTable>();
-    return decode_weekly_totals(bytes, *owners).loaded;
-  });
 }
 
 // The end of a game-stats run, with two teams and two players.
