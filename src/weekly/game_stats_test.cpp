@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "testing/harness.h"
 
@@ -302,6 +303,34 @@ TEST_F(GameStatsTest, ShrinkingTotalsLeaveNoDigitsBehind) {
   EXPECT_EQ(row_text(*second, 18),
             cells({{3, " 0 "}, {10, " 1 "}, {19, " 0 "}, {39, " 1 "}, {47, "DEFENSE GRAND TOTALS"}}));
   EXPECT_EQ(file("FBSTATS.TMP"), kDf + "1,0,0,0,1\r\n");
+}
+
+TEST_F(GameStatsTest, BoundsAreAcceptedAndValuesBeyondThemAskedAgainInPlace) {
+  const struct {
+    const std::string& player;
+    std::vector<std::string_view> typed;  // after the selection
+    int row, col;                         // where the first value is typed
+    int asked;                            // how often the first value is asked
+    const char* week;
+  } cases[] = {
+      {kQb, {"-201", "2001", "-200", "0", "0", "0"}, 20, 4, 3, "-200,0,0,0,-200"},
+      {kQb, {"2000", "0", "0", "0"}, 20, 4, 1, "2000,0,0,0,2000"},
+      {kKr, {"-101", "-100", "0", "0", "N"}, 16, 3, 2, "0,-100,0,0,-500"},
+      {kKr, {"1001", "1000", "0", "0", "N"}, 16, 3, 2, "0,1000,0,0,5000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.front());
+    put_season(kOwners, c.player + "0,0,0,0,0\r\n" + kPlayerEnd);
+    Script script;
+    script.lines({"OCT 8", ""});
+    for (std::string_view typed : c.typed) script.line(typed);
+    const Outcome out = run(script);
+    EXPECT_FALSE(out.ran_out_of_keys);
+    int asked = 0;
+    for (const Screen& s : out.waits) asked += s.row == c.row && s.col == c.col ? 1 : 0;
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(file("FBSTATS.TMP"), c.player + c.week + "\r\n");
+  }
 }
 
 TEST_F(GameStatsTest, ScreenFollowsTheScoringFamily) {
