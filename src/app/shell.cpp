@@ -10,6 +10,7 @@
 #include "entry/new_year.h"
 #include "maintenance/update_owners.h"
 #include "maintenance/update_players.h"
+#include "weekly/game_stats.h"
 
 namespace ffl {
 namespace {
@@ -99,7 +100,7 @@ const std::array<MenuEntry, 8> kMainMenu = {{
     {"3. INPUT TEAM PLAYERS", input_team_players, Handler::kMain},
     {"4. UPDATE OWNER FILE", update_owner_file, Handler::kMain},
     {"5. UPDATE PLAYER FILE", update_player_file, Handler::kMain},
-    {"6. ENTER PLAYERS GAME STATS", not_built_yet, Handler::kMain},
+    {"6. ENTER PLAYERS GAME STATS", enter_game_stats, Handler::kMain},
     {"7. PRINT PLAYERS TOTALS  <MENU>", not_built_yet, Handler::kPrintMenu},
     {"8.  PRINT OWNERS NAMES AND TELEPHONE NUMBERS (SCREEN ONLY) ", not_built_yet,
      Handler::kTelephoneList},

@@ -136,7 +136,7 @@ TEST(Shell, AnAbandonedOperationReturnsToAFullMenu) {
 }
 
 TEST(Shell, OperationsNotYetBuiltReturnToTheMenu) {
-  for (const char* entry : {"6", "7", "8"}) {
+  for (const char* entry : {"7", "8"}) {
     TempFolder dir;
     const Outcome out = testing::run_program(dir.path, Script().key(' ').line(entry).line("9"));
     ASSERT_EQ(out.waits.size(), 3u) << entry;

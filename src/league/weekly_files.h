@@ -40,4 +40,13 @@ struct WeeklyTotals {
 WeeklyTotals decode_weekly_totals(std::string_view bytes, OwnerTable& owners);
 WeeklyTotals read_weekly_totals_file(const DataDir& dir, OwnerTable& owners);
 
+// The end of a game-stats run: the owner file (slots 1 to owner_count), the
+// player file (slots 1 to player_count, in table order) and the weekly totals
+// file, each written whole and flushed before any of them replaces its old
+// file, so that a failure up to then leaves all three as they were. The
+// weekly totals go last: if only their replacement fails, the season totals
+// of teams and players still agree.
+void write_week_results(const DataDir& dir, std::string_view date, const OwnerTable& owners, long owner_count,
+                        const PlayerTable& players, long player_count);
+
 }  // namespace ffl
