@@ -1,21 +1,37 @@
 # Two entry points for a fresh machine: `make run` and `make test`.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# Where `make install` puts the program; DESTDIR stages it for a package.
+PREFIX ?= /usr/local
 
-.PHONY: build run test clean
+.PHONY: build run test fuzz install uninstall clean
 
+# The developers' builds treat warnings as errors.
 build:
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+	@sh tools/check-prerequisites run
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DFFLEAGUE_WERROR=ON
 	cmake --build build --target ffleague -j $(JOBS)
 
-# The program works in its current directory; trial data stays out of the tree.
+# Trial data stays out of the tree.
 run: build
 	mkdir -p season
-	cd season && ../build/ffleague
+	build/ffleague -C season
 
 test:
-	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DFFLEAGUE_SANITIZE=ON -DFFLEAGUE_TESTS=ON
+	@sh tools/check-prerequisites test
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DFFLEAGUE_SANITIZE=ON -DBUILD_TESTING=ON -DFFLEAGUE_WERROR=ON
 	cmake --build build-test -j $(JOBS)
 	cd build-test && ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) fuzz/run check
+
+# Each fuzz target for a minute (clang's libFuzzer).
+fuzz:
+	JOBS=$(JOBS) fuzz/run long
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+
+uninstall: build
+	DESTDIR="$(DESTDIR)" cmake -DBUILD=build -DPREFIX="$(PREFIX)" -P cmake/uninstall.cmake
 
 clean:
-	rm -rf build build-test
+	rm -rf build build-test build-fuzz

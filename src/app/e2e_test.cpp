@@ -397,14 +397,50 @@ TEST_F(Program, ClosedInputEndsAtOnceWritingNothing) {
   EXPECT_TRUE(folder_is_empty());
 }
 
+TEST_F(Program, ASecondCopyInTheSameFolderTouchesNothing) {
+  start_wrapped();
+  ASSERT_TRUE(wait_for_text("PRESS ANY KEY TO CONTINUE"));
+  const Result r = run("cd " + quote(folder.string()) + " && printf x | timeout 10 " + quote(kBinary) +
+                       " 2>&1 >/dev/null");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("already open in another window"), std::string::npos) << r.out;
+  // The first copy goes on as before.
+  type("x");
+  EXPECT_TRUE(wait_for_menu());
+}
+
+// Inside an operation the typed work is lost: not a silent success.
+TEST_F(Program, InputEndingInsideAnOperationIsStatusOne) {
+  write_file(folder / "OWNERFBL", "0,\"\",\"\",\"\",0\r\n");
+  const Result r = run("cd " + quote(folder.string()) + " && printf 'x2\\nSMITH\\n' | timeout 10 " +
+                       quote(kBinary) + " 2>&1 >/dev/null");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("input ended before the operation was finished"), std::string::npos) << r.out;
+  EXPECT_EQ(read_file(folder / "OWNERFBL"), "0,\"\",\"\",\"\",0\r\n");
+}
+
 TEST_F(Program, FailingOutputEndsTheProgramInsteadOfWaiting) {
-  // The keyboard stays open; only the screen output cannot be written.
-  start_wrapped("", " >/dev/full");
+  // The keyboard stays open but sends nothing; only the screen output cannot
+  // be written.
+  const auto begun = Clock::now();
+  const std::string script = "exec 3< <(sleep 20 2>/dev/null); keyboard=$!; timeout 10 " +
+                             quote(kBinary) +
+                             " <&3 >/dev/full; status=$?; kill $keyboard; exit $status";
+  const Result r = run("cd " + quote(folder.string()) + " && bash -c " + quote(script));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_LT(Clock::now() - begun, 5s);
+  EXPECT_TRUE(folder_is_empty());
+}
+
+TEST_F(Program, KeysFromATerminalButTheScreenIntoAFileIsRefused) {
+  start_wrapped("", " > screen.out");
   Pane p;
   ASSERT_TRUE(wait_for_text("MODES=", &p));
-  EXPECT_EQ(p.trimmed(2), "EXIT=0");
-  EXPECT_EQ(p.trimmed(3), "MODES=5");
-  EXPECT_TRUE(folder_is_empty());
+  EXPECT_EQ(p.trimmed(2),
+            "ffleague: standard output is not a terminal; run ffleague in a terminal window");
+  EXPECT_EQ(p.trimmed(3), "EXIT=2");
+  EXPECT_EQ(p.trimmed(4), "MODES=5");
+  EXPECT_EQ(read_file(folder / "screen.out"), "");
 }
 
 TEST_F(Program, LineEntryEditingKeys) {
@@ -427,7 +463,9 @@ TEST_F(Program, LineEntryEditingKeys) {
       {"Right", nullptr, "12"},
       {"F5", nullptr, "12"},
       {"Home", nullptr, "12"},
-      {nullptr, "\xc3\xa9", "12"},  // a non-ASCII letter is ignored
+      {nullptr, "\xc3\xa9", "12e"},  // e acute is typed as its plain letter
+      {nullptr, "\xe2\x82\xac", "12e"},  // the euro sign is no letter: ignored
+      {"BSpace", nullptr, "12"},
       {"BSpace", nullptr, "1"},
       {nullptr, "45", "145"},
       {"Escape", nullptr, ""},  // a lone Esc, told apart by its pause
@@ -495,6 +533,7 @@ TEST_F(Program, TooSmallWindowShowsANoticeAndDropsKeys) {
   run(tmux("resize-window -x 60 -y 20"));
   Pane p;
   ASSERT_TRUE(wait_for_text("PLEASE MAKE THE WINDOW AT LEAST 80 X 25", &p));
+  EXPECT_EQ(p.trimmed(2), "CTRL-C ENDS THE PROGRAM");
   EXPECT_FALSE(p.shows("MAIN MENU"));
   // Typed while the screen cannot be seen: ignored.
   type("7");

@@ -1,16 +1,18 @@
 #pragma once
 // Whatever escapes the program's own handlers ends it here: the terminal is
 // put back as it was, standard error says what happened, and the exit status
-// is not 0. Closed input is the one way out that is not a fault.
+// is not 0. Closed input is not a fault, but when it cut an operation short
+// that operation's typed work is lost, which the status and a line say.
 
 #include <ostream>
 
 #include "console/terminal.h"
+#include "errors/errors.h"
 
 namespace ffl {
 
 // Runs `body`, then closes the terminal, also when anything is thrown.
-// Returns the exit status: 0, or 1 after a fault.
+// Returns the exit status: 0, or 1 after a fault or lost work.
 template <typename Body>
 int run_guarded(Terminal& terminal, std::ostream& err, Body body);
 
@@ -23,6 +25,11 @@ int run_guarded(Terminal& terminal, std::ostream& err, Body body) {
     body();
     close_terminal(terminal);
     return 0;
+  } catch (const EndOfInput& end) {
+    close_terminal(terminal);
+    if (!end.mid_operation) return 0;
+    err << "ffleague: input ended before the operation was finished; what it had not saved is lost\n";
+    return 1;
   } catch (...) {
     close_terminal(terminal);
     err << "ffleague: stopped by an unexpected fault: " << describe_current_exception() << '\n';

@@ -108,9 +108,19 @@ TEST(RunGuarded, AnEscapingFaultRestoresTheTerminalAndEndsWithStatusOne) {
 }
 
 TEST(RunGuarded, ANormalEndIsStatusZeroAndSaysNothing) {
-  const Ended e = run_child([] {});
-  EXPECT_EQ(e.status, 0);
-  EXPECT_EQ(e.err, "");
+  for (void (*body)() : {+[] {}, +[] { throw EndOfInput{}; }}) {
+    const Ended e = run_child(body);
+    EXPECT_EQ(e.status, 0);
+    EXPECT_EQ(e.err, "");
+    EXPECT_NE(e.screen.find("\x1b[?1049l"), std::string::npos);
+    EXPECT_TRUE(e.canonical_again);
+  }
+}
+
+TEST(RunGuarded, InputEndingInsideAnOperationSaysSoAndIsStatusOne) {
+  const Ended e = run_child([] { throw EndOfInput{.mid_operation = true}; });
+  EXPECT_EQ(e.status, 1);
+  EXPECT_NE(e.err.find("input ended before the operation was finished"), std::string::npos) << e.err;
   EXPECT_NE(e.screen.find("\x1b[?1049l"), std::string::npos);
   EXPECT_TRUE(e.canonical_again);
 }

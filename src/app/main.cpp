@@ -1,25 +1,87 @@
 // ffleague: keeps the books of one fantasy-football league for a season.
-// The data files live in the current directory.
+// The data files live in the current directory, or in the folder of -C.
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/last_resort.h"
+#include "app/options.h"
 #include "app/shell.h"
 #include "console/terminal.h"
 #include "errors/errors.h"
+#include "league/files.h"
 #include "session/session.h"
 
-int main() {
+namespace {
+
+// Exit statuses besides 0.
+constexpr int kCannotGoOn = 1;
+constexpr int kCannotStart = 2;
+
+// Writes `text` whole; false when it could not.
+bool put(std::ostream& out, const std::string& text) {
+  out << text << std::flush;
+  return static_cast<bool>(out);
+}
+
+void complain(const std::string& message) { put(std::cerr, "ffleague: " + message + "\n"); }
+
+int run_screens() {
+  // Two copies in one folder would overwrite each other's saves.
+  int lock = -1;
+  try {
+    lock = ffl::lock_data_folder(".");
+  } catch (const ffl::Failure& f) {
+    complain("cannot use this folder for the league files (error code " + std::to_string(f.code) +
+             ")");
+    return kCannotGoOn;
+  }
+  if (lock < 0) {
+    complain("this league is already open in another window; finish there first");
+    return kCannotGoOn;
+  }
   ffl::Terminal terminal = ffl::open_terminal();
   return ffl::run_guarded(terminal, std::cerr, [&] {
     // The tables are large enough to keep off the stack.
     auto session = std::make_unique<ffl::Session>();
     session->console.terminal = &terminal;
-    try {
-      ffl::run_program(*session);
-    } catch (const ffl::EndOfInput&) {
-      // Input closed: end at once, writing nothing.
-    }
+    ffl::run_program(*session);
   });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const ffl::Options options = ffl::parse_options(args);
+  switch (options.action) {
+    case ffl::Action::kHelp:
+      return put(std::cout, ffl::usage_text()) ? 0 : kCannotGoOn;
+    case ffl::Action::kVersion:
+      return put(std::cout, ffl::version_text()) ? 0 : kCannotGoOn;
+    case ffl::Action::kUsageError:
+      complain(options.error);
+      put(std::cerr, ffl::usage_text());
+      return kCannotStart;
+    case ffl::Action::kRun:
+      break;
+  }
+  if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) {
+    complain("cannot use '" + options.folder + "' as the data folder: " + std::strerror(errno));
+    return kCannotStart;
+  }
+  // Keys from a terminal but the screen into a file would fill the file with
+  // escape sequences while the user types blind.
+  if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) != 1) {
+    complain("standard output is not a terminal; run ffleague in a terminal window");
+    return kCannotStart;
+  }
+  return run_screens();
 }

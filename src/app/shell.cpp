@@ -1,20 +1,21 @@
 #include "app/shell.h"
 
 #include "app/error_handlers.h"
+#include "app/version.h"
 #include "errors/errors.h"
 #include "console/keyboard.h"
 #include "console/number.h"
 #include "entry/input_owners.h"
 #include "entry/input_players.h"
 #include "entry/new_year.h"
+#include "maintenance/update_owners.h"
+#include "maintenance/update_players.h"
 #include "reports/print_menu.h"
 #include "reports/telephone_list.h"
+#include "weekly/game_stats.h"
 
 namespace ffl {
 namespace {
-
-// Operations whose screens are not built yet: they return to the menu at once.
-void not_built_yet(Session&) {}
 
 void welcome(Console& con) {
   Screen& s = con.screen;
@@ -30,7 +31,7 @@ void welcome(Console& con) {
       {14, 45, "00000"},
       {16, 32, "(555) 010-4477"},
       {19, 30, "A FICTITIOUS PUBLISHER"},
-      {20, 30, "VERSION 2.0"},
+      {20, 30, kVersionLine},
       {22, 28, "PRESS ANY KEY TO CONTINUE"},
   };
   write_lines(s, kLines);
@@ -81,9 +82,14 @@ ErrorHandler handler_function(Handler handler) {
 
 void run_entry(Session& session, const MenuEntry& entry) {
   try {
-    entry.operation(session);
-  } catch (const Failure& failure) {
-    handler_function(entry.handler)(session.console, failure.code);
+    try {
+      entry.operation(session);
+    } catch (const Failure& failure) {
+      handler_function(entry.handler)(session.console, failure.code);
+    }
+  } catch (EndOfInput& end) {
+    end.mid_operation = true;
+    throw;
   }
 }
 
@@ -91,9 +97,9 @@ const std::array<MenuEntry, 8> kMainMenu = {{
     {"1. NEW YEAR", new_year, Handler::kMain},
     {"2. INPUT TEAM OWNERS", input_team_owners, Handler::kMain},
     {"3. INPUT TEAM PLAYERS", input_team_players, Handler::kMain},
-    {"4. UPDATE OWNER FILE", not_built_yet, Handler::kMain},
-    {"5. UPDATE PLAYER FILE", not_built_yet, Handler::kMain},
-    {"6. ENTER PLAYERS GAME STATS", not_built_yet, Handler::kMain},
+    {"4. UPDATE OWNER FILE", update_owner_file, Handler::kMain},
+    {"5. UPDATE PLAYER FILE", update_player_file, Handler::kMain},
+    {"6. ENTER PLAYERS GAME STATS", enter_game_stats, Handler::kMain},
     {"7. PRINT PLAYERS TOTALS  <MENU>", print_menu, Handler::kPrintMenu},
     {"8.  PRINT OWNERS NAMES AND TELEPHONE NUMBERS (SCREEN ONLY) ", owner_telephone_list,
      Handler::kTelephoneList},

@@ -11,7 +11,8 @@ namespace ffl {
 extern const std::array<MenuEntry, 8> kMainMenu;
 
 // Runs one entry of any menu under the handler its row names: a failure
-// anywhere in it ends it there and is explained by that handler.
+// anywhere in it ends it there and is explained by that handler. Input that
+// ends meanwhile passes through, marked as cutting the operation short.
 void run_entry(Session& session, const MenuEntry& entry);
 
 // Welcome screen, key wait, then the main menu until choice 9, which clears

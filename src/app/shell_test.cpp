@@ -135,15 +135,6 @@ TEST(Shell, AnAbandonedOperationReturnsToAFullMenu) {
   EXPECT_FALSE(out.ran_out_of_keys);
 }
 
-TEST(Shell, OperationsNotYetBuiltReturnToTheMenu) {
-  for (const char* entry : {"4", "5", "6"}) {
-    TempFolder dir;
-    const Outcome out = testing::run_program(dir.path, Script().key(' ').line(entry).line("9"));
-    ASSERT_EQ(out.waits.size(), 3u) << entry;
-    expect_fresh_menu(out.waits[2]);
-  }
-}
-
 TEST(Shell, NoTypedTextCrashesTheMenu) {
   std::string junk;
   for (int c = 1; c < 256; ++c) junk += static_cast<char>(c == '\r' ? ' ' : c);

@@ -1,6 +1,7 @@
 #pragma once
-// Turns the bytes a terminal sends into key codes (console/keys.h). Pure: the
-// caller reads the bytes and decides how long to wait for the rest of a key.
+// Turns the bytes a terminal sends into key codes (console/keys.h), and typed
+// letters outside ASCII into plain ones. Pure: the caller reads the bytes and
+// decides how long to wait for the rest of a key.
 
 #include <cstddef>
 #include <optional>
@@ -18,5 +19,10 @@ struct DecodedKey {
 // can come, a non-empty buffer always gives a key: a lone Esc is the Esc key
 // and a cut-off sequence is one ignored key.
 std::optional<DecodedKey> decode_key(std::string_view bytes, bool more_may_come);
+
+// The ASCII spelling of a Latin letter with accents or marks, so that the
+// data files stay plain ASCII: U+00DC (U with diaeresis) gives "U", U+00DF
+// (sharp s) gives "ss". Empty for every other character, ASCII included.
+std::string_view plain_letters(char32_t code_point);
 
 }  // namespace ffl

@@ -55,9 +55,12 @@ const Case kCases[] = {
     {"linux f1 cut off", "\x1b[[", true, 0, 0},
     {"csi broken by esc", "\x1b[1\x1b[D", true, kOtherKey, 3},
     {"endless csi", "\x1b[" + std::string(40, '1'), true, kOtherKey, 42},
-    {"two byte utf8", "\xc3\xa9x", true, kOtherKey, 2},
-    {"three byte utf8", "\xe2\x82\xac", true, kOtherKey, 3},
-    {"four byte utf8", "\xf0\x9f\x98\x80", true, kOtherKey, 4},
+    {"two byte utf8", "\xc3\xa9x", true, 0x1000 + 0xe9, 2},
+    {"three byte utf8", "\xe2\x82\xac", true, 0x1000 + 0x20ac, 3},
+    {"four byte utf8", "\xf0\x9f\x98\x80", true, 0x1000 + 0x1f600, 4},
+    {"overlong e acute", "\xe0\x83\xa9", true, kOtherKey, 3},
+    {"surrogate half", "\xed\xa0\x80", true, kOtherKey, 3},
+    {"past the last code point", "\xf4\x90\x80\x80", true, kOtherKey, 4},
     {"utf8 cut off", "\xe2\x82", true, 0, 0},
     {"utf8 cut off at the end", "\xe2\x82", false, kOtherKey, 2},
     {"utf8 broken by letter", "\xc3" "A", true, kOtherKey, 1},
@@ -108,9 +111,55 @@ std::vector<int> decode_all(std::string bytes) {
 }
 
 TEST(DecodeKeyStream, MixedKeysComeOutInOrder) {
-  const std::vector<int> want = {'1', kOtherKey, 'b', kLeftArrow, kBackspace, kEnter, kOtherKey,
-                                 kEscape, 'z', kEnter, kEscape};
+  const std::vector<int> want = {'1', kOtherKey, 'b', kLeftArrow, kBackspace, kEnter,
+                                 character_key(0xe9), kEscape, 'z', kEnter, kEscape};
   EXPECT_EQ(decode_all("1\x1b[Ab\x1bOD\x7f\r\n\xc3\xa9\x1bz\n\x1b"), want);
+}
+
+struct Spelling {
+  char32_t code_point;
+  const char* letters;
+};
+
+TEST(PlainLetters, LatinLettersWithMarksGiveTheirPlainLetters) {
+  const Spelling cases[] = {
+      {0x00dc, "U"},   // U with diaeresis, as in MULLER
+      {0x00fc, "u"},   // its small letter keeps its case
+      {0x00e9, "e"},   // e acute
+      {0x00c0, "A"},   // A grave, the first letter of the block
+      {0x00ff, "y"},   // y with diaeresis, the last of Latin-1
+      {0x00d8, "O"},   // O with stroke
+      {0x00f1, "n"},   // n tilde
+      {0x00c7, "C"},   // C cedilla
+      {0x00df, "ss"},  // sharp s
+      {0x1e9e, "SS"},  // capital sharp s
+      {0x00c6, "AE"},  // AE
+      {0x0153, "oe"},  // oe
+      {0x00de, "TH"},  // thorn
+      {0x00f0, "d"},   // eth
+      {0x0141, "L"},   // L with stroke
+      {0x0131, "i"},   // dotless i
+      {0x017e, "z"},   // z caron
+      {0x017f, "s"},   // long s, the last of Latin Extended-A
+      {0x0219, "s"},   // s with comma below
+      {0x01ce, "a"},   // a caron
+      {0x1ea1, "a"},   // a with dot below
+      {0x1ef9, "y"},   // y tilde
+      {0x00d7, ""},    // multiplication sign, among the letters
+      {0x00f7, ""},    // division sign
+      {0x00bf, ""},    // inverted question mark, just before the letters
+      {0x0250, ""},    // turned a, just after Latin Extended-B
+      {0x1eff, "y"},   // y with loop, the last of its block
+      {0x1f00, ""},    // Greek alpha with psili, just after it
+      {0x20ac, ""},    // euro sign
+      {0x0308, ""},    // a combining mark on its own
+      {0x0416, ""},    // Cyrillic Zhe
+      {'A', ""},       // ASCII needs no spelling
+  };
+  for (const Spelling& c : cases) {
+    EXPECT_EQ(plain_letters(c.code_point), c.letters)
+        << "U+" << std::hex << static_cast<unsigned>(c.code_point);
+  }
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 
 #include <utility>
 
-#include "errors/errors.h"
+#include "console/key_decode.h"
 #include "console/keys.h"
 #include "console/number.h"
+#include "errors/errors.h"
 
 namespace ffl {
 namespace {
@@ -38,6 +39,14 @@ void erase_last(Screen& s, EditLine& line) {
   s.col = c;
   line.text.pop_back();
   line.cells.pop_back();
+}
+
+// What a key types into a line: a printable character itself, a letter from
+// outside ASCII its plain spelling, anything else nothing.
+std::string typed_text(int key) {
+  if (is_printable_key(key)) return std::string(1, static_cast<char>(key));
+  if (is_character_key(key)) return std::string(plain_letters(key_code_point(key)));
+  return {};
 }
 
 }  // namespace
@@ -81,8 +90,12 @@ std::string line_entry(Console& con, std::string_view prompt, Ask ask, AfterEntr
       erase_last(s, line);
     } else if (key == kEscape) {
       while (!line.text.empty()) erase_last(s, line);
-    } else if (is_printable_key(key) && line.text.size() < kMaxLine) {
-      echo(s, line, static_cast<char>(key));
+    } else {
+      // A letter spelled with two that does not fit whole is left out whole.
+      const std::string text = typed_text(key);
+      if (line.text.size() + text.size() <= kMaxLine) {
+        for (char ch : text) echo(s, line, ch);
+      }
     }
   }
   s.cursor_visible = false;

@@ -61,6 +61,28 @@ TEST_F(KeyboardTest, EditingKeys) {
   }
 }
 
+TEST_F(KeyboardTest, LettersOutsideAsciiAreTypedAsTheirPlainLetters) {
+  type("M");
+  con.script.push_back(character_key(0x00dc));  // U with diaeresis
+  type("LLER ");
+  con.script.push_back(character_key(0x00df));  // sharp s: two letters
+  con.script.push_back(character_key(0x20ac));  // euro sign: nothing
+  con.script.push_back(kBackspace);             // takes back one of them
+  type("\r");
+  locate(con.screen, 5, 1);
+  EXPECT_EQ(line_entry(con, "", Ask::kNoQuestionMark), "MULLER s");
+  EXPECT_EQ(text_at(con.screen, 5, 1, 10), "MULLER s  ");
+}
+
+TEST_F(KeyboardTest, ALetterOfTwoThatDoesNotFitIsLeftOut) {
+  type(std::string(kMaxLine - 1, 'X'));
+  con.script.push_back(character_key(0x00df));
+  con.script.push_back(character_key(0x00e9));  // e acute still fits
+  type("\r");
+  locate(con.screen, 1, 1);
+  EXPECT_EQ(line_entry(con, "", Ask::kNoQuestionMark), std::string(kMaxLine - 1, 'X') + "e");
+}
+
 TEST_F(KeyboardTest, EscErasesTheEchoAndPutsTheCursorBack) {
   type("HELLO");
   con.script.push_back(kEscape);

@@ -9,9 +9,17 @@ enum Key : int {
   kEnter = 13,
   kEscape = 27,
   kLeftArrow = 1000,
-  kOtherKey = 1001,  // function, cursor and non-ASCII keys: ignored by line entry
+  kOtherKey = 1001,  // function and cursor keys, broken sequences: ignored by line entry
+  // A typed character outside ASCII is this plus its code point.
+  kCharacterKey = 0x1000,
 };
 
 inline bool is_printable_key(int key) { return key >= 0x20 && key < 0x7f; }
+
+inline int character_key(char32_t code_point) {
+  return kCharacterKey + static_cast<int>(code_point);
+}
+inline bool is_character_key(int key) { return key >= kCharacterKey; }
+inline char32_t key_code_point(int key) { return static_cast<char32_t>(key - kCharacterKey); }
 
 }  // namespace ffl

@@ -107,7 +107,8 @@ std::string render(const Screen* previous, const Screen& next, Pen& pen) {
 
 std::string render_too_small(Pen& pen) {
   pen = Pen{};
-  return std::string("\x1b[0m\x1b[2J\x1b[1;1H") + kTooSmallText;
+  return std::string("\x1b[0m\x1b[2J\x1b[1;1H") + kTooSmallText + "\x1b[2;1H" +
+         kTooSmallHowToLeave;
 }
 
 }  // namespace ffl

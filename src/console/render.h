@@ -31,5 +31,6 @@ std::string render(const Screen* previous, const Screen& next, Pen& pen);
 std::string render_too_small(Pen& pen);
 
 inline constexpr const char* kTooSmallText = "PLEASE MAKE THE WINDOW AT LEAST 80 X 25";
+inline constexpr const char* kTooSmallHowToLeave = "CTRL-C ENDS THE PROGRAM";
 
 }  // namespace ffl

@@ -215,7 +215,8 @@ TEST(RenderFull, KeyPressInLineEntryIsTinyBesideAFullRepaint) {
 TEST(RenderTooSmall, PlainNoticeOnACleanScreen) {
   Pen pen{kYellow, kBlue};
   EXPECT_EQ(render_too_small(pen),
-            kEsc + "[0m" + kEsc + "[2J" + kEsc + "[1;1HPLEASE MAKE THE WINDOW AT LEAST 80 X 25");
+            kEsc + "[0m" + kEsc + "[2J" + kEsc + "[1;1HPLEASE MAKE THE WINDOW AT LEAST 80 X 25" +
+                kEsc + "[2;1HCTRL-C ENDS THE PROGRAM");
   // Whatever comes next must set its colours again.
   EXPECT_EQ(pen.fg, -1);
   EXPECT_EQ(pen.bg, -1);

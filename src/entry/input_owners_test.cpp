@@ -122,7 +122,7 @@ TEST_F(InputOwnersTest, FourteenOnFileTakeOnlyTeamFifteen) {
 }
 
 TEST_F(InputOwnersTest, FifteenOnFileShowTheFileFullNotice) {
-  const std::string full = teams_file(15) + "garbage that is never read";
+  const std::string full = teams_file(15);
   put_owners(full);
   const Outcome out = testing::run_choice(session, 2, Script().line("anything"));
   EXPECT_FALSE(out.ran_out_of_keys);
@@ -131,6 +131,18 @@ TEST_F(InputOwnersTest, FifteenOnFileShowTheFileFullNotice) {
   EXPECT_EQ(text_at(out.waits[0], 11, 1, 25), "PRESS ENTER TO CONTINUE  ");
   EXPECT_EQ(out.waits[0].col, 25);
   EXPECT_EQ(owners_file(), full);
+}
+
+// Something after the terminator: the file is damaged, so the entry stops
+// with its code before any save could cut that part off.
+TEST_F(InputOwnersTest, ADamagedFileStopsTheEntryAndStaysAsItWas) {
+  const std::string damaged = teams_file(3) + "4,\"HAND ADDED\",\"\",\"\",0\r\n";
+  put_owners(damaged);
+  const Outcome out = testing::run_choice(session, 2, Script().key('x'));
+  EXPECT_FALSE(out.ran_out_of_keys);
+  ASSERT_EQ(out.waits.size(), 1u);
+  EXPECT_EQ(text_at(out.waits[0], 10, 10, 34), "THIS IS THE ERROR CODE NUMBER  63 ");
+  EXPECT_EQ(owners_file(), damaged);
 }
 
 TEST_F(InputOwnersTest, MissingOrDamagedFileChangesNothing) {

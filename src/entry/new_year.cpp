@@ -1,7 +1,11 @@
 #include "entry/new_year.h"
 
+#include <ctime>
+
 #include "league/owner_file.h"
 #include "league/player_file.h"
+#include "league/weekly_files.h"
+#include "print/output.h"
 
 namespace ffl {
 namespace {
@@ -21,7 +25,20 @@ bool confirmed(Console& con) {
   }
 }
 
+std::tm local_now() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
 }  // namespace
+
+std::string season_copy_name(const std::tm& when) {
+  char name[32];
+  std::strftime(name, sizeof name, "season-%Y-%m-%d-%H%M", &when);
+  return name;
+}
 
 void new_year(Session& session) {
   Console& con = session.console;
@@ -32,8 +49,13 @@ void new_year(Session& session) {
   locate(s, 10, 15);
   write_line(s, "CREATING FILES FOR NEW YEAR");
   show_screen(con);
-  create_empty_owner_file(session.data);
-  create_empty_player_file(session.data);
+  // Last season is kept before anything is emptied; without the copy nothing changes.
+  constexpr std::string_view kSeasonFiles[] = {kOwnerFileName, kPlayerFileName, kWeeklyStatsFileName,
+                                               kWeeklyTotalsFileName, kPrinterFile};
+  keep_copies(session.data, kSeasonFiles, season_copy_name(local_now()));
+  // Both or neither: a new owner file beside last season's players would not do.
+  const NewContents empty[] = {{kOwnerFileName, kOwnerTerminator}, {kPlayerFileName, kPlayerTerminator}};
+  replace_data_files(session.data, empty);
 
   locate(s, 11, 15);
   tab_to(s, 10);

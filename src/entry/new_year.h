@@ -1,10 +1,18 @@
 #pragma once
-// Main-menu choice 1: empty data files for a new season.
+// Main-menu choice 1: empty data files for a new season, after a copy of the
+// old season's files in a folder of its own.
+
+#include <ctime>
+#include <string>
 
 #include "session/session.h"
 
 namespace ffl {
 
 void new_year(Session& session);
+
+// The folder the old season's files are copied to, named for the time:
+// "season-2026-12-22-0613".
+std::string season_copy_name(const std::tm& when);
 
 }  // namespace ffl

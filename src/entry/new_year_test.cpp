@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "testing/harness.h"
 
@@ -15,6 +22,16 @@ using testing::Script;
 const char* const kEmptyOwners = "0,\"\",\"\",\"\",0\r\n";
 const char* const kEmptyPlayers = "0,\"\",\"\",\"\",0,0,0,0,0\r\n";
 const char* const kQuestion = "ARE YOU SURE YOU WANT A NEW YEAR (Y/N)";
+
+// The folders in the data folder, which only the season copies make.
+std::vector<std::filesystem::path> copies(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> out;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.is_directory()) out.push_back(entry.path());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
 
 struct NewYearTest : ::testing::Test {
   testing::TempFolder dir;
@@ -97,6 +114,78 @@ TEST_F(NewYearTest, AFullDiskIsReportedAndTheOldFilesStay) {
   EXPECT_EQ(file("OWNERFBL"), owners);
   EXPECT_EQ(file("FBPLAYER"), players);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 4);
+}
+
+// Both new files are written before either replaces its old one.
+TEST_F(NewYearTest, AFullDiskWhileEmptyingLeavesBothFilesOld) {
+  put_season_files();
+  const std::string owners = file("OWNERFBL");
+  const std::string players = file("FBPLAYER");
+  // After the copy (18 steps): each new file's open, write, flush, close.
+  for (int at = 19; at <= 26; ++at) {
+    SCOPED_TRACE(at);
+    for (const auto& folder : copies(dir.path)) std::filesystem::remove_all(folder);
+    FileFaults faults{.fail_at = at, .error = ENOSPC};
+    session.data.faults = &faults;
+    testing::run_choice(session, 1, Script().line("y").key(' '));
+    EXPECT_EQ(file("OWNERFBL"), owners);
+    EXPECT_EQ(file("FBPLAYER"), players);
+  }
+}
+
+TEST(SeasonCopyName, DateAndTimeToTheMinute) {
+  std::tm when{};
+  when.tm_year = 2026 - 1900;
+  when.tm_mon = 11;
+  when.tm_mday = 22;
+  when.tm_hour = 6;
+  when.tm_min = 13;
+  EXPECT_EQ(season_copy_name(when), "season-2026-12-22-0613");
+}
+
+TEST_F(NewYearTest, LastSeasonIsCopiedByteForByteFirst) {
+  put_season_files();
+  testing::write_file(dir / "PRINTER.TXT", "PLAYER TOTALS\n\n");
+  const char* names[] = {"OWNERFBL", "FBPLAYER", "FBSTATS.TMP", "DAYFBTOT.TMP", "PRINTER.TXT"};
+  std::map<std::string, std::string> before;
+  for (const char* name : names) before[name] = file(name);
+
+  testing::run_choice(session, 1, Script().line("y").key(' '));
+  testing::run_choice(session, 1, Script().line("y").key(' '));
+  const auto made = copies(dir.path);
+  ASSERT_EQ(made.size(), 2u);
+  EXPECT_EQ(made[0].filename().string().substr(0, 7), "season-");
+  // A second new year in the same minute gets a folder of its own.
+  EXPECT_EQ(made[1].filename().string(), made[0].filename().string() + "-2");
+  for (const char* name : names) EXPECT_EQ(testing::read_file(made[0] / name), before[name]) << name;
+  // The second copy holds the emptied files and the untouched weekly ones.
+  EXPECT_EQ(testing::read_file(made[1] / "OWNERFBL"), kEmptyOwners);
+  EXPECT_EQ(testing::read_file(made[1] / "DAYFBTOT.TMP"), "week totals\r\n");
+}
+
+// The copy fails at each of its steps in turn (the folder, then for each of
+// the four files its open, write, flush and close, then the folder flush):
+// the season is left exactly as it was, with no copy folder.
+TEST_F(NewYearTest, AFailedCopyChangesNothing) {
+  constexpr int kCopySteps = 1 + 4 * 4 + 1;
+  for (int at = 1; at <= kCopySteps; ++at) {
+    SCOPED_TRACE("step " + std::to_string(at));
+    testing::TempFolder folder;
+    Session s = testing::make_session(folder.path);
+    testing::write_file(folder / "OWNERFBL", "1,\"SMITH\",\"555\",\"RAIDERS\",12\r\n0,\"\",\"\",\"\",0\r\n");
+    testing::write_file(folder / "FBPLAYER", kEmptyPlayers);
+    testing::write_file(folder / "FBSTATS.TMP", "week stats\r\n");
+    testing::write_file(folder / "DAYFBTOT.TMP", "week totals\r\n");
+    const std::set<std::string> names = folder.names();
+    FileFaults faults{.fail_at = at, .error = ENOSPC};
+    s.data.faults = &faults;
+    const Outcome out = testing::run_choice(s, 1, Script().line("y").key(' '));
+    ASSERT_EQ(out.waits.size(), 2u);
+    EXPECT_EQ(text_at(out.waits[1], 10, 10, 17), "DISK IS FULL, YOU");
+    EXPECT_EQ(testing::read_file(folder / "OWNERFBL"), "1,\"SMITH\",\"555\",\"RAIDERS\",12\r\n0,\"\",\"\",\"\",0\r\n");
+    EXPECT_EQ(folder.names(), names);
+    EXPECT_TRUE(copies(folder.path).empty());
+  }
 }
 
 TEST_F(NewYearTest, ThenInputTeamOwnersStartsWithTeamOne) {

@@ -18,6 +18,11 @@ enum ErrorCode : int {
   kReadPastEnd = 62,
   kWriteProtected = 70,
   kDiskNotReady = 71,
+  // Not told apart by the handlers, so shown by number; the README explains them.
+  // A league file holds something after the record where loading stopped.
+  kDamagedFile = 63,
+  // A data file that is not a regular file, or far larger than a season makes.
+  kNotADataFile = 64,
   // A system error that none of the above describes.
   kOtherFileError = 75,
 };
@@ -30,7 +35,10 @@ struct Failure {
 
 // Thrown when the keyboard has no more keys to give (standard input closed or
 // a test script used up): the program ends at once and touches no file.
-struct EndOfInput {};
+// Marked when it cut an operation short, whose typed work is then lost.
+struct EndOfInput {
+  bool mid_operation = false;
+};
 
 // What a system error number means on the device it came from.
 enum class Device { kDisk, kPrinter };

@@ -1,10 +1,12 @@
 #include "league/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <vector>
 
 #include "errors/errors.h"
@@ -17,7 +19,10 @@ namespace {
 template <typename Call>
 int step(const DataDir& dir, Call call) {
   if (FileFaults* f = dir.faults) {
-    if (++f->steps == f->fail_at) return f->error;
+    if (++f->steps == f->fail_at) {
+      if (f->kill) ::raise(SIGKILL);
+      return f->error;
+    }
   }
   if (call()) return 0;
   return errno != 0 ? errno : EIO;
@@ -82,13 +87,41 @@ int open_temporary(const DataDir& dir, const std::filesystem::path& temp, int& f
 
 }  // namespace
 
+int lock_data_folder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) fail_errno(errno);
+  int r = 0;
+  do {
+    r = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (r != 0 && errno == EINTR);
+  if (r == 0) return fd;
+  const int err = errno;
+  close_quietly(fd);
+  if (err == EWOULDBLOCK) return -1;
+  fail_errno(err);
+}
+
 std::string read_data_file(const DataDir& dir, std::string_view name) {
   const std::filesystem::path path = dir.folder / name;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without blocking: a FIFO of that name would otherwise wait for a writer.
+  int fd = -1;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
   if (fd < 0) fail_errno(errno);
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kLargestDataFile) {
+    close_quietly(fd);
+    fail(kNotADataFile);
+  }
   std::string contents;
   char buf[8192];
   for (;;) {
+    // A file that grows while it is read is held to the same limit.
+    if (contents.size() > static_cast<std::size_t>(kLargestDataFile)) {
+      close_quietly(fd);
+      fail(kNotADataFile);
+    }
     const ssize_t got = ::read(fd, buf, sizeof buf);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
@@ -110,15 +143,33 @@ struct Staged {
   std::filesystem::path path, temp;
 };
 
+// The permission bits the new file must keep: those of the file it replaces,
+// or none when there is none. A file the user cannot write, because of its
+// own protection, is not replaced: it reads as a write-protected disk.
+int kept_mode(const std::filesystem::path& path, mode_t& mode) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0) {
+    mode = 0;
+    return errno == ENOENT ? 0 : errno;
+  }
+  mode = st.st_mode & 07777;
+  // Write bits count even for the superuser, whom access() lets through.
+  if ((mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) return EACCES;
+  return 0;
+}
+
 // Writes, flushes and closes the new file; on a failure nothing of it stays.
 int stage(const DataDir& dir, const NewContents& file, Staged& staged) {
   staged.path = dir.folder / file.name;
   staged.temp = temporary_path(dir, file.name);
+  mode_t mode = 0;
+  if (const int err = kept_mode(staged.path, mode); err != 0) return err;
   int fd = -1;
   int err = open_temporary(dir, staged.temp, fd);
   if (err != 0) return err;
 
-  err = write_all(dir, fd, file.contents);
+  if (mode != 0 && ::fchmod(fd, mode) != 0) err = errno;
+  if (err == 0) err = write_all(dir, fd, file.contents);
   if (err == 0) err = step(dir, [&] { return ::fsync(fd) == 0; });
   if (err != 0) {
     close_quietly(fd);
@@ -140,6 +191,10 @@ void remove_staged(const std::vector<Staged>& staged, std::size_t from) {
   for (std::size_t i = from; i < staged.size(); ++i) ::unlink(staged[i].temp.c_str());
 }
 
+// A file or folder that vanished while saving is not a missing league: its
+// code must not send the user to NEW YEAR.
+[[noreturn]] void fail_saving(int err) { fail(err == ENOENT ? kOtherFileError : error_code_for_errno(err)); }
+
 }  // namespace
 
 void replace_data_files(const DataDir& dir, std::span<const NewContents> files) {
@@ -147,24 +202,92 @@ void replace_data_files(const DataDir& dir, std::span<const NewContents> files) 
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (const int err = stage(dir, files[i], staged[i]); err != 0) {
       remove_staged(staged, 0);
-      fail_errno(err);
+      fail_saving(err);
     }
   }
   for (std::size_t i = 0; i < staged.size(); ++i) {
     const int err = step(dir, [&] { return ::rename(staged[i].temp.c_str(), staged[i].path.c_str()) == 0; });
     if (err != 0) {
       remove_staged(staged, i);
-      fail_errno(err);
+      fail_saving(err);
     }
   }
   // From here the new contents are in place whatever happens; a failure is
   // still reported because the renames may not last.
-  if (const int err = step(dir, [&] { return sync_folder(dir.folder); }); err != 0) fail_errno(err);
+  if (const int err = step(dir, [&] { return sync_folder(dir.folder); }); err != 0) fail_saving(err);
 }
 
 void replace_data_file(const DataDir& dir, std::string_view name, std::string_view contents) {
   const NewContents file{name, contents};
   replace_data_files(dir, {&file, 1});
+}
+
+namespace {
+
+// Copies one file whole into `to`; the seam counts the new file's steps.
+int copy_file(const DataDir& dir, const std::filesystem::path& from, const std::filesystem::path& to) {
+  const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (in < 0) return errno;
+  int out = -1;
+  int err = step(dir, [&] {
+    out = ::open(to.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+    return out >= 0;
+  });
+  char buf[65536];
+  while (err == 0) {
+    const ssize_t got = ::read(in, buf, sizeof buf);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) err = errno;
+    if (got <= 0) break;
+    err = write_all(dir, out, std::string_view(buf, static_cast<std::size_t>(got)));
+  }
+  if (err == 0) err = step(dir, [&] { return ::fsync(out) == 0; });
+  close_quietly(in);
+  if (out >= 0) {
+    const int close_err = ::close(out) == 0 || errno == EINTR ? 0 : errno;
+    if (err == 0) {
+      err = step(dir, [&] {
+        errno = close_err;
+        return close_err == 0;
+      });
+    }
+  }
+  return err;
+}
+
+bool is_regular(const std::filesystem::path& path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+std::string keep_copies(const DataDir& dir, std::span<const std::string_view> names, std::string_view folder) {
+  std::vector<std::string_view> present;
+  for (std::string_view name : names) {
+    if (is_regular(dir.folder / name)) present.push_back(name);
+  }
+  if (present.empty()) return {};
+
+  std::string chosen(folder);
+  std::filesystem::path made = dir.folder / chosen;
+  int err = step(dir, [&] { return ::mkdir(made.c_str(), 0755) == 0; });
+  for (int n = 2; err == EEXIST && n < 100; ++n) {
+    chosen = std::string(folder) + "-" + std::to_string(n);
+    made = dir.folder / chosen;
+    err = ::mkdir(made.c_str(), 0755) == 0 ? 0 : errno;
+  }
+  if (err != 0) fail_saving(err);
+  for (std::string_view name : present) {
+    if (err == 0) err = copy_file(dir, dir.folder / name, made / name);
+  }
+  if (err == 0) err = step(dir, [&] { return sync_folder(made) && sync_folder(dir.folder); });
+  if (err != 0) {
+    std::error_code ignored;
+    std::filesystem::remove_all(made, ignored);
+    fail_saving(err);
+  }
+  return chosen;
 }
 
 AppendFile::~AppendFile() {
@@ -174,14 +297,21 @@ AppendFile::~AppendFile() {
 AppendFile open_append(const DataDir& dir, std::string_view name, Device device) {
   const std::filesystem::path path = dir.folder / name;
   AppendFile file;
+  file.device = device;
+  // Without blocking, so that a FIFO of that name without a reader fails at once.
   const int err = step(dir, [&] {
     do {
-      file.fd = ::open(path.c_str(), O_CREAT | O_APPEND | O_WRONLY | O_CLOEXEC, 0644);
+      file.fd = ::open(path.c_str(), O_CREAT | O_APPEND | O_WRONLY | O_NONBLOCK | O_CLOEXEC, 0644);
     } while (file.fd < 0 && errno == EINTR);
     return file.fd >= 0;
   });
   if (err != 0) fail_errno(err, device);
-  file.device = device;
+  // A printer may be a device; a data file must be a regular file.
+  struct stat st{};
+  if (device == Device::kDisk && (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))) fail(kNotADataFile);
+  // Writes may block again: a printer that is busy is waited for.
+  const int flags = ::fcntl(file.fd, F_GETFL);
+  if (flags >= 0) (void)::fcntl(file.fd, F_SETFL, flags & ~O_NONBLOCK);
   return file;
 }
 

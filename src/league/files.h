@@ -19,6 +19,7 @@ struct FileFaults {
   int fail_at = 0;  // 0: never fail
   int error = 0;    // an errno value, e.g. ENOSPC
   int steps = 0;    // steps taken so far
+  bool kill = false;  // instead of failing, the process is killed there
 };
 
 struct DataDir {
@@ -26,14 +27,31 @@ struct DataDir {
   FileFaults* faults = nullptr;
 };
 
-// The whole contents of a data file; a missing file is code 53.
+// Copies those of `names` that are regular files into a new folder inside the
+// data folder, named `folder` (or `folder`-2, -3 ... when that is taken), each
+// copy flushed to the disk. Returns the folder's name, or an empty one when
+// none of the files existed and nothing was made. On a failure the new folder
+// is removed again, so that nothing has changed.
+std::string keep_copies(const DataDir& dir, std::span<const std::string_view> names, std::string_view folder);
+
+// One copy of the program per data folder: an advisory lock on the folder,
+// held by the returned descriptor (keep it open) and dropped by the system
+// when the process ends, however it ends. -1 when another copy holds it.
+int lock_data_folder(const std::filesystem::path& folder);
+
+// Far more than any season makes (a full league is some 20 kB).
+constexpr long kLargestDataFile = 4L << 20;
+
+// The whole contents of a data file; a missing file is code 53, one that is
+// not a regular file or is larger than kLargestDataFile code 64.
 std::string read_data_file(const DataDir& dir, std::string_view name);
 
 // Replaces a data file by `contents` atomically: a new file in the same
 // folder, flushed, renamed over the old one, the folder flushed. On a failure
 // up to the rename the old file is left byte for byte and no new file stays
 // behind; a failed folder flush after it is still reported, with the new
-// contents whole in place.
+// contents whole in place. The new file keeps the old one's permission bits;
+// an old file without write permission is code 70 and stays as it is.
 void replace_data_file(const DataDir& dir, std::string_view name, std::string_view contents);
 
 // Several files replaced together: every new file is written and flushed

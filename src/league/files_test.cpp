@@ -1,8 +1,13 @@
 #include "league/files.h"
+#include "league/owner_file.h"
+#include "league/weekly_files.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -161,9 +166,12 @@ TEST(ReplaceDataFile, AFileSizeLimitIsAFullDisk) {
   EXPECT_EQ(folder.names(), std::set<std::string>{"FBPLAYER"});
 }
 
+// Not as 53, whose message sends the user to NEW YEAR, which would empty the
+// league: a save that finds its folder or its new file gone is an error of
+// its own.
 TEST(ReplaceDataFile, AMissingFolderIsReported) {
   Folder folder;
-  EXPECT_EQ(code_of_replace(DataDir{folder.path / "GONE"}, "OWNERFBL", kNew), kFileNotFound);
+  EXPECT_EQ(code_of_replace(DataDir{folder.path / "GONE"}, "OWNERFBL", kNew), kOtherFileError);
 }
 
 }  // namespace
@@ -260,6 +268,169 @@ TEST(AppendFile, AFailedStepIsReportedForItsDevice) {
               c.code);
     EXPECT_EQ(folder.get("F"), c.left);
   }
+}
+
+}  // namespace
+}  // namespace ffl
+
+namespace ffl {
+namespace {
+
+// Only a regular file of a season's size is read; anything else is refused
+// at once, without blocking and without reading on and on.
+TEST(ReadDataFile, RefusesWhatIsNotARegularFileOfASeasonsSize) {
+  Folder folder;
+  ASSERT_EQ(::mkfifo((folder / "FIFO").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", folder / "ZERO");
+  fs::create_directory(folder / "DIR");
+  {
+    std::ofstream big(folder / "BIG", std::ios::binary);
+    big.seekp(kLargestDataFile);
+    big.put('x');
+  }
+  folder.put("SEASON", std::string(static_cast<std::size_t>(kLargestDataFile), ' '));
+  for (const char* name : {"FIFO", "ZERO", "DIR", "BIG"}) {
+    EXPECT_EQ(code_of([&] { read_data_file(DataDir{folder.path}, name); }), kNotADataFile) << name;
+  }
+  EXPECT_EQ(read_data_file(DataDir{folder.path}, "SEASON").size(), static_cast<std::size_t>(kLargestDataFile));
+}
+
+TEST(AppendDataFile, ADataFileMustBeRegularButAPrinterNeedNot) {
+  Folder folder;
+  fs::create_symlink("/dev/null", folder / "NULL");
+  ASSERT_EQ(::mkfifo((folder / "FIFO").c_str(), 0644), 0);
+  EXPECT_EQ(code_of([&] { append_data_file(DataDir{folder.path}, "NULL", "x"); }), kNotADataFile);
+  // No reader: refused at once rather than waited for.
+  EXPECT_EQ(code_of([&] { open_append(DataDir{folder.path}, "FIFO", Device::kPrinter); }), kNoPrinter);
+  const DataDir dir{folder.path};
+  AppendFile device = open_append(dir, "NULL", Device::kPrinter);
+  append(dir, device, "line\n");
+  close_append(dir, device);
+}
+
+// A rewrite keeps the file's permission bits; a file without write
+// permission is not replaced, also for a user whom the system lets write.
+TEST(ReplaceDataFile, KeepsTheFilesProtection) {
+  Folder folder;
+  folder.put("OWNERFBL", kOld);
+  fs::permissions(folder / "OWNERFBL", fs::perms(0640));
+  replace_data_file(DataDir{folder.path}, "OWNERFBL", kNew);
+  EXPECT_EQ(folder.get("OWNERFBL"), kNew);
+  EXPECT_EQ(static_cast<int>(fs::status(folder / "OWNERFBL").permissions()), 0640);
+
+  fs::permissions(folder / "OWNERFBL", fs::perms(0444));
+  EXPECT_EQ(code_of_replace(DataDir{folder.path}, "OWNERFBL", kOld), kWriteProtected);
+  EXPECT_EQ(folder.get("OWNERFBL"), kNew);
+  EXPECT_EQ(static_cast<int>(fs::status(folder / "OWNERFBL").permissions()), 0444);
+  EXPECT_EQ(folder.names(), std::set<std::string>{"OWNERFBL"});
+}
+
+TEST(ReplaceDataFile, AFileThatVanishesDuringTheSaveIsNotAMissingLeague) {
+  constexpr int kRename = 5;
+  Folder folder;
+  folder.put("OWNERFBL", kOld);
+  FileFaults faults{kRename, ENOENT};
+  EXPECT_EQ(code_of_replace(DataDir{folder.path, &faults}, "OWNERFBL", kNew), kOtherFileError);
+  EXPECT_EQ(folder.get("OWNERFBL"), kOld);
+}
+
+}  // namespace
+}  // namespace ffl
+
+namespace ffl {
+namespace {
+
+TEST(LockDataFolder, OneHolderAtATime) {
+  Folder folder;
+  const int first = lock_data_folder(folder.path);
+  ASSERT_GE(first, 0);
+  EXPECT_EQ(lock_data_folder(folder.path), -1);
+  // Another folder is another league.
+  Folder other;
+  const int elsewhere = lock_data_folder(other.path);
+  EXPECT_GE(elsewhere, 0);
+  ::close(elsewhere);
+  ::close(first);
+  const int again = lock_data_folder(folder.path);
+  EXPECT_GE(again, 0);
+  ::close(again);
+}
+
+}  // namespace
+}  // namespace ffl
+
+namespace ffl {
+namespace {
+
+// Runs `save` in a child that is killed at its k-th file step; true when it
+// was killed there rather than finishing.
+template <typename Save>
+bool killed_at(const DataDir& dir, int k, Save save) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    FileFaults faults{.fail_at = k, .kill = true};
+    DataDir child = dir;
+    child.faults = &faults;
+    try {
+      save(child);
+    } catch (const Failure&) {
+      _exit(2);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// Killed at every step of a rewrite: the file is the old one or the new one,
+// never a mix, and the next save goes through and leaves nothing behind.
+TEST(KilledMidSave, ARewriteLeavesTheOldFileOrTheNew) {
+  const std::string old_file = kOld;
+  const std::string new_file = "1,\"NEW\",\"\",\"\",9\r\n0,\"\",\"\",\"\",0\r\n";
+  int k = 1;
+  for (; k <= 10; ++k) {
+    SCOPED_TRACE("killed at step " + std::to_string(k));
+    Folder folder;
+    folder.put("OWNERFBL", old_file);
+    const DataDir dir{folder.path};
+    const bool killed = killed_at(dir, k, [&](const DataDir& d) { replace_data_file(d, "OWNERFBL", new_file); });
+    const std::string now = folder.get("OWNERFBL");
+    EXPECT_TRUE(now == old_file || now == new_file);
+    OwnerTable owners;
+    EXPECT_NO_THROW(decode_owner_file(now, owners));
+    replace_data_file(dir, "OWNERFBL", old_file);
+    EXPECT_EQ(folder.names(), std::set<std::string>{"OWNERFBL"});
+    if (!killed) break;
+  }
+  EXPECT_EQ(k, 7);  // six steps, then the save finished
+}
+
+// Killed at every step of appending records: each record is there whole or
+// not at all, and the file still reads.
+TEST(KilledMidSave, AnAppendLeavesWholeRecords) {
+  const std::string record = "3,\"QB\",\"QUARTERBACKS\",\"DALLAS COWBOYS\"\r\n25,280,3,2,329\r\n";
+  int k = 1;
+  for (; k <= 10; ++k) {
+    SCOPED_TRACE("killed at step " + std::to_string(k));
+    Folder folder;
+    folder.put("FBSTATS.TMP", record);
+    const DataDir dir{folder.path};
+    const bool killed = killed_at(dir, k, [&](const DataDir& d) {
+      AppendFile file = open_append(d, "FBSTATS.TMP");
+      append(d, file, record);
+      append(d, file, record);
+      flush_append(d, file);
+      close_append(d, file);
+    });
+    const std::string now = folder.get("FBSTATS.TMP");
+    EXPECT_TRUE(now == record || now == record + record || now == record + record + record);
+    PlayerTable week;
+    EXPECT_EQ(decode_weekly_stats(now + std::string(kPlayerTerminator), week).count,
+              static_cast<long>(now.size() / record.size()));
+    if (!killed) break;
+  }
+  EXPECT_EQ(k, 6);  // open, two writes, flush, close, then it finished
 }
 
 }  // namespace

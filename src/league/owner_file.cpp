@@ -3,8 +3,7 @@
 namespace ffl {
 
 LoadResult decode_owner_file(std::string_view bytes, OwnerTable& owners) {
-  FieldReader in{bytes};
-  return load_until_terminator(in, owners, read_owner);
+  return load_whole_file(bytes, owners, read_owner);
 }
 
 LoadResult load_owner_file(const DataDir& dir, OwnerTable& owners) {

@@ -213,9 +213,10 @@ TEST(OwnerFile, ANonNumberReadsZero) {
   EXPECT_EQ(decode_owner_file("X,\"A\",\"B\",\"C\",5\r\n", owners).count, 0);
 }
 
-// The last usable slot filled: nothing after it is read, good or bad.
+// The last usable slot filled: the load stops there, and only the terminator
+// may follow; anything else is told apart below as damage.
 TEST(OwnerFile, FifteenOwnersStopTheLoad) {
-  for (std::string_view after : {"", "\"unclosed", "0,\"\",\"\",\"\",0\r\n"}) {
+  for (std::string_view after : {"", "0,\"\",\"\",\"\",0\r\n", "0,\"\",\"\",\"\",0\r\n\x1a"}) {
     SCOPED_TRACE(after);
     OwnerTable owners;
     owners[16] = kMarker;
@@ -224,6 +225,33 @@ TEST(OwnerFile, FifteenOwnersStopTheLoad) {
     EXPECT_TRUE(loaded.hit_limit);
     expect_owner(owners[15], owner(15, "OWNER15", "PHONE15", "TEAM15", 0));
     expect_owner(owners[16], kMarker);
+  }
+}
+
+// Loading stops at the terminator or the last slot; saving then writes what
+// was loaded. So whatever else follows that record makes the file damaged,
+// and the operation must stop before it cuts the rest away.
+TEST(OwnerFile, AnythingAfterWhereLoadingStoppedIsDamage) {
+  const std::string three(kThreeOwners);
+  const struct {
+    const char* what;
+    std::string bytes;
+    int code;  // 0: loads
+  } cases[] = {
+      {"as written", three, 0},
+      {"a byte-order mark first", "\xEF\xBB\xBF" + three, 0},
+      {"a DOS end-of-file byte after the terminator", three + "\x1a", 0},
+      {"blanks and line ends after the terminator", three + "  \r\n\n \r", 0},
+      {"a byte-order mark anywhere else", three + "\xEF\xBB\xBF", kDamagedFile},
+      {"NaN as a team number", "1,\"A\",\"\",\"\",0\r\nNaN,\"B\",\"\",\"\",0\r\n" + three, kDamagedFile},
+      {"one field too many", "1,\"A\",\"P\",\"T\",0,\"EXTRA\"\r\n" + three, kDamagedFile},
+      {"a record after the terminator", three + "4,\"D\",\"\",\"\",0\r\n", kDamagedFile},
+      {"an unclosed quote after the fifteenth owner", fifteen_owners() + "\"unclosed", kDamagedFile},
+      {"a sixteenth owner", fifteen_owners() + "16,\"P\",\"\",\"\",0\r\n0,\"\",\"\",\"\",0\r\n", kDamagedFile},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(decode_failure(c.bytes), c.code);
   }
 }
 
@@ -238,8 +266,8 @@ TEST(OwnerFile, FourteenOwnersAndTheTerminatorAreNotTheLimit) {
 }
 
 // Damaged files either load or fail with 62, and never read out of bounds.
-TEST(OwnerFile, DamagedFilesLoadOrFailWith62) {
-  testing::expect_loads_or_fails_with_62(kThreeOwners, kMaxOwners, 7, [](std::string_view bytes) {
+TEST(OwnerFile, DamagedFilesLoadOrFailAsDamaged) {
+  testing::expect_loads_or_fails_as_damaged(kThreeOwners, kMaxOwners, 7, [](std::string_view bytes) {
     OwnerTable table;
     return decode_owner_file(bytes, table);
   });

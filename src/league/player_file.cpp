@@ -5,8 +5,7 @@
 namespace ffl {
 
 LoadResult decode_player_file(std::string_view bytes, PlayerTable& players) {
-  FieldReader in{bytes};
-  return load_until_terminator(in, players, read_player);
+  return load_whole_file(bytes, players, read_player);
 }
 
 LoadResult load_player_file(const DataDir& dir, PlayerTable& players) {

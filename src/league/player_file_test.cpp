@@ -169,7 +169,7 @@ TEST(PlayerFile, ANonNumberReadsZero) {
 }
 
 TEST(PlayerFile, The199thPlayerStopsTheLoad) {
-  for (std::string_view after : {"", "\"unclosed", "0,\"\",\"\",\"\",0,0,0,0,0\r\n"}) {
+  for (std::string_view after : {"", "0,\"\",\"\",\"\",0,0,0,0,0\r\n", "0,\"\",\"\",\"\",0,0,0,0,0\r\n \r\n"}) {
     SCOPED_TRACE(after);
     PlayerTable players;
     players[200] = kMarker;
@@ -178,6 +178,26 @@ TEST(PlayerFile, The199thPlayerStopsTheLoad) {
     EXPECT_TRUE(loaded.hit_limit);
     expect_player(players[199], player(1, "RB", "P199", "N.Y. JETS", 0, 0, 0, 0, 199));
     expect_player(players[200], kMarker);
+  }
+}
+
+// The same rule as for the owner file, on the two-line layout.
+TEST(PlayerFile, AnythingAfterWhereLoadingStoppedIsDamage) {
+  const std::string two(kTwoPlayers);
+  const struct {
+    const char* what;
+    std::string bytes;
+    int code;  // 0: loads
+  } cases[] = {
+      {"a byte-order mark first", "\xEF\xBB\xBF" + two, 0},
+      {"an end-of-file byte and line ends after the terminator", two + "\r\n\x1a", 0},
+      {"NaN as an owner number", "NaN,\"RB\",\"A\",\"B\"\r\n0,0,0,0,0\r\n" + two, kDamagedFile},
+      {"a record after the terminator", two + "1,\"RB\",\"A\",\"B\"\r\n0,0,0,0,0\r\n", kDamagedFile},
+      {"a 200th player", players_without_terminator(199) + "1,\"RB\",\"A\",\"B\"\r\n0,0,0,0,0\r\n", kDamagedFile},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(decode_failure(c.bytes), c.code);
   }
 }
 
@@ -196,8 +216,8 @@ TEST(PlayerFile, WritingUpToTheLastTableSlotSkipsItWhenEmpty) {
 }
 
 // Damaged files either load or fail with 62, and never read out of bounds.
-TEST(PlayerFile, DamagedFilesLoadOrFailWith62) {
-  testing::expect_loads_or_fails_with_62(kTwoPlayers, kMaxPlayers, 11, [](std::string_view bytes) {
+TEST(PlayerFile, DamagedFilesLoadOrFailAsDamaged) {
+  testing::expect_loads_or_fails_as_damaged(kTwoPlayers, kMaxPlayers, 11, [](std::string_view bytes) {
     PlayerTable table;
     return decode_player_file(bytes, table);
   });

@@ -20,6 +20,16 @@ void end_line(std::string& out) {
 
 }  // namespace
 
+std::string_view without_byte_order_mark(std::string_view bytes) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kMark)) bytes.remove_prefix(kMark.size());
+  return bytes;
+}
+
+bool only_trailing_filler(std::string_view rest) {
+  return rest.find_first_not_of(" \t\r\n\x1A") == std::string_view::npos;
+}
+
 void read_owner(FieldReader& in, OwnerRecord& r) {
   r.team = read_number_field(in);
   r.owner_name = read_text_field(in);

@@ -53,6 +53,32 @@ LoadResult load_until_terminator(FieldReader& in, Table<Record, Size>& table,
   return {kLimit, true};
 }
 
+// The owner and player files end with the terminator, and at most blanks,
+// line ends and a DOS end-of-file byte after it; a byte-order mark may stand
+// before the first record. Anything else after the record where loading
+// stopped (after the last usable slot: after a terminator there) means the
+// file is damaged, code 63: saving what was loaded would cut the rest off.
+std::string_view without_byte_order_mark(std::string_view bytes);
+bool only_trailing_filler(std::string_view rest);
+
+template <typename Record, std::size_t Size>
+LoadResult load_whole_file(std::string_view bytes, Table<Record, Size>& table,
+                           void (*read)(FieldReader&, Record&)) {
+  FieldReader in{without_byte_order_mark(bytes)};
+  const LoadResult loaded = load_until_terminator(in, table, read);
+  if (loaded.hit_limit && !only_trailing_filler(in.data.substr(in.pos))) {
+    Record after{};
+    try {
+      read(in, after);
+    } catch (const Failure&) {
+      fail(kDamagedFile);
+    }
+    if (!is_terminator(after)) fail(kDamagedFile);
+  }
+  if (!only_trailing_filler(in.data.substr(in.pos))) fail(kDamagedFile);
+  return loaded;
+}
+
 // Slots 1 to n whose record is not a terminator, then the terminator line.
 template <typename Record, std::size_t Size>
 std::string encode_records(const Table<Record, Size>& table, long n, void (*write)(std::string&, const Record&),

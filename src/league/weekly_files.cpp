@@ -1,5 +1,8 @@
 #include "league/weekly_files.h"
 
+#include "league/owner_file.h"
+#include "league/player_file.h"
+
 namespace ffl {
 
 AppendFile create_weekly_stats_file(const DataDir& dir) {
@@ -22,10 +25,13 @@ void terminate_weekly_stats_file(const DataDir& dir) {
   append_data_file(dir, kWeeklyStatsFileName, kPlayerTerminator);
 }
 
-LoadResult read_weekly_stats_file(const DataDir& dir, PlayerTable& week) {
-  const std::string bytes = read_data_file(dir, kWeeklyStatsFileName);
+LoadResult decode_weekly_stats(std::string_view bytes, PlayerTable& week) {
   FieldReader in{bytes};
   return load_until_terminator(in, week, read_player);
+}
+
+LoadResult read_weekly_stats_file(const DataDir& dir, PlayerTable& week) {
+  return decode_weekly_stats(read_data_file(dir, kWeeklyStatsFileName), week);
 }
 
 std::string encode_weekly_totals(std::string_view date, const OwnerTable& owners, long n) {
@@ -45,6 +51,19 @@ WeeklyTotals decode_weekly_totals(std::string_view bytes, OwnerTable& owners) {
 
 WeeklyTotals read_weekly_totals_file(const DataDir& dir, OwnerTable& owners) {
   return decode_weekly_totals(read_data_file(dir, kWeeklyTotalsFileName), owners);
+}
+
+void write_week_results(const DataDir& dir, std::string_view date, const OwnerTable& owners, long owner_count,
+                        const PlayerTable& players, long player_count) {
+  const std::string owner_bytes = encode_owner_file(owners, owner_count);
+  const std::string player_bytes = encode_player_file(players, player_count);
+  const std::string totals_bytes = encode_weekly_totals(date, owners, owner_count);
+  const NewContents files[] = {
+      {kOwnerFileName, owner_bytes},
+      {kPlayerFileName, player_bytes},
+      {kWeeklyTotalsFileName, totals_bytes},
+  };
+  replace_data_files(dir, files);
 }
 
 }  // namespace ffl

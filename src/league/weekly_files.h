@@ -27,6 +27,7 @@ void close_weekly_stats_file(const DataDir& dir, AppendFile& file);
 void terminate_weekly_stats_file(const DataDir& dir);
 // Records into slots 1 to 199 at most, up to the first terminator.
 LoadResult read_weekly_stats_file(const DataDir& dir, PlayerTable& week);
+LoadResult decode_weekly_stats(std::string_view bytes, PlayerTable& week);
 
 // The date line, the teams of slots 1 to n with a team number, the terminator.
 std::string encode_weekly_totals(std::string_view date, const OwnerTable& owners, long n);
@@ -38,5 +39,14 @@ struct WeeklyTotals {
 // The date, then teams into slots 1 to 15 at most, up to the terminator.
 WeeklyTotals decode_weekly_totals(std::string_view bytes, OwnerTable& owners);
 WeeklyTotals read_weekly_totals_file(const DataDir& dir, OwnerTable& owners);
+
+// The end of a game-stats run: the owner file (slots 1 to owner_count), the
+// player file (slots 1 to player_count, in table order) and the weekly totals
+// file, each written whole and flushed before any of them replaces its old
+// file, so that a failure up to then leaves all three as they were. The
+// weekly totals go last: if only their replacement fails, the season totals
+// of teams and players still agree.
+void write_week_results(const DataDir& dir, std::string_view date, const OwnerTable& owners, long owner_count,
+                        const PlayerTable& players, long player_count);
 
 }  // namespace ffl

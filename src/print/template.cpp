@@ -78,12 +78,9 @@ std::string format_number(float value, const Field& f) {
     body = std::isnan(value) ? "NAN" : "INF";
   }
   if (negative && !f.trailing_sign) body.insert(0, 1, '-');
-  // An infinity fits no field.
-  if (body.size() > f.positions || !std::isfinite(value)) {
-    body.insert(0, 1, '%');
-  } else {
-    body.insert(0, f.positions - body.size(), ' ');
-  }
+  // An infinity fits no field; its mark still takes the field's width at least.
+  if (body.size() > f.positions || !std::isfinite(value)) body.insert(0, 1, '%');
+  if (body.size() < f.positions) body.insert(0, f.positions - body.size(), ' ');
   if (f.trailing_sign) body += negative ? '-' : ' ';
   return body;
 }

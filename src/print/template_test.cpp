@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <limits>
 #include <string>
 #include <vector>
@@ -60,7 +62,8 @@ TEST(FormatLine, AnOverflowingNumberPushesTheRestRight) {
       {"###,###-", {-1234567}, "%1,234,567-"},
       {"##", {17179869184.0f}, "%17179869184"},  // 2^34
       {"###", {kInf}, "%INF"},
-      {"###,###-", {-kInf}, "%INF-"},
+      {"###,###-", {-kInf}, "   %INF-"},  // the mark is right-aligned in a wider field
+      {"######", {std::nanf("")}, "  %NAN"},
   });
 }
 

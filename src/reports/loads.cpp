@@ -11,11 +11,6 @@ void write_progress(Console& con, int col, std::string_view text) {
   write_at(con.screen, 10, col, text);
 }
 
-void show_progress(Console& con, int col, std::string_view text) {
-  write_progress(con, col, text);
-  show_screen(con);
-}
-
 long load_report_players(Session& session) {
   const long count = load_players(session).count;
   if (count == 0) no_players_notice(session.console);

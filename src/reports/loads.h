@@ -9,11 +9,9 @@
 
 namespace ffl {
 
-// The one progress line while a report reads, sorts or prints: the screen
-// cleared and `text` at row 10, `col`. The loads below send it to the
-// terminal before they read; show_progress sends it at once.
+// The progress line before a load: the screen cleared and `text` at row 10,
+// `col`. The loads below send it to the terminal before they read.
 void write_progress(Console& con, int col, std::string_view text);
-void show_progress(Console& con, int col, std::string_view text);
 
 // The player file into slots 1 to 199 at most; the number of players, or 0
 // after the no-players notice, when the report must print nothing.

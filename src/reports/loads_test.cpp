@@ -45,13 +45,13 @@ TEST_F(ReportLoads, ProgressLinesOfEachReport) {
   }
 }
 
+// A full table needs no terminator after it.
 TEST_F(ReportLoads, LoadsStopAtTheLastUsableSlot) {
-  std::vector<PlayerRecord> players(200);
-  for (int i = 1; i <= 200; ++i)
-    players[static_cast<std::size_t>(i - 1)] = {1, "RB", "P" + std::to_string(i), "", 0, 0, 0, 0, 0};
+  auto without_terminator = [](std::string bytes) { return bytes.substr(0, bytes.rfind("0,\"\"")); };
+  std::vector<PlayerRecord> players;
+  for (int i = 1; i <= 199; ++i) players.push_back({1, "RB", "P" + std::to_string(i), "", 0, 0, 0, 0, 0});
   testing::put_players(dir, players);
-  std::string bytes = dir.get("FBPLAYER");
-  dir.put("FBPLAYER", bytes.substr(0, bytes.rfind("0,\"\"")));  // no terminator
+  dir.put("FBPLAYER", without_terminator(dir.get("FBPLAYER")));
   EXPECT_EQ(load_report_players(session), 199);
   EXPECT_EQ(session.tables.players[199].name, "P199");
   EXPECT_EQ(session.tables.players[200].name, "");
@@ -59,6 +59,7 @@ TEST_F(ReportLoads, LoadsStopAtTheLastUsableSlot) {
   std::vector<OwnerRecord> owners;
   for (int k = 1; k <= 15; ++k) owners.push_back({static_cast<float>(k), "O", "", "T", 0, 0});
   testing::put_owners(dir, owners);
+  dir.put("OWNERFBL", without_terminator(dir.get("OWNERFBL")));
   EXPECT_EQ(load_report_owners(session), 15);
   owners.pop_back();
   testing::put_owners(dir, owners);

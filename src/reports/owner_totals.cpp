@@ -4,6 +4,7 @@
 
 #include "print/output.h"
 #include "reports/loads.h"
+#include "reports/stat_layout.h"
 
 namespace ffl {
 namespace {
@@ -16,7 +17,7 @@ long sorted_owners(Session& session) {
   write_progress(con, 25, "READING FILES");
   const long n = load_report_owners(session);
   if (n == 0) return 0;
-  show_progress(con, 25, " SORTING");
+  show_progress(con, 10, 25, " SORTING");
   sort_by_season_points(session.tables.owners, n);
   return n;
 }
@@ -52,7 +53,7 @@ void print_owner_totals_screen(Session& session) {
 void print_owner_totals_printer(Session& session) {
   const long n = sorted_owners(session);
   if (n == 0) return;
-  show_progress(session.console, 35, "PRINTING");
+  show_progress(session.console, 10, 35, "PRINTING");
   LineOutput out = printer_output(session.data);
   print_standings(out, session.tables.owners, n, true);
   empty_line(out);

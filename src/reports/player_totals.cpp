@@ -3,80 +3,61 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "print/output.h"
 #include "reports/loads.h"
+#include "reports/stat_layout.h"
 
 namespace ffl {
 namespace {
 
-// One position group: which codes it takes, its headings and templates, and
-// the numbers its lines show after the four texts.
+// One position group: the codes it takes, and its headings, template and
+// numbers on the screen and on the printer.
 struct Group {
   std::array<std::string_view, 3> codes;
-  std::string_view heading1;
-  std::string_view heading2_screen;
-  std::string_view heading2_printer;
-  std::string_view template_screen;
-  std::string_view template_printer;
-  std::size_t rule;
-  std::array<float PlayerRecord::*, 5> numbers;
-  std::size_t number_count;
+  StatLayout screen;
+  StatLayout printer;
 };
 
-constexpr std::string_view kOtherHeading1 = "OWNR                                         YRDS   YRDS         IT/";
-constexpr std::string_view kOtherHeading2 =
+constexpr std::string_view kDefense1 = "OWNR                                          INT/      ";
+constexpr std::string_view kDefense2 = " # CD PLAYER NAME        TEAM NAME            FUMB  YRDS  TDS            TTLS";
+constexpr std::array<float PlayerRecord::*, 5> kDefenseNumbers = {
+    &PlayerRecord::int_fumbles, &PlayerRecord::rushing_yards, &PlayerRecord::touchdowns, &PlayerRecord::points};
+
+// A kicker's field goals, their yards and his extra points.
+constexpr StatLayout kKickers = {
+    "OWNR                                                     XTRA",
+    " # CD PLAYER NAME        TEAM NAME           FGS   YRDS  PTS             TTLS",
+    77,
+    R"(## \\  \               \ \                 \ ### ##,###  ###          ###,###- )",
+    {&PlayerRecord::pass_rec_yards, &PlayerRecord::rushing_yards, &PlayerRecord::touchdowns, &PlayerRecord::points},
+};
+
+constexpr std::string_view kOther1 = "OWNR                                         YRDS   YRDS         IT/";
+constexpr std::string_view kPassRec2 =
     R"( # CD PLAYER NAME        TEAM NAME           RUSH PASS\REC  TDS  FB      TTLS)";
-constexpr std::string_view kOtherScreen =
-    R"(## \\ \                \ \                 \##,### ##,###  ###  ###   ###,###- )";
-constexpr std::string_view kOtherPrinter =
-    R"(## \\ \                \ \                 \##,### ##,###   ### ###   ###,###- )";
 constexpr std::array<float PlayerRecord::*, 5> kAllFive = {&PlayerRecord::rushing_yards, &PlayerRecord::pass_rec_yards,
                                                            &PlayerRecord::touchdowns, &PlayerRecord::int_fumbles,
                                                            &PlayerRecord::points};
+constexpr std::string_view kOtherScreen =
+    R"(## \\ \                \ \                 \##,### ##,###  ###  ###   ###,###- )";
+constexpr StatLayout kOtherPrinter = {
+    kOther1, kPassRec2, 78, R"(## \\ \                \ \                 \##,### ##,###   ### ###   ###,###- )",
+    kAllFive};
+constexpr std::string_view kQuarterbackScreen2 =
+    " # CD PLAYER NAME        TEAM NAME           RUSH   PASS    TDS  FB      TTLS";
 
 // The passes, in the order printed.
-const std::array<Group, 4> kGroups = {{
+constexpr std::array<Group, 4> kGroups = {{
     {.codes = {"DF"},
-     .heading1 = "OWNR                                          INT/      ",
-     .heading2_screen = " # CD PLAYER NAME        TEAM NAME            FUMB  YRDS  TDS            TTLS",
-     .heading2_printer = " # CD PLAYER NAME        TEAM NAME            FUMB  YRDS  TDS            TTLS",
-     .template_screen = R"(## \\   \              \ \                 \ ###   #,### ###          ###,###- )",
-     .template_printer = R"(## \\   \              \ \                 \ ###  ##,### ###          ###,###- )",
-     .rule = 77,
-     .numbers = {&PlayerRecord::int_fumbles, &PlayerRecord::rushing_yards, &PlayerRecord::touchdowns,
-                 &PlayerRecord::points},
-     .number_count = 4},
-    // Field goals, their yards and the extra points sit in the other slots.
-    {.codes = {"KR"},
-     .heading1 = "OWNR                                                     XTRA",
-     .heading2_screen = " # CD PLAYER NAME        TEAM NAME           FGS   YRDS  PTS             TTLS",
-     .heading2_printer = " # CD PLAYER NAME        TEAM NAME           FGS   YRDS  PTS             TTLS",
-     .template_screen = R"(## \\  \               \ \                 \ ### ##,###  ###          ###,###- )",
-     .template_printer = R"(## \\  \               \ \                 \ ### ##,###  ###          ###,###- )",
-     .rule = 77,
-     .numbers = {&PlayerRecord::pass_rec_yards, &PlayerRecord::rushing_yards, &PlayerRecord::touchdowns,
-                 &PlayerRecord::points},
-     .number_count = 4},
-    {.codes = {"QB"},
-     .heading1 = kOtherHeading1,
-     .heading2_screen = " # CD PLAYER NAME        TEAM NAME           RUSH   PASS    TDS  FB      TTLS",
-     .heading2_printer = kOtherHeading2,
-     .template_screen = kOtherScreen,
-     .template_printer = kOtherPrinter,
-     .rule = 78,
-     .numbers = kAllFive,
-     .number_count = 5},
-    {.codes = {"WR", "RB", "IR"},
-     .heading1 = kOtherHeading1,
-     .heading2_screen = kOtherHeading2,
-     .heading2_printer = kOtherHeading2,
-     .template_screen = kOtherScreen,
-     .template_printer = kOtherPrinter,
-     .rule = 78,
-     .numbers = kAllFive,
-     .number_count = 5},
+     .screen = {kDefense1, kDefense2, 77,
+                R"(## \\   \              \ \                 \ ###   #,### ###          ###,###- )", kDefenseNumbers},
+     .printer = {kDefense1, kDefense2, 77,
+                 R"(## \\   \              \ \                 \ ###  ##,### ###          ###,###- )",
+                 kDefenseNumbers}},
+    {.codes = {"KR"}, .screen = kKickers, .printer = kKickers},
+    {.codes = {"QB"}, .screen = {kOther1, kQuarterbackScreen2, 78, kOtherScreen, kAllFive}, .printer = kOtherPrinter},
+    {.codes = {"WR", "RB", "IR"}, .screen = {kOther1, kPassRec2, 78, kOtherScreen, kAllFive}, .printer = kOtherPrinter},
 }};
 
 enum class Medium { kScreen, kPrinter };
@@ -92,18 +73,13 @@ bool in_group(const Group& g, const PlayerRecord& p) {
 // The record's line, with its group's header first when another group (or
 // none) was the last one headed on this page.
 void print_player(LineOutput& out, Medium medium, const Group& g, const Group*& current, const PlayerRecord& p) {
-  const bool printer = medium == Medium::kPrinter;
+  const StatLayout& layout = medium == Medium::kPrinter ? g.printer : g.screen;
   if (current != &g) {
-    empty_line(out);
-    print_text(out, g.heading1);
-    print_text(out, printer ? g.heading2_printer : g.heading2_screen);
-    print_text(out, std::string(g.rule, '-'));
+    print_group_header(out, layout);
     current = &g;
     out.line_count += 5;
   }
-  std::vector<PrintValue> values = {p.owner, p.position, p.name, p.pro_team};
-  for (std::size_t i = 0; i < g.number_count; ++i) values.emplace_back(p.*g.numbers[i]);
-  print_line(out, printer ? g.template_printer : g.template_screen, values);
+  print_stat_line(out, layout, p);
   out.line_count += 1;
 }
 
@@ -165,9 +141,9 @@ void print_player_totals_printer(Session& session) {
   write_progress(con, 25, "READING FILES");
   const long n = load_report_players(session);
   if (n == 0) return;
-  show_progress(con, 25, "READING AND SORTING");
+  show_progress(con, 10, 25, "READING AND SORTING");
   sort_by_points(players, n);
-  show_progress(con, 35, "PRINTING");
+  show_progress(con, 10, 35, "PRINTING");
 
   LineOutput out = printer_output(session.data);
   printer_title(out);

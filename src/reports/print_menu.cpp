@@ -3,15 +3,12 @@
 #include "console/keyboard.h"
 #include "reports/owner_totals.h"
 #include "reports/owners_players.h"
+#include "reports/player_names.h"
 #include "reports/player_totals.h"
+#include "reports/weekly_report.h"
 
 namespace ffl {
 namespace {
-
-// Wired at merge.
-void weekly_stats_placeholder(Session&) {}
-// Wired at merge.
-void player_names_placeholder(Session&) {}
 
 void draw_print_menu(Screen& s) {
   clear_screen(s);
@@ -36,8 +33,8 @@ const std::array<MenuEntry, 8> kPrintMenu = {{
     {"4. PRINT OWNER TOTALS (PRINTER) ", print_owner_totals_printer, Handler::kPrintMenu},
     {"5. PRINT OWNER AND PLAYER NAMES (SCREEN) ", print_owners_players_screen, Handler::kPrintMenu},
     {"6. PRINT OWNER AND PLAYER NAMES (PRINTER) ", print_owners_players_printer, Handler::kPrintMenu},
-    {"7. PRINT WEEKLY PLAYER STATS (PRINTER) ", weekly_stats_placeholder, Handler::kPrintMenu},
-    {"8. PRINT PLAYER NAMES SORTED BY NAME (PRINTER) ", player_names_placeholder, Handler::kPrintMenu},
+    {"7. PRINT WEEKLY PLAYER STATS (PRINTER) ", print_weekly_player_stats, Handler::kPrintMenu},
+    {"8. PRINT PLAYER NAMES SORTED BY NAME (PRINTER) ", print_player_names, Handler::kPrintMenu},
 }};
 
 void print_menu(Session& session) {

@@ -68,6 +68,17 @@ TEST_F(PrintMenu, TheLeadingNumberChoosesTheReport) {
   }
 }
 
+// With no files, the weekly report and the player names report both stop
+// at their first read.
+TEST_F(PrintMenu, SevenAndEightStartTheirReports) {
+  for (const char* entry : {"7", "8"}) {
+    const Outcome out = run(Script().line(entry).key(' '));
+    EXPECT_FALSE(out.ran_out_of_keys) << entry;
+    ASSERT_EQ(out.waits.size(), 2u) << entry;
+    EXPECT_EQ(text_at(out.waits[1], 10, 10, 18), "THERE ARE NO FILES") << entry;
+  }
+}
+
 // Whether a report ends normally or through the handler, the main menu is next.
 TEST(PrintMenuProgram, ReportsReturnToTheMainMenu) {
   testing::TempFolder dir;

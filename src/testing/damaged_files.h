@@ -12,11 +12,12 @@
 
 namespace ffl::testing {
 
-// Every input either loads within `limit` records or fails with code 62;
+// Every input either loads within `limit` records or fails with code 62 (cut
+// short) or 63 (something after where loading stopped);
 // the sanitizers catch any read out of bounds. `decode` maps bytes to a
 // LoadResult on a fresh table.
 template <typename Decode>
-void expect_loads_or_fails_with_62(std::string_view valid, long limit, unsigned seed, Decode decode) {
+void expect_loads_or_fails_as_damaged(std::string_view valid, long limit, unsigned seed, Decode decode) {
   const std::string alphabet = "0123456789,,,,\"\"\"\r\n\r\n  -.EDA";
   std::mt19937 rng(seed);
   auto check = [&](std::string_view bytes) {
@@ -26,7 +27,7 @@ void expect_loads_or_fails_with_62(std::string_view valid, long limit, unsigned 
       ASSERT_LE(loaded.count, limit);
       ASSERT_EQ(loaded.hit_limit, loaded.count == limit);
     } catch (const Failure& f) {
-      ASSERT_EQ(f.code, kReadPastEnd) << bytes;
+      ASSERT_TRUE(f.code == kReadPastEnd || f.code == kDamagedFile) << f.code << ": " << bytes;
     }
   };
   for (std::size_t len = 0; len <= valid.size(); ++len) check(valid.substr(0, len));

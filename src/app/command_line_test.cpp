@@ -1,0 +1,129 @@
+// The real binary started with arguments: what it writes where, and how it
+// ends. Standard input is never a terminal here, so a program that wrongly
+// goes on to its screens ends at once with status 0.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "testing/temp_folder.h"
+
+namespace ffl {
+namespace {
+
+using testing::TempFolder;
+
+const std::string kBinary = FFLEAGUE_BINARY;
+
+std::string quote(std::string_view s) {
+  std::string out = "'";
+  for (char ch : s) out += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+  return out + "'";
+}
+
+struct Ended {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the binary in `folder` with `args`, `keys` as standard input.
+Ended run(const TempFolder& folder, const std::vector<std::string>& args,
+          const std::string& keys = "") {
+  std::string command = "cd " + quote(folder.path.string()) + " && printf %s " + quote(keys) +
+                        " | " + quote(kBinary);
+  for (const std::string& a : args) command += " " + quote(a);
+  command += " >" + quote((folder / ".out").string()) + " 2>" + quote((folder / ".err").string());
+  Ended r;
+  const int status = std::system(command.c_str());
+  if (status != -1 && WIFEXITED(status)) r.status = WEXITSTATUS(status);
+  r.out = folder.get(".out");
+  r.err = folder.get(".err");
+  std::filesystem::remove(folder / ".out");
+  std::filesystem::remove(folder / ".err");
+  return r;
+}
+
+const std::string kUsageStart = "Usage: ffleague [-C DIR]\n";
+
+TEST(CommandLine, HelpAndVersionGoToStandardOutputAndEndWithZero) {
+  TempFolder dir;
+  for (const char* help : {"--help", "-h"}) {
+    const Ended r = run(dir, {help});
+    EXPECT_EQ(r.status, 0) << help;
+    EXPECT_EQ(r.out.substr(0, kUsageStart.size()), kUsageStart) << help;
+    EXPECT_NE(r.out.find("-C DIR"), std::string::npos) << help;
+    EXPECT_EQ(r.err, "") << help;
+  }
+  // The same version as the welcome screen's "VERSION 2.0".
+  const Ended r = run(dir, {"--version"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "ffleague 2.0\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(dir.names(), std::set<std::string>{});
+}
+
+TEST(CommandLine, MistakesShowTheUsageOnStandardErrorAndEndWithTwo) {
+  TempFolder dir;
+  const struct {
+    std::vector<std::string> args;
+    std::string first_line;
+  } cases[] = {
+      {{"--bogus"}, "ffleague: unknown option '--bogus'\n"},
+      {{"league"}, "ffleague: unexpected argument 'league'\n"},
+      {{"-C"}, "ffleague: option -C needs a folder\n"},
+  };
+  for (const auto& c : cases) {
+    const Ended r = run(dir, c.args);
+    EXPECT_EQ(r.status, 2) << c.first_line;
+    EXPECT_EQ(r.out, "") << c.first_line;
+    const std::string start = c.first_line + kUsageStart;
+    EXPECT_EQ(r.err.substr(0, start.size()), start) << c.first_line;
+  }
+  EXPECT_EQ(dir.names(), std::set<std::string>{});
+}
+
+TEST(CommandLine, AFolderThatCannotBeUsedIsNamedAndEndsWithTwo) {
+  TempFolder dir;
+  dir.put("notes", "not a folder");
+  const struct {
+    std::string folder;
+    std::string message;
+  } cases[] = {
+      {"missing", "ffleague: cannot use 'missing' as the data folder: No such file or directory\n"},
+      {"notes", "ffleague: cannot use 'notes' as the data folder: Not a directory\n"},
+  };
+  for (const auto& c : cases) {
+    const Ended r = run(dir, {"-C", c.folder}, "x9\r");
+    EXPECT_EQ(r.status, 2) << c.folder;
+    EXPECT_EQ(r.out, "") << c.folder;  // no screen drawn
+    EXPECT_EQ(r.err, c.message);
+  }
+  EXPECT_EQ(dir.names(), std::set<std::string>{"notes"});
+}
+
+TEST(CommandLine, TheDataFilesGoIntoTheFolderOfC) {
+  TempFolder dir;
+  std::filesystem::create_directories(dir / "seasons" / "2027");
+  // Welcome key, NEW YEAR, yes, any key, END.
+  const std::string keys = "x1\ry\r 9\r";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"-C", "seasons/2027"}, {"-Cseasons", "-C2027"}}) {
+    std::filesystem::remove(dir / "seasons" / "2027" / "OWNERFBL");
+    const Ended r = run(dir, args, keys);
+    EXPECT_EQ(r.status, 0) << args[0];
+    EXPECT_EQ(r.err, "") << args[0];
+    EXPECT_EQ(testing::read_file(dir / "seasons" / "2027" / "OWNERFBL"), "0,\"\",\"\",\"\",0\r\n")
+        << args[0];
+    EXPECT_EQ(dir.names(), std::set<std::string>{"seasons"}) << args[0];
+  }
+}
+
+}  // namespace
+}  // namespace ffl

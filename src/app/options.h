@@ -1,0 +1,28 @@
+#pragma once
+// The command line, read without touching anything: what to do, and in which
+// folder the data files are.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ffl {
+
+enum class Action { kRun, kHelp, kVersion, kUsageError };
+
+struct Options {
+  Action action = Action::kRun;
+  std::string folder;  // the data folder; empty: the current directory
+  std::string error;   // what was wrong, for kUsageError
+};
+
+// Reads the arguments after the program name. --help and --version end the
+// reading where they stand; so does the first mistake.
+Options parse_options(const std::vector<std::string_view>& args);
+
+// The usage shown by --help and, on standard error, after a mistake.
+std::string usage_text();
+// The program's name and version, for --version.
+std::string version_text();
+
+}  // namespace ffl

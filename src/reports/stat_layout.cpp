@@ -1,0 +1,29 @@
+#include "reports/stat_layout.h"
+
+#include <string>
+#include <vector>
+
+namespace ffl {
+
+void print_group_header(LineOutput& out, const StatLayout& layout) {
+  empty_line(out);
+  print_text(out, layout.heading1);
+  print_text(out, layout.heading2);
+  print_text(out, std::string(layout.rule, '-'));
+}
+
+void print_stat_line(LineOutput& out, const StatLayout& layout, const PlayerRecord& r) {
+  std::vector<PrintValue> values{r.owner, r.position, r.name, r.pro_team};
+  for (float PlayerRecord::*number : layout.numbers) {
+    if (number != nullptr) values.emplace_back(r.*number);
+  }
+  print_line(out, layout.line, values);
+}
+
+void show_progress(Console& con, int row, int col, std::string_view text) {
+  clear_screen(con.screen);
+  write_at(con.screen, row, col, text);
+  show_screen(con);
+}
+
+}  // namespace ffl

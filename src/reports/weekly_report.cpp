@@ -1,0 +1,163 @@
+#include "reports/weekly_report.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "console/notices.h"
+#include "league/sort.h"
+#include "league/weekly_files.h"
+#include "print/output.h"
+#include "reports/stat_layout.h"
+
+namespace ffl {
+namespace {
+
+constexpr std::string_view kOwnerLine = R"( ##  \                 \ \                  \ ###,###-)";
+
+constexpr StatLayout kDefense = {
+    R"(OWNR                                          INT/      )",
+    R"( # CD PLAYER NAME        TEAM NAME            FUMB  YRDS  TDS            TTLS)",
+    77,
+    R"(## \\   \              \ \                 \ ###  ##,### ###          ###,###- )",
+    {&PlayerRecord::int_fumbles, &PlayerRecord::rushing_yards, &PlayerRecord::touchdowns, &PlayerRecord::points},
+};
+
+// A kicker's field goals, their yards and his extra points.
+constexpr StatLayout kKickers = {
+    R"(OWNR                                                     XTRA)",
+    R"( # CD PLAYER NAME        TEAM NAME           FGS   YRDS  PTS             TTLS)",
+    77,
+    R"(## \\  \               \ \                 \ ### ##,###  ###          ###,###- )",
+    {&PlayerRecord::pass_rec_yards, &PlayerRecord::rushing_yards, &PlayerRecord::touchdowns, &PlayerRecord::points},
+};
+
+constexpr StatLayout kPlayers = {
+    R"(OWNR                                         YRDS   YRDS         IT/)",
+    R"( # CD PLAYER NAME        TEAM NAME           RUSH  PASS\REC  TDS FB      TTLS)",
+    78,
+    R"(## \\ \                \ \                 \##,### ##,###   ### ###   ###,###- )",
+    {&PlayerRecord::rushing_yards, &PlayerRecord::pass_rec_yards, &PlayerRecord::touchdowns,
+     &PlayerRecord::int_fumbles, &PlayerRecord::points},
+};
+
+// One run over all the entries, printing those with one of its codes; an
+// entry with any other code is printed in no pass.
+struct Pass {
+  std::array<std::string_view, 3> codes;
+  const StatLayout* layout;
+};
+
+constexpr Pass kPasses[] = {
+    {{"DF"}, &kDefense},
+    {{"KR"}, &kKickers},
+    {{"QB"}, &kPlayers},
+    {{"WR", "RB", "IR"}, &kPlayers},
+};
+
+bool in_pass(const Pass& pass, std::string_view code) {
+  for (std::string_view c : pass.codes) {
+    if (!c.empty() && c == code) return true;
+  }
+  return false;
+}
+
+// A page is broken before an entry once the count has passed this.
+constexpr int kBreakAbove = 64;
+
+// Three lines, counted as 4 at the start and as 3 after a page break.
+void print_title(LineOutput& out) {
+  empty_line(out);
+  print_text(out, tab_line({{28, "WEEKLY PLAYER STATS"}}));
+  empty_line(out);
+}
+
+void print_owner_totals(LineOutput& out, std::string_view date, const OwnerTable& owners, long n) {
+  empty_line(out);
+  const std::string dated = "DATE OF GAME STATS:  " + std::string(date);
+  print_text(out, tab_line({{25, dated}}));
+  empty_line(out);
+  print_text(out, tab_line({{35, "WEEKLY OWNER TOTALS"}}));
+  empty_line(out);
+  print_text(out, tab_line({{2, "OWN"}, {49, "WEEKLY"}}));
+  print_text(out, tab_line({{3, "#"}, {6, "OWNER NAME"}, {26, "FANTASY TEAM NAME"}, {46, "TEAM TOTALS"}}));
+  print_text(out, std::string(78, '-'));
+  out.line_count = 8;
+  // In the order of the file: this is the week, not the standings.
+  for (long slot = 1; slot <= n; ++slot) {
+    const OwnerRecord& o = owners[slot];
+    print_line(out, kOwnerLine, {o.team, o.owner_name, o.team_name, o.weekly_points});
+    out.line_count += 1;
+  }
+  empty_line(out, 2);
+  out.line_count += 2;
+}
+
+// The page test comes before every entry, whether or not this pass prints
+// it, so a break may fall where the pass prints nothing more.
+void print_pass(LineOutput& out, const Pass& pass, const PlayerTable& week, long n, bool first) {
+  bool headed = false;
+  for (long slot = 1; slot <= n; ++slot) {
+    if (out.line_count > kBreakAbove) {
+      page_feed(out);
+      if (first) {
+        print_title(out);
+        out.line_count = 3;
+      } else {
+        out.line_count = 4;
+      }
+      headed = false;
+    }
+    const PlayerRecord& r = week[slot];
+    if (!in_pass(pass, r.position)) continue;
+    if (!headed) {
+      print_group_header(out, *pass.layout);
+      out.line_count += 5;
+      headed = true;
+    }
+    print_stat_line(out, *pass.layout, r);
+    out.line_count += 1;
+  }
+}
+
+}  // namespace
+
+void print_weekly_player_stats(Session& s) {
+  Console& con = s.console;
+  OwnerTable& owners = s.tables.owners;
+  PlayerTable& week = s.tables.players;
+
+  show_progress(con, 10, 25, "READING WEEKLY OWNER TOTALS");
+  const WeeklyTotals totals = read_weekly_totals_file(s.data, owners);
+  if (owners[1].team == 0) {
+    no_owners_notice(con);
+    return;
+  }
+
+  show_progress(con, 10, 25, " PRINTING WEEKLY OWNER TOTALS");
+  LineOutput out = printer_output(s.data);
+  print_owner_totals(out, totals.date, owners, totals.loaded.count);
+
+  show_progress(con, 10, 22, "READING AND SORTING WEEKLY PLAYER STATS");
+  // Each printing ends the file anew, so the reader always finds an end.
+  terminate_weekly_stats_file(s.data);
+  show_progress(con, 10, 25, "READING AND SORTING");
+  const long n = read_weekly_stats_file(s.data, week).count;
+  if (week[1].owner == 0) {
+    // The owner totals are out already: finish that printout first.
+    close_output(out);
+    no_stats_notice(con);
+    return;
+  }
+
+  show_progress(con, 10, 35, "SORTING");
+  gap_sort(week, n, [](const PlayerRecord& a, const PlayerRecord& b) { return b.points > a.points; });
+
+  show_progress(con, 10, 20, "PRINTING WEEKLY PLAYER STATS");
+  print_title(out);
+  out.line_count += 4;
+  for (const Pass& pass : kPasses) print_pass(out, pass, week, n, &pass == &kPasses[0]);
+  close_output(out);
+}
+
+}  // namespace ffl

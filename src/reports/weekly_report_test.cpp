@@ -1,0 +1,299 @@
+#include "reports/weekly_report.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "testing/harness.h"
+
+namespace ffl {
+namespace {
+
+using testing::Outcome;
+using testing::Script;
+
+const MenuEntry kWeeklyReport{"7. PRINT WEEKLY PLAYER STATS (PRINTER) ", print_weekly_player_stats,
+                              Handler::kPrintMenu};
+
+const std::string kTerminator = "0,\"\",\"\",\"\",0,0,0,0,0\r\n";
+
+std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+std::string pad(std::string_view text, int width) {
+  return std::string(text) + blanks(width - static_cast<int>(text.size()));
+}
+std::string hyphens(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
+
+// Printer lines, each ended by a line feed.
+std::string printed(std::initializer_list<std::string> lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  return out;
+}
+std::string times(int n, const std::string& lines) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += lines;
+  return out;
+}
+
+// One entry as the game-stats entry appends it: the texts, then the numbers.
+std::string entry(std::string_view owner, std::string_view code, std::string_view name, std::string_view team,
+                  std::string_view numbers) {
+  return std::string(owner) + ",\"" + std::string(code) + "\",\"" + std::string(name) + "\",\"" + std::string(team) +
+         "\"\r\n" + std::string(numbers) + "\r\n";
+}
+
+const std::string kThreeTeams =
+    "\"10/08/89\"\r\n"
+    "1,\"OWNER ONE\",\"TEAM ONE\",1234\r\n"
+    "2,\"A VERY LONG OWNER NAME\",\"TEAM TWO\",0\r\n"
+    "3,\"OWNER THREE\",\"THIRD TEAM\",-15\r\n"
+    "0,\"\",\"\",0\r\n";
+
+// The block above the entries: its heading counts 8, each team 1, the two
+// empty lines after them 2.
+std::string owner_block_head(std::string_view date) {
+  return printed({"", blanks(24) + "DATE OF GAME STATS:  " + std::string(date), "", blanks(34) + "WEEKLY OWNER TOTALS",
+                  "", " OWN" + blanks(44) + "WEEKLY",
+                  "  #  OWNER NAME" + blanks(10) + "FANTASY TEAM NAME" + blanks(3) + "TEAM TOTALS", hyphens(78)});
+}
+
+const std::string kThreeTeamsPrinted =
+    owner_block_head("10/08/89") +
+    printed({"  1  " + pad("OWNER ONE", 19) + " " + pad("TEAM ONE", 20) + "   1,234 ",
+             "  2  A VERY LONG OWNER N " + pad("TEAM TWO", 20) + "       0 ",
+             "  3  " + pad("OWNER THREE", 19) + " " + pad("THIRD TEAM", 20) + "      15-", "", ""});
+
+const std::string kTitle = printed({"", blanks(27) + "WEEKLY PLAYER STATS", ""});
+const std::string kDefenseHeader =
+    printed({"", "OWNR" + blanks(42) + "INT/" + blanks(6),
+             " # CD PLAYER NAME        TEAM NAME            FUMB  YRDS  TDS            TTLS", hyphens(77)});
+const std::string kKickerHeader =
+    printed({"", "OWNR" + blanks(53) + "XTRA", " # CD PLAYER NAME        TEAM NAME           FGS   YRDS  PTS             TTLS",
+             hyphens(77)});
+const std::string kPlayerHeader =
+    printed({"", "OWNR" + blanks(41) + "YRDS" + blanks(3) + "YRDS" + blanks(9) + "IT/",
+             " # CD PLAYER NAME        TEAM NAME           RUSH  PASS\\REC  TDS FB      TTLS", hyphens(78)});
+
+struct WeeklyReportTest : ::testing::Test {
+  testing::TempFolder dir;
+  Session session = testing::make_session(dir.path);
+
+  Outcome run(const Script& script = Script()) { return testing::run_entry(session, kWeeklyReport, script); }
+  bool has(const char* name) { return std::filesystem::exists(dir / name); }
+};
+
+// Every position in one week, in file order; the unknown code "XX" and the
+// empty one belong to no pass.
+const std::string kWeek = entry("1", "QB", "QUARTERBACKS", "DALLAS COWBOYS", "25,280,3,2,329") +
+                          entry("2", "DF", "DEFENSE", "CHICAGO BEARS", "120,0,1,3,20") +
+                          entry("3", "KR", "KICKER", "G.B.PACKERS", "145,4,2,0,14") +
+                          entry("1", "WR", "ALONGNAMEDRECEIVERX", "S.F. 49ERS", "12,1234,2,1,-3") +
+                          entry("2", "DF", "DEFENSE", "N.Y. GIANTS", "50,0,0,1,50") +
+                          entry("3", "IR", "HURT", "MIAMI DOLPHINS", "40,0,1,0,10") +
+                          entry("1", "RB", "RUNNER", "L.A. RAMS", "105,20,1,0,16") +
+                          entry("2", "XX", "ODD", "BUFFALO BILLS", "0,0,0,0,99") +
+                          entry("3", "", "NO CODE", "BUFFALO BILLS", "0,0,0,0,7") +
+                          entry("3", "DF", "DEFENSE", "DENVER BRONCOS", "70,0,0,2,35");
+
+const std::string kWeekPrinted =
+    kThreeTeamsPrinted + kTitle + kDefenseHeader +
+    printed({" 2 DF   " + pad("DEFENSE", 16) + " " + pad("N.Y. GIANTS", 19) + "   1      50   0" + blanks(10) + "     50  ",
+             " 3 DF   " + pad("DEFENSE", 16) + " " + pad("DENVER BRONCOS", 19) + "   2      70   0" + blanks(10) +
+                 "     35  ",
+             " 2 DF   " + pad("DEFENSE", 16) + " " + pad("CHICAGO BEARS", 19) + "   3     120   1" + blanks(10) +
+                 "     20  "}) +
+    kKickerHeader +
+    printed({" 3 KR  " + pad("KICKER", 17) + " " + pad("G.B.PACKERS", 19) + "   4    145    2" + blanks(10) + "     14  "}) +
+    kPlayerHeader +
+    printed({" 1 QB " + pad("QUARTERBACKS", 18) + " " + pad("DALLAS COWBOYS", 19) + "    25    280     3   2" + "   " +
+             "    329  "}) +
+    kPlayerHeader +
+    printed({" 1 RB " + pad("RUNNER", 18) + " " + pad("L.A. RAMS", 19) + "   105     20     1   0" + "   " + "     16  ",
+             " 3 IR " + pad("HURT", 18) + " " + pad("MIAMI DOLPHINS", 19) + "    40      0     1   0" + "   " + "     10  ",
+             " 1 WR ALONGNAMEDRECEIVER " + pad("S.F. 49ERS", 19) + "    12  1,234     2   1" + "   " + "      3- "});
+
+TEST_F(WeeklyReportTest, PrintsTheWeekByPositionAndPoints) {
+  dir.put("DAYFBTOT.TMP", kThreeTeams);
+  dir.put("FBSTATS.TMP", kWeek);
+  const Outcome out = run();
+  EXPECT_FALSE(out.ran_out_of_keys);
+  EXPECT_TRUE(out.waits.empty());  // no key wait at the end
+  EXPECT_EQ(dir.get("PRINTER.TXT"), kWeekPrinted);
+  EXPECT_EQ(dir.get("FBSTATS.TMP"), kWeek + kTerminator);
+  EXPECT_EQ(dir.get("DAYFBTOT.TMP"), kThreeTeams);
+
+  // Each step's text alone on the screen, sent before the work it names.
+  const struct {
+    int col;
+    std::string text;
+  } steps[] = {{25, "READING WEEKLY OWNER TOTALS"},
+               {25, " PRINTING WEEKLY OWNER TOTALS"},
+               {22, "READING AND SORTING WEEKLY PLAYER STATS"},
+               {25, "READING AND SORTING"},
+               {35, "SORTING"},
+               {20, "PRINTING WEEKLY PLAYER STATS"}};
+  ASSERT_EQ(out.shown.size(), std::size(steps));
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    const Screen& s = out.shown[i];
+    EXPECT_EQ(row_text(s, 10), pad(blanks(steps[i].col - 1) + steps[i].text, kCols)) << i;
+    for (int r = 1; r <= kRows; ++r) {
+      if (r == 10) continue;
+      EXPECT_EQ(row_text(s, r), blanks(kCols)) << i << " row " << r;
+    }
+  }
+}
+
+// Each printing adds a terminator, and the reader stops at the first.
+TEST_F(WeeklyReportTest, PrintingTwiceGivesTheSamePrintout) {
+  dir.put("DAYFBTOT.TMP", kThreeTeams);
+  dir.put("FBSTATS.TMP", kWeek);
+  run();
+  const Outcome again = run();
+  EXPECT_FALSE(again.ran_out_of_keys);
+  EXPECT_EQ(dir.get("PRINTER.TXT"), kWeekPrinted + kWeekPrinted);
+  EXPECT_EQ(dir.get("FBSTATS.TMP"), kWeek + kTerminator + kTerminator);
+}
+
+// Without entries the owner totals are printed all the same, and the notice
+// tells where the week is entered.
+TEST_F(WeeklyReportTest, NoEntriesGiveTheNoStatsNotice) {
+  const struct {
+    const char* name;
+    const char* stats;  // nullptr: no weekly stats file
+  } cases[] = {{"missing", nullptr}, {"empty", ""}, {"printed before", "0,\"\",\"\",\"\",0,0,0,0,0\r\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempFolder folder;
+    Session s = testing::make_session(folder.path);
+    folder.put("DAYFBTOT.TMP", kThreeTeams);
+    if (c.stats != nullptr) folder.put("FBSTATS.TMP", c.stats);
+    const Outcome out = testing::run_entry(s, kWeeklyReport, Script().key('x'));
+    EXPECT_FALSE(out.ran_out_of_keys);
+    ASSERT_EQ(out.waits.size(), 1u);
+    const Screen& notice = out.waits[0];
+    EXPECT_EQ(row_text(notice, 10), pad(blanks(9) + "THERE ARE NO RECORDS", kCols));
+    EXPECT_EQ(row_text(notice, 11), pad(blanks(9) + "PLEASE USE OPTION 6 IN MAIN MENU", kCols));
+    EXPECT_EQ(row_text(notice, 12), pad(blanks(7) + "YOU HAVE TO ENTER PLAYER STATS FIRST", kCols));
+    EXPECT_EQ(row_text(notice, 13), pad(blanks(9) + "HIT ANY KEY TO RETURN TO MAIN MENU ", kCols));
+    EXPECT_EQ(folder.get("PRINTER.TXT"), kThreeTeamsPrinted);
+    EXPECT_EQ(folder.get("FBSTATS.TMP"), std::string(c.stats != nullptr ? c.stats : "") + kTerminator);
+  }
+}
+
+TEST_F(WeeklyReportTest, NoTeamsGiveTheNoOwnersNoticeAndPrintNothing) {
+  dir.put("DAYFBTOT.TMP", "\"10/08/89\"\r\n0,\"\",\"\",0\r\n");
+  dir.put("FBSTATS.TMP", kWeek);
+  const Outcome out = run(Script().key('x'));
+  EXPECT_FALSE(out.ran_out_of_keys);
+  ASSERT_EQ(out.waits.size(), 1u);
+  EXPECT_EQ(text_at(out.waits[0], 10, 10, 20), "THERE ARE NO RECORDS");
+  EXPECT_EQ(text_at(out.waits[0], 11, 10, 32), "PLEASE USE OPTION 2 IN MAIN MENU");
+  EXPECT_EQ(text_at(out.waits[0], 12, 10, 35), "HIT ANY KEY TO RETURN TO MAIN MENU ");
+  EXPECT_FALSE(has("PRINTER.TXT"));
+  EXPECT_EQ(dir.get("FBSTATS.TMP"), kWeek);
+}
+
+// The list stops at 15 teams whatever follows them; an empty date prints as
+// nothing after its label.
+TEST_F(WeeklyReportTest, OwnerTotalsListEveryTeamUpToFifteen) {
+  const struct {
+    int teams;
+    int listed;
+  } cases[] = {{14, 14}, {15, 15}, {16, 15}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.teams);
+    testing::TempFolder folder;
+    Session s = testing::make_session(folder.path);
+    std::string totals = "\"\"\r\n";
+    std::string lines;
+    for (int t = 1; t <= c.teams; ++t) {
+      const std::string num = std::to_string(t);
+      totals += num + ",\"O" + num + "\",\"T" + num + "\"," + num + "\r\n";
+      if (t <= c.listed) {
+        lines += printed({blanks(t < 10 ? 2 : 1) + num + "  " + pad("O" + num, 19) + " " + pad("T" + num, 20) + " " +
+                          blanks(t < 10 ? 6 : 5) + num + " "});
+      }
+    }
+    folder.put("DAYFBTOT.TMP", totals + "0,\"\",\"\",0\r\n");
+    testing::run_entry(s, kWeeklyReport, Script().key('x'));  // no entries: the notice ends it
+    EXPECT_EQ(folder.get("PRINTER.TXT"), owner_block_head("") + lines + "\n\n");
+  }
+}
+
+// One owner: the owner totals count 11 and the title 4, so the defense
+// heading ends at 20 and the 45th defense brings the count to 65. The page
+// break before the 46th feeds 2 lines and, in this first pass only, prints
+// the title again and counts it 3. The quarterbacks' pass breaks at 65 too
+// but counts 4 after the break; its last quarterback leaves 65 behind, so
+// the last pass breaks before its first entry, a defense, and prints nothing.
+TEST_F(WeeklyReportTest, PagesBreakAboveSixtyFour) {
+  dir.put("DAYFBTOT.TMP", "\"WEEK 3\"\r\n1,\"OWNER\",\"TEAM\",5\r\n0,\"\",\"\",0\r\n");
+  dir.put("FBSTATS.TMP", times(106, entry("1", "QB", "QUARTERBACKS", "BUFFALO BILLS", "0,0,0,0,1")) +
+                             times(47, entry("1", "DF", "DEFENSE", "ATLANTA FALCONS", "0,0,0,0,5")));
+  const Outcome out = run();
+  EXPECT_FALSE(out.ran_out_of_keys);
+
+  const std::string defense =
+      printed({" 1 DF   " + pad("DEFENSE", 16) + " " + pad("ATLANTA FALCONS", 19) + "   0       0   0" + blanks(10) +
+               "      5  "});
+  const std::string quarterbacks =
+      printed({" 1 QB " + pad("QUARTERBACKS", 18) + " " + pad("BUFFALO BILLS", 19) + "     0      0     0   0" +
+               "   " + "      1  "});
+  const std::string owners =
+      owner_block_head("WEEK 3") + printed({"  1  " + pad("OWNER", 19) + " " + pad("TEAM", 20) + "       5 ", "", ""});
+  EXPECT_EQ(dir.get("PRINTER.TXT"), owners + kTitle + kDefenseHeader + times(45, defense) + "\n\n" + kTitle +
+                                        kDefenseHeader + times(2, defense) + kPlayerHeader + times(50, quarterbacks) +
+                                        "\n\n" + kPlayerHeader + times(56, quarterbacks) + "\n\n");
+}
+
+TEST_F(WeeklyReportTest, FailuresGoToThePrintMenuHandler) {
+  const struct {
+    const char* name;
+    const char* totals;  // nullptr: no weekly totals file
+    bool printer_unusable;
+    std::vector<TextAt> lines;  // the message, then the key prompt
+  } cases[] = {
+      {"no weekly totals",
+       nullptr,
+       false,
+       {{10, 10, "THERE ARE NO FILES"},
+        {11, 10, "PLEASE USE OPTION 1 IN MAIN MENU"},
+        {13, 10, "PRESS ANY KEY TO CONTINUE"}}},
+      {"totals cut short",
+       "\"10/08/89\"\r\n1,\"OWNER\",\"TEAM\",5\r\n",
+       false,
+       {{10, 10, "AN ERROR HAS OCCURED"},
+        {11, 1, "PLEASE CHECK WHAT YOU DID AND TRY NOT TO REPEAT IT"},
+        {13, 10, "PRESS ANY KEY TO CONTINUE"}}},
+      {"no printer",
+       "\"10/08/89\"\r\n1,\"OWNER\",\"TEAM\",5\r\n0,\"\",\"\",0\r\n",
+       true,
+       {{10, 10, "THERE IS NO PRINTER "},
+        {11, 10, "YOU EITHER NEED TO HOOK "},
+        {12, 1, "ONE UP OR FORGET ABOUT PRINTING "},
+        {14, 10, "PRESS ANY KEY TO CONTINUE"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempFolder folder;
+    Session s = testing::make_session(folder.path);
+    if (c.totals != nullptr) folder.put("DAYFBTOT.TMP", c.totals);
+    folder.put("FBSTATS.TMP", kWeek);
+    // A folder where the printer file should be cannot be printed to.
+    if (c.printer_unusable) std::filesystem::create_directory(folder / "PRINTER.TXT");
+    const Outcome out = testing::run_entry(s, kWeeklyReport, Script().key('x'));
+    EXPECT_FALSE(out.ran_out_of_keys);
+    ASSERT_EQ(out.waits.size(), 1u);
+    for (const TextAt& line : c.lines) {
+      EXPECT_EQ(text_at(out.waits[0], line.row, line.col, static_cast<int>(line.text.size())), line.text) << line.row;
+    }
+    EXPECT_FALSE(std::filesystem::is_regular_file(folder / "PRINTER.TXT"));
+    EXPECT_EQ(folder.get("FBSTATS.TMP"), kWeek);  // given up before the entries were read
+  }
+}
+
+}  // namespace
+}  // namespace ffl

@@ -1,0 +1,19 @@
+#pragma once
+// The statistics screens of one selection, below the browse line: each value
+// asked at its place until it lies in its range and added up as it is taken,
+// the points worked out and the player credited.
+
+#include "console/keyboard.h"
+#include "league/tables.h"
+#include "weekly/scoring.h"
+
+namespace ffl {
+
+// The tall block cursor of every game-stats prompt but the date.
+inline void dialogue_cursor(Screen& s) { set_cursor_shape(s, 1, 31); }
+
+// Runs the screen of the player's scoring family and credits him and, by
+// the scoring rules, his team; returns the selection's weekly values.
+StatValues enter_statistics(Console& con, PlayerRecord& player, OwnerTable& owners, long owner_count);
+
+}  // namespace ffl
