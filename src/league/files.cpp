@@ -9,6 +9,7 @@
 #include <csignal>
 #include <vector>
 
+#include "console/terminal.h"
 #include "errors/errors.h"
 
 namespace ffl {
@@ -198,6 +199,8 @@ void remove_staged(const std::vector<Staged>& staged, std::size_t from) {
 }  // namespace
 
 void replace_data_files(const DataDir& dir, std::span<const NewContents> files) {
+  // Ended by a signal only once every file is old or new again.
+  const SignalShield shield;
   std::vector<Staged> staged(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (const int err = stage(dir, files[i], staged[i]); err != 0) {
@@ -268,6 +271,7 @@ std::string keep_copies(const DataDir& dir, std::span<const std::string_view> na
     if (is_regular(dir.folder / name)) present.push_back(name);
   }
   if (present.empty()) return {};
+  const SignalShield shield;
 
   std::string chosen(folder);
   std::filesystem::path made = dir.folder / chosen;
