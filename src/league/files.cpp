@@ -302,10 +302,17 @@ AppendFile open_append(const DataDir& dir, std::string_view name, Device device)
   const std::filesystem::path path = dir.folder / name;
   AppendFile file;
   file.device = device;
-  // Without blocking, so that a FIFO of that name without a reader fails at once.
+  // Without blocking, so that a FIFO of that name without a reader fails at
+  // once. A missing file is created, but never through a link: a link to a
+  // printer device that is not there stays a missing printer.
   const int err = step(dir, [&] {
+    constexpr int kFlags = O_APPEND | O_WRONLY | O_NONBLOCK | O_CLOEXEC;
     do {
-      file.fd = ::open(path.c_str(), O_CREAT | O_APPEND | O_WRONLY | O_NONBLOCK | O_CLOEXEC, 0644);
+      file.fd = ::open(path.c_str(), kFlags);
+      if (file.fd < 0 && errno == ENOENT) {
+        file.fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0644);
+        if (file.fd < 0 && errno == EEXIST) errno = ENOENT;
+      }
     } while (file.fd < 0 && errno == EINTR);
     return file.fd >= 0;
   });
