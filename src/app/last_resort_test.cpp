@@ -13,36 +13,10 @@
 #include <string>
 
 #include "errors/errors.h"
+#include "testing/pty.h"
 
 namespace ffl {
 namespace {
-
-// A pseudo-terminal whose slave side a child process takes as its keyboard
-// and screen; the parent reads what was drawn and the modes left behind.
-struct Pty {
-  int master = -1;
-  int slave = -1;
-  Pty() {
-    master = posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return;
-    slave = open(ptsname(master), O_RDWR | O_NOCTTY);
-  }
-  ~Pty() {
-    if (slave >= 0) close(slave);
-    if (master >= 0) close(master);
-  }
-  std::string drain() const {
-    std::string out;
-    char buf[4096];
-    pollfd p{master, POLLIN, 0};
-    while (poll(&p, 1, 200) > 0) {
-      const ssize_t n = read(master, buf, sizeof buf);
-      if (n <= 0) break;
-      out.append(buf, static_cast<std::size_t>(n));
-    }
-    return out;
-  }
-};
 
 struct Ended {
   int status = -1;
@@ -54,15 +28,14 @@ struct Ended {
 // Runs the guard in a child on the pty with `body` throwing what it throws.
 template <typename Body>
 Ended run_child(Body body) {
-  Pty pty;
+  testing::Pty pty;
   Ended e;
   if (pty.slave < 0) return e;
   int err_pipe[2];
   if (pipe(err_pipe) != 0) return e;
   const pid_t pid = fork();
   if (pid == 0) {
-    dup2(pty.slave, STDIN_FILENO);
-    dup2(pty.slave, STDOUT_FILENO);
+    pty.take_as_terminal();
     dup2(err_pipe[1], STDERR_FILENO);
     Terminal t = open_terminal();
     std::ostringstream err;
@@ -80,8 +53,7 @@ Ended run_child(Body body) {
   ssize_t n;
   while ((n = read(err_pipe[0], buf, sizeof buf)) > 0) e.err.append(buf, static_cast<std::size_t>(n));
   close(err_pipe[0]);
-  termios mode{};
-  e.canonical_again = tcgetattr(pty.slave, &mode) == 0 && (mode.c_lflag & ICANON) && (mode.c_lflag & ECHO);
+  e.canonical_again = pty.canonical();
   return e;
 }
 

@@ -54,6 +54,9 @@ volatile std::sig_atomic_t g_stop = 0;
 volatile std::sig_atomic_t g_resized = 0;
 volatile std::sig_atomic_t g_continued = 0;
 volatile std::sig_atomic_t g_wake_fd = -1;
+volatile std::sig_atomic_t g_shields = 0;  // live SignalShields
+
+[[noreturn]] void end_by_signal(TerminalState& st, int sig);
 
 // Only notes the signal: drawing and restoring happen in the key wait.
 void on_signal(int sig) {
@@ -66,6 +69,9 @@ void on_signal(int sig) {
     g_continued = 1;
   } else {
     g_end_signal = sig;
+    // Wherever the program waits, it ends now, unless a save is under way.
+    // Restoring the terminal takes only write and tcsetattr, both safe here.
+    if (g_shields == 0) end_by_signal(g_state, sig);
   }
   const char byte = 0;
   if (g_wake_fd >= 0 && write(g_wake_fd, &byte, 1) < 0) {
@@ -165,6 +171,11 @@ void query_size(TerminalState& st) {
 [[noreturn]] void end_by_signal(TerminalState& st, int sig) {
   restore(st);
   signal(sig, SIG_DFL);
+  // Inside its own handler the signal is held back until unblocked.
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, sig);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
   raise(sig);
   // Only reached if the signal could not end us.
   _exit(128 + sig);
@@ -274,6 +285,13 @@ void drop_keys(TerminalState& st) {
 }
 
 }  // namespace
+
+SignalShield::SignalShield() { g_shields = g_shields + 1; }
+
+SignalShield::~SignalShield() {
+  g_shields = g_shields - 1;
+  if (g_shields == 0 && g_end_signal != 0 && g_opened) end_by_signal(g_state, g_end_signal);
+}
 
 Terminal open_terminal() {
   TerminalState& st = g_state;

@@ -30,4 +30,15 @@ int wait_key(Terminal& t, const Screen& screen);
 // A key that has already been typed, without waiting.
 std::optional<int> poll_key(Terminal& t);
 
+// Ctrl-C, SIGTERM and SIGHUP end the program at once, wherever it waits (the
+// keyboard, a file, the printer), with the terminal restored. While a shield
+// lives they wait for it to end instead: a save under way is finished (or
+// undone) first, so no file is left half-written.
+struct SignalShield {
+  SignalShield();
+  ~SignalShield();
+  SignalShield(const SignalShield&) = delete;
+  SignalShield& operator=(const SignalShield&) = delete;
+};
+
 }  // namespace ffl

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <vector>
 
+#include "console/terminal.h"
 #include "errors/errors.h"
 
 namespace ffl {
@@ -198,6 +199,8 @@ void remove_staged(const std::vector<Staged>& staged, std::size_t from) {
 }  // namespace
 
 void replace_data_files(const DataDir& dir, std::span<const NewContents> files) {
+  // Ended by a signal only once every file is old or new again.
+  const SignalShield shield;
   std::vector<Staged> staged(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (const int err = stage(dir, files[i], staged[i]); err != 0) {
@@ -268,6 +271,7 @@ std::string keep_copies(const DataDir& dir, std::span<const std::string_view> na
     if (is_regular(dir.folder / name)) present.push_back(name);
   }
   if (present.empty()) return {};
+  const SignalShield shield;
 
   std::string chosen(folder);
   std::filesystem::path made = dir.folder / chosen;
@@ -298,10 +302,17 @@ AppendFile open_append(const DataDir& dir, std::string_view name, Device device)
   const std::filesystem::path path = dir.folder / name;
   AppendFile file;
   file.device = device;
-  // Without blocking, so that a FIFO of that name without a reader fails at once.
+  // Without blocking, so that a FIFO of that name without a reader fails at
+  // once. A missing file is created, but never through a link: a link to a
+  // printer device that is not there stays a missing printer.
   const int err = step(dir, [&] {
+    constexpr int kFlags = O_APPEND | O_WRONLY | O_NONBLOCK | O_CLOEXEC;
     do {
-      file.fd = ::open(path.c_str(), O_CREAT | O_APPEND | O_WRONLY | O_NONBLOCK | O_CLOEXEC, 0644);
+      file.fd = ::open(path.c_str(), kFlags);
+      if (file.fd < 0 && errno == ENOENT) {
+        file.fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0644);
+        if (file.fd < 0 && errno == EEXIST) errno = ENOENT;
+      }
     } while (file.fd < 0 && errno == EINTR);
     return file.fd >= 0;
   });

@@ -302,6 +302,10 @@ TEST(AppendDataFile, ADataFileMustBeRegularButAPrinterNeedNot) {
   EXPECT_EQ(code_of([&] { append_data_file(DataDir{folder.path}, "NULL", "x"); }), kNotADataFile);
   // No reader: refused at once rather than waited for.
   EXPECT_EQ(code_of([&] { open_append(DataDir{folder.path}, "FIFO", Device::kPrinter); }), kNoPrinter);
+  // A link to a device that is not there is no printer; nothing is made there.
+  fs::create_symlink(folder / "GONE", folder / "LINK");
+  EXPECT_EQ(code_of([&] { open_append(DataDir{folder.path}, "LINK", Device::kPrinter); }), kNoPrinter);
+  EXPECT_FALSE(fs::exists(folder / "GONE"));
   const DataDir dir{folder.path};
   AppendFile device = open_append(dir, "NULL", Device::kPrinter);
   append(dir, device, "line\n");

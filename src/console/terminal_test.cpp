@@ -1,0 +1,112 @@
+#include "console/terminal.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <string>
+#include <thread>
+
+#include "testing/pty.h"
+
+namespace ffl {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Ended {
+  int signal = 0;  // what ended the child, 0 if it exited
+  bool waited_out = false;  // still running after the patience ran out
+  std::string screen;
+  std::string said;  // what the child wrote to its report pipe
+  bool canonical = false;
+};
+
+// Runs `body` in a child with the terminal open on a pty, sends `sig` after
+// a short while, and waits at most a second and a half for it to end.
+template <typename Body>
+Ended signal_child(int sig, Body body) {
+  testing::Pty pty;
+  int report[2];
+  Ended e;
+  if (pty.slave < 0 || pipe(report) != 0) return e;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    pty.take_as_terminal();
+    close(report[0]);
+    (void)open_terminal();
+    body(report[1]);
+    _exit(0);
+  }
+  close(report[1]);
+  std::this_thread::sleep_for(200ms);
+  kill(pid, sig);
+  int status = 0;
+  const auto give_up = std::chrono::steady_clock::now() + 1500ms;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > give_up) {
+      e.waited_out = true;
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(10ms);
+  }
+  if (WIFSIGNALED(status)) e.signal = WTERMSIG(status);
+  e.screen = pty.drain(50);
+  char buf[64];
+  ssize_t n;
+  while ((n = read(report[0], buf, sizeof buf)) > 0) e.said.append(buf, static_cast<std::size_t>(n));
+  close(report[0]);
+  e.canonical = pty.canonical();
+  return e;
+}
+
+// A write that never completes: a pipe filled up that nobody reads, as a
+// printer that has stopped taking lines.
+void block_in_a_write(int) {
+  int p[2];
+  if (pipe(p) != 0) return;
+  const int flags = fcntl(p[1], F_GETFL);
+  fcntl(p[1], F_SETFL, flags | O_NONBLOCK);
+  char chunk[4096] = {};
+  while (write(p[1], chunk, sizeof chunk) > 0) {
+  }
+  fcntl(p[1], F_SETFL, flags);
+  while (write(p[1], chunk, sizeof chunk) > 0 || errno == EINTR) {
+  }
+}
+
+TEST(EndSignals, EndTheProgramAtOnceInsideABlockingCall) {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    const Ended e = signal_child(sig, block_in_a_write);
+    EXPECT_FALSE(e.waited_out);
+    EXPECT_EQ(e.signal, sig);
+    EXPECT_NE(e.screen.find("\x1b[?1049l"), std::string::npos);
+    EXPECT_TRUE(e.canonical);
+  }
+}
+
+// Under a shield the signal waits until the shield is gone: the work it
+// guards is finished first.
+TEST(EndSignals, WaitForAShieldToEnd) {
+  const Ended e = signal_child(SIGTERM, [](int report) {
+    {
+      const SignalShield shield;
+      std::this_thread::sleep_for(400ms);  // the signal arrives meanwhile
+      if (write(report, "finished", 8) != 8) _exit(3);
+    }
+    if (write(report, " and on", 7) != 7) _exit(3);
+  });
+  EXPECT_FALSE(e.waited_out);
+  EXPECT_EQ(e.signal, SIGTERM);
+  EXPECT_EQ(e.said, "finished");
+  EXPECT_NE(e.screen.find("\x1b[?1049l"), std::string::npos);
+  EXPECT_TRUE(e.canonical);
+}
+
+}  // namespace
+}  // namespace ffl
