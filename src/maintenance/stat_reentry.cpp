@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "console/number.h"
+#include "league/points.h"
 #include "maintenance/in_place.h"
 
 namespace ffl {
@@ -27,24 +28,11 @@ struct Layout {
   std::string_view heading2;
   std::span<const StatField> fields;
   float PlayerRecord::*zeroed;  // the statistic the layout has no use for, or none
-  double (*points)(const PlayerRecord&);
-  bool whole_team;     // blanks its rows before and after, and pauses
-  milliseconds pause;  // the points stay in view this long
+  ScoringFamily family;         // whose formula scores it; the ranges above are the layout's own
+  bool whole_team;              // blanks its rows before and after, and pauses
+  milliseconds pause;           // the points stay in view this long
   int points_col;
 };
-
-// Sums taken wide and rounded once when stored, as the weekly scoring does.
-double passing_points(const PlayerRecord& p) {
-  return (double{p.pass_rec_yards} + p.rushing_yards) + 10.0 * p.touchdowns - 3.0 * p.int_fumbles;
-}
-double defense_points(const PlayerRecord& p) {
-  return 10.0 * p.touchdowns + p.rushing_yards + 3.0 * p.int_fumbles;
-}
-// A kicker's field goals stand in the passing/receiving column, his extra points
-// in the touchdowns column.
-double kicking_points(const PlayerRecord& p) {
-  return 5.0 * p.pass_rec_yards + p.rushing_yards + 3.0 * p.touchdowns;
-}
 
 constexpr StatField kQuarterbackFields[] = {
     {4, &PlayerRecord::rushing_yards, -200, 4000},
@@ -74,7 +62,7 @@ const Layout& layout_of(ReentryLayout which) {
                                    " RUSH    PASS    TDS    FMBLS        TOTALS",
                                    kQuarterbackFields,
                                    nullptr,
-                                   passing_points,
+                                   ScoringFamily::kQuarterback,
                                    true,
                                    milliseconds(750),
                                    39};
@@ -82,7 +70,7 @@ const Layout& layout_of(ReentryLayout which) {
                                " FMBLS   YRDS     TDS                TOTALS",
                                kDefenseFields,
                                &PlayerRecord::pass_rec_yards,
-                               defense_points,
+                               ScoringFamily::kDefense,
                                true,
                                milliseconds(300),
                                39};
@@ -90,7 +78,7 @@ const Layout& layout_of(ReentryLayout which) {
                                " FGS    YRDS     PTS                 TOTALS",
                                kKickingFields,
                                &PlayerRecord::int_fumbles,
-                               kicking_points,
+                               ScoringFamily::kKicking,
                                true,
                                milliseconds(750),
                                39};
@@ -98,7 +86,7 @@ const Layout& layout_of(ReentryLayout which) {
                                         "   RUSH   RECS   TDS     FMBLS        TOTALS",
                                         kRushingReceivingFields,
                                         nullptr,
-                                        passing_points,
+                                        ScoringFamily::kRushingReceiving,
                                         false,
                                         milliseconds(0),
                                         40};
@@ -139,7 +127,7 @@ void reenter_statistics(Console& con, PlayerRecord& player, ReentryLayout which)
     });
   }
   if (layout.zeroed != nullptr) player.*layout.zeroed = 0;
-  player.points = static_cast<float>(layout.points(player));
+  player.points = entry_points(layout.family, values_of(player));
 
   if (!layout.whole_team) blank_field(s, kFieldRow, 33, 3);
   locate(s, kFieldRow, layout.points_col);

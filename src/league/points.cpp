@@ -1,0 +1,35 @@
+#include "league/points.h"
+
+namespace ffl {
+
+using enum StatSlot;
+
+ScoringFamily scoring_family(std::string_view position, std::string_view name) {
+  if (position == "DF" && name == "DEFENSE") return ScoringFamily::kDefense;
+  if (position == "KR") return ScoringFamily::kKicking;
+  if (position == "QB") return ScoringFamily::kQuarterback;
+  return ScoringFamily::kRushingReceiving;
+}
+
+float entry_points(ScoringFamily family, const StatValues& line) {
+  // Wide intermediate sums keep a small fraction that a float sum would lose
+  // next to large terms; the result is rounded once, when stored.
+  const double s1 = line[kRushingYards];
+  const double s2 = line[kPassRecYards];
+  const double s3 = line[kTouchdowns];
+  const double s4 = line[kIntFumbles];
+  double points = 0;
+  switch (family) {
+    case ScoringFamily::kDefense: points = (s1 + 3 * s4) + 10 * s3; break;
+    case ScoringFamily::kKicking: points = (s1 + 5 * s2) + 3 * s3; break;
+    case ScoringFamily::kQuarterback:
+    case ScoringFamily::kRushingReceiving: points = (s2 + s1) + 10 * s3 - 3 * s4; break;
+  }
+  return static_cast<float>(points);
+}
+
+StatValues values_of(const PlayerRecord& player) {
+  return {{player.rushing_yards, player.pass_rec_yards, player.touchdowns, player.int_fumbles, player.points}};
+}
+
+}  // namespace ffl
