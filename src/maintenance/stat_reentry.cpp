@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <span>
-#include <thread>
 
 #include "console/number.h"
 #include "league/points.h"
@@ -103,12 +102,6 @@ void blank_layout_rows(Screen& s) {
   for (int row = 18; row <= 20; ++row) blank_row(s, row);
 }
 
-// The points in view for a moment; only a real terminal waits.
-void brief_pause(Console& con, milliseconds length) {
-  show_screen(con);
-  if (con.terminal != nullptr) std::this_thread::sleep_for(length);
-}
-
 }  // namespace
 
 void reenter_statistics(Console& con, PlayerRecord& player, ReentryLayout which) {
@@ -133,7 +126,7 @@ void reenter_statistics(Console& con, PlayerRecord& player, ReentryLayout which)
   locate(s, kFieldRow, layout.points_col);
   write_number(s, player.points);
   if (layout.whole_team) {
-    brief_pause(con, layout.pause);
+    pause_briefly(con, layout.pause);
     blank_layout_rows(s);
   }
 }

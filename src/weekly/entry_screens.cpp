@@ -1,7 +1,6 @@
 #include "weekly/entry_screens.h"
 
 #include <chrono>
-#include <thread>
 
 namespace ffl {
 namespace {
@@ -106,11 +105,8 @@ StatValues enter_lines(Console& con, ScoringFamily family, const LineScreen& scr
   return week;
 }
 
-// Only a person at the terminal needs the time to read the points.
-void pause_briefly(Console& con) {
-  show_screen(con);
-  if (con.terminal != nullptr) std::this_thread::sleep_for(std::chrono::milliseconds(300));
-}
+// How long the points of a quarterback or rushing/receiving entry stay in view.
+constexpr std::chrono::milliseconds kPointsPause{300};
 
 // The quarterback and rushing/receiving screens: one entry of four values.
 constexpr Field kOffenseFields[] = {{20, 4, 3}, {20, 12, 0}, {20, 20, 3}, {20, 27, 3}};
@@ -138,7 +134,7 @@ StatValues enter_offense(Console& con, ScoringFamily family, PlayerRecord& playe
   credit_player(player, week[kPoints], owners, owner_count);
   locate(s, 20, 39);
   write_number(s, week[kPoints]);
-  pause_briefly(con);
+  pause_briefly(con, kPointsPause);
   for (int row : {18, 19, 20}) blank_row(s, row);
   return week;
 }
