@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "console/in_place.h"
 #include "console/number.h"
 #include "league/positions.h"
 #include "league/pro_teams.h"
-#include "maintenance/in_place.h"
 #include "maintenance/record_line.h"
 #include "maintenance/stat_reentry.h"
 #include "screens/pro_team_list.h"

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <span>
 
+#include "console/in_place.h"
 #include "console/number.h"
 #include "league/points.h"
-#include "maintenance/in_place.h"
 
 namespace ffl {
 namespace {

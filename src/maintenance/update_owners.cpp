@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "console/in_place.h"
 #include "console/notices.h"
 #include "console/number.h"
-#include "maintenance/in_place.h"
 #include "session/files.h"
 
 namespace ffl {

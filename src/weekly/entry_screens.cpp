@@ -1,27 +1,32 @@
 #include "weekly/entry_screens.h"
 
 #include <chrono>
+#include <string>
+
+#include "console/in_place.h"
+#include "console/number.h"
 
 namespace ffl {
 namespace {
 
 using enum StatSlot;
 
-// Where a value is typed, and how many cells are erased before each ask
-// (0: asked over whatever was typed there before).
+// Where a value is typed, and how many cells are erased before it is first
+// asked (0: asked over whatever stands there).
 struct Field {
   int row, col, blank;
 };
 
+// Asked until the value lies in its range. A refused answer is erased whole,
+// so that no digit of it stands beside the next one.
 float ask_value(Console& con, const Statistic& statistic, Field field) {
-  Screen& s = con.screen;
-  for (;;) {
-    if (field.blank > 0) blank_field(s, field.row, field.col, field.blank);
-    locate(s, field.row, field.col);
-    dialogue_cursor(s);
-    const float value = number_entry(con, "", Ask::kNoQuestionMark, AfterEntry::kStayOnLine);
-    if (in_range(statistic, value)) return value;
-  }
+  dialogue_cursor(con.screen);
+  float value = 0;
+  ask_in_place(con, {field.row, field.col, field.blank, ""}, [&](const std::string& line) {
+    value = parse_number(line);
+    return in_range(statistic, value);
+  });
+  return value;
 }
 
 // A total printed over the whole of its place, so that a shorter one leaves

@@ -1,7 +1,8 @@
 #pragma once
-// Values corrected where they stand on a screen: the short in-place entries
-// of the player change menu (a field blanked, the prompt and the typed line on
-// it, the cursor left on the row) and the values shown beside a menu.
+// Values typed or corrected where they stand on a screen: the short in-place
+// entries of the statistics screens and the player change menu (a field
+// blanked, the prompt and the typed line on it, the cursor left on the row),
+// and the values shown beside a menu.
 
 #include <algorithm>
 #include <string>
@@ -21,7 +22,7 @@ inline void blank_value(Screen& s, int row, int col, int width, std::string_view
 struct InPlaceField {
   int row;
   int col;
-  int width;  // blanked before each asking
+  int width;  // blanked before each asking; 0 asks over what stands there
   std::string_view prompt;
 };
 
