@@ -6,9 +6,9 @@
 #include "console/number.h"
 #include "league/positions.h"
 #include "league/pro_teams.h"
-#include "maintenance/record_line.h"
 #include "maintenance/stat_reentry.h"
 #include "screens/pro_team_list.h"
+#include "screens/record_line.h"
 
 namespace ffl {
 namespace {

@@ -5,7 +5,7 @@
 #include "console/notices.h"
 #include "league/pro_teams.h"
 #include "maintenance/change_menu.h"
-#include "maintenance/record_line.h"
+#include "screens/record_line.h"
 #include "screens/write_back.h"
 #include "session/files.h"
 

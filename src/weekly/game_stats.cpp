@@ -4,6 +4,7 @@
 
 #include "console/notices.h"
 #include "league/weekly_files.h"
+#include "screens/record_line.h"
 #include "session/files.h"
 #include "weekly/browse.h"
 #include "weekly/entry_screens.h"
@@ -14,22 +15,12 @@ namespace {
 constexpr std::string_view kBrowsePrompt =
     "<N> NEXT PLAYER  <T> TEAM NEXT <P> PREVIOUS PLAYER, ENTER TO SELECT PLAYER ";
 
-// A text cut to the cells it may fill, so that it never runs into the next
-// field or onto the next row.
-void write_cut(Screen& s, int row, int col, std::string_view text, std::size_t width) {
-  write_at(s, row, col, text.substr(0, width));
-}
-
 void show_browse_line(Screen& s, const PlayerRecord& player, bool last) {
-  blank_row(s, 8);
-  write_at(s, 7, 1, "   OWNER #    PLAYER CODE     PLAYER NAME               TEAM NAME");
+  blank_row(s, kRecordRow);
+  write_record_header(s);
   {
     const Emphasis red(s, kLightRed);
-    locate(s, 8, 6);
-    write_number(s, player.owner);
-    write_cut(s, 8, 20, player.position, 11);
-    write_cut(s, 8, 31, player.name, 21);
-    write_cut(s, 8, 52, player.pro_team, kCols - 51);
+    write_record_line(s, player);
   }
   if (last) {
     write_at(s, 2, 25, "LAST RECORD");
