@@ -4,32 +4,19 @@
 
 #include "console/notices.h"
 #include "league/weekly_files.h"
-#include "screens/record_line.h"
+#include "screens/browse_line.h"
 #include "session/files.h"
-#include "weekly/browse.h"
 #include "weekly/entry_screens.h"
 
 namespace ffl {
 namespace {
 
-constexpr std::string_view kBrowsePrompt =
-    "<N> NEXT PLAYER  <T> TEAM NEXT <P> PREVIOUS PLAYER, ENTER TO SELECT PLAYER ";
-
-void show_browse_line(Screen& s, const PlayerRecord& player, bool last) {
-  blank_row(s, kRecordRow);
-  write_record_header(s);
-  {
-    const Emphasis red(s, kLightRed);
-    write_record_line(s, player);
-  }
-  if (last) {
-    write_at(s, 2, 25, "LAST RECORD");
-  } else {
-    blank_row(s, 2);
-  }
-  blank_field(s, 10, 75, 3);
-  write_at(s, 11, 1, "<X> EXIT ");
-}
+constexpr BrowseLine kBrowseLine{
+    "<N> NEXT PLAYER  <T> TEAM NEXT <P> PREVIOUS PLAYER, ENTER TO SELECT PLAYER ",
+    75,
+    "<X> EXIT ",
+    TeamNextOnLast::kEnds,
+};
 
 PlayerRecord weekly_record(const PlayerRecord& player, const StatValues& week) {
   using enum StatSlot;
@@ -46,11 +33,7 @@ void browse(Session& session, AppendFile& stats, long owner_count, long player_c
   PlayerTable& players = session.tables.players;
   long current = 1;
   for (;;) {
-    show_browse_line(s, players[current], current == player_count);
-    locate(s, 10, 1);
-    dialogue_cursor(s);
-    const BrowseStep step =
-        browse_answer(players, player_count, current, text_entry(con, kBrowsePrompt, Ask::kNoQuestionMark));
+    const BrowseStep step = ask_browse_line(con, players, player_count, current, kBrowseLine);
     if (step.action == BrowseAction::kEnd) return;
     current = step.current;
     if (step.action == BrowseAction::kShow) continue;
