@@ -4,6 +4,7 @@
 #include "league/pro_teams.h"
 #include "maintenance/change_menu.h"
 #include "screens/browse_line.h"
+#include "screens/progress.h"
 #include "screens/write_back.h"
 #include "session/files.h"
 
@@ -47,9 +48,7 @@ void update_player_file(Session& session) {
     return;
   }
 
-  clear_screen(s);
-  locate(s, 10, 25);
-  write_line(s, "READING FILES");
+  show_progress(s, kReadingFiles);
   const long count = load_players(session).count;
   if (session.tables.players[1].owner == 0) {
     no_players_notice(con);

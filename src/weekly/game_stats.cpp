@@ -5,6 +5,7 @@
 #include "console/notices.h"
 #include "league/weekly_files.h"
 #include "screens/browse_line.h"
+#include "screens/progress.h"
 #include "session/files.h"
 #include "weekly/entry_screens.h"
 
@@ -57,8 +58,7 @@ void browse(Session& session, AppendFile& stats, long owner_count, long player_c
 // they were, so that the week reaches teams and players alike or not at all.
 void write_back(Session& session, AppendFile& stats, std::string_view date, long owner_count, long player_count) {
   Console& con = session.console;
-  clear_screen(con.screen);
-  write_at(con.screen, 10, 10, "WRITING TO FILES");
+  show_progress(con.screen, kWritingToFiles);
   show_screen(con);
   close_weekly_stats_file(session.data, stats);
   write_week_results(session.data, date, session.tables.owners, owner_count, session.tables.players, player_count);
@@ -74,8 +74,7 @@ void enter_game_stats(Session& session) {
   locate(s, 10, 1);
   const std::string date = text_entry(con, "PLEASE ENTER DATE OF GAME STATS BEING ENTERED :", Ask::kNoQuestionMark);
 
-  clear_screen(s);
-  write_at(s, 10, 25, "READING FILES");
+  show_progress(s, kReadingFiles);
   const long owner_count = load_owners(session).count;
   if (owner_count == 0) {
     no_owners_notice(con);
