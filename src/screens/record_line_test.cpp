@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "testing/screen_rows.h"
+
 namespace ffl {
 namespace {
 
-std::string blanks(std::size_t n) { return std::string(n, ' '); }
+using testing::blanks;
 
 TEST(RecordLine, FieldsStandAtTheirColumnsCutToTheirPlaces) {
   const struct {

@@ -3,18 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "testing/harness.h"
+#include "testing/screen_rows.h"
 
 namespace ffl {
 namespace {
 
+using testing::cells;
 using testing::Outcome;
 using testing::Script;
 
@@ -47,13 +47,6 @@ std::string totals(std::string_view date, std::string_view ann, std::string_view
 std::string owners(std::string_view ann, std::string_view bob) {
   return "1,\"ANN\",\"555-0101\",\"BEARS\"," + std::string(ann) + "\r\n2,\"BOB\",\"555-0102\",\"LIONS\"," +
          std::string(bob) + "\r\n0,\"\",\"\",\"\",0\r\n";
-}
-
-// An 80-column row holding each text at its column.
-std::string cells(std::initializer_list<std::pair<int, std::string_view>> texts) {
-  std::string row(kCols, ' ');
-  for (const auto& [col, text] : texts) row.replace(static_cast<std::size_t>(col - 1), text.size(), text);
-  return row;
 }
 
 using Rows = std::map<int, std::string>;
