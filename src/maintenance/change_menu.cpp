@@ -45,7 +45,7 @@ void draw_menu(Screen& s, const PlayerRecord& player) {
 
 float ask_choice(Console& con) {
   Screen& s = con.screen;
-  set_cursor_shape(s, 1, 31);
+  dialogue_cursor(s);
   locate(s, 18, kMenuCol);
   const Emphasis green(s, kLightGreen);
   return number_entry(con, "NUMBER TO CHANGE 1 TO 5 :", Ask::kNoQuestionMark);

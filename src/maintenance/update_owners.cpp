@@ -19,7 +19,7 @@ void blank_dialogue_row(Screen& s, int row) { blank_field(s, row, kDialogueCol, 
 
 // Every prompt here stands at column 5 with the tall block cursor.
 void place_prompt(Screen& s, int row) {
-  set_cursor_shape(s, 1, 31);
+  dialogue_cursor(s);
   locate(s, row, kDialogueCol);
 }
 

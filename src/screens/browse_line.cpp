@@ -45,7 +45,7 @@ BrowseStep ask_browse_line(Console& con, const PlayerTable& players, long count,
                            const BrowseLine& line) {
   Screen& s = con.screen;
   draw_browse_line(s, players[current], current == count, line);
-  set_cursor_shape(s, 1, 31);
+  dialogue_cursor(s);
   locate(s, 10, 1);
   const std::string answer = text_entry(con, line.question, Ask::kNoQuestionMark);
   return browse_answer(players, count, current, answer, line.team_next_on_last);

@@ -72,6 +72,7 @@ void enter_game_stats(Session& session) {
   Screen& s = con.screen;
   clear_screen(s);
   locate(s, 10, 1);
+  // Asked with the cursor the main menu left; every later prompt has the dialogue cursor.
   const std::string date = text_entry(con, "PLEASE ENTER DATE OF GAME STATS BEING ENTERED :", Ask::kNoQuestionMark);
 
   show_progress(s, kReadingFiles);
