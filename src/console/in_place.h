@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "console/keyboard.h"
+#include "console/number.h"
 
 namespace ffl {
 
@@ -40,6 +41,17 @@ void ask_in_place(Console& con, const InPlaceField& field, Take take) {
     if (take(line)) return;
     written = std::max(written, field.prompt.size() + line.size());
   }
+}
+
+// A number asked in place until `accept(value)` takes it, compared as typed.
+template <typename Accept>
+float number_in_place(Console& con, const InPlaceField& field, Accept accept) {
+  float value = 0;
+  ask_in_place(con, field, [&](const std::string& line) {
+    value = parse_number(line);
+    return accept(value);
+  });
+  return value;
 }
 
 }  // namespace ffl

@@ -53,12 +53,8 @@ float ask_choice(Console& con) {
 
 // 0 is taken: it removes the player when the file is written back.
 void change_owner(Console& con, PlayerRecord& player) {
-  ask_in_place(con, {13, 30, 3, " "}, [&](const std::string& line) {
-    const float owner = parse_number(line);
-    if (!(owner >= 0 && owner <= kMaxOwnerNumber)) return false;
-    player.owner = owner;
-    return true;
-  });
+  player.owner =
+      number_in_place(con, {13, 30, 3, " "}, [](float owner) { return owner >= 0 && owner <= kMaxOwnerNumber; });
 }
 
 // A new name where the menu and the record line show the old one.

@@ -4,7 +4,6 @@
 #include <span>
 
 #include "console/in_place.h"
-#include "console/number.h"
 #include "league/points.h"
 
 namespace ffl {
@@ -112,12 +111,8 @@ void reenter_statistics(Console& con, PlayerRecord& player, ReentryLayout which)
   write_at(s, 19, 1, layout.heading2);
 
   for (const StatField& field : layout.fields) {
-    ask_in_place(con, {kFieldRow, field.col, kFieldWidth, ""}, [&](const std::string& line) {
-      const float value = parse_number(line);
-      if (!(value >= field.low && value <= field.high)) return false;
-      player.*field.value = value;
-      return true;
-    });
+    player.*field.value = number_in_place(con, {kFieldRow, field.col, kFieldWidth, ""},
+                                          [&](float value) { return value >= field.low && value <= field.high; });
   }
   if (layout.zeroed != nullptr) player.*layout.zeroed = 0;
   player.points = entry_points(layout.family, values_of(player));

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "console/in_place.h"
-#include "console/number.h"
 
 namespace ffl {
 namespace {
@@ -21,12 +20,8 @@ struct Field {
 // so that no digit of it stands beside the next one.
 float ask_value(Console& con, const Statistic& statistic, Field field) {
   dialogue_cursor(con.screen);
-  float value = 0;
-  ask_in_place(con, {field.row, field.col, field.blank, ""}, [&](const std::string& line) {
-    value = parse_number(line);
-    return in_range(statistic, value);
-  });
-  return value;
+  return number_in_place(con, {field.row, field.col, field.blank, ""},
+                         [&](float value) { return in_range(statistic, value); });
 }
 
 // A total printed over the whole of its place, so that a shorter one leaves
