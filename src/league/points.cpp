@@ -1,6 +1,15 @@
 #include "league/points.h"
 
 namespace ffl {
+namespace {
+
+// The record's five numbers in slot order, as the files hold them.
+constexpr float PlayerRecord::*kSlotFields[] = {
+    &PlayerRecord::rushing_yards, &PlayerRecord::pass_rec_yards, &PlayerRecord::touchdowns,
+    &PlayerRecord::int_fumbles,   &PlayerRecord::points,
+};
+
+}  // namespace
 
 using enum StatSlot;
 
@@ -28,8 +37,18 @@ float entry_points(ScoringFamily family, const StatValues& line) {
   return static_cast<float>(points);
 }
 
+float& slot_value(PlayerRecord& player, StatSlot slot) { return player.*kSlotFields[StatValues::index(slot)]; }
+
 StatValues values_of(const PlayerRecord& player) {
-  return {{player.rushing_yards, player.pass_rec_yards, player.touchdowns, player.int_fumbles, player.points}};
+  StatValues values;
+  for (std::size_t i = 0; i < values.by_slot.size(); ++i) values.by_slot[i] = player.*kSlotFields[i];
+  return values;
+}
+
+PlayerRecord with_values(const PlayerRecord& player, const StatValues& values) {
+  PlayerRecord record = player;
+  for (std::size_t i = 0; i < values.by_slot.size(); ++i) record.*kSlotFields[i] = values.by_slot[i];
+  return record;
 }
 
 }  // namespace ffl

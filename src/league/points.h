@@ -32,7 +32,11 @@ ScoringFamily scoring_family(std::string_view position, std::string_view name);
 // Points of one entry line from its values by slot; evaluated wide, rounded once to float.
 float entry_points(ScoringFamily family, const StatValues& line);
 
+// The record's number in `slot`.
+float& slot_value(PlayerRecord& player, StatSlot slot);
 // The record's five numbers by slot.
 StatValues values_of(const PlayerRecord& player);
+// The record with `values` for its five numbers: a selection's weekly stat record.
+PlayerRecord with_values(const PlayerRecord& player, const StatValues& values);
 
 }  // namespace ffl

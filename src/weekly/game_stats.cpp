@@ -19,13 +19,6 @@ constexpr BrowseLine kBrowseLine{
     TeamNextOnLast::kEnds,
 };
 
-PlayerRecord weekly_record(const PlayerRecord& player, const StatValues& week) {
-  using enum StatSlot;
-  return {player.owner,         player.position,      player.name,      player.pro_team,
-          week[kRushingYards],  week[kPassRecYards], week[kTouchdowns], week[kIntFumbles],
-          week[kPoints]};
-}
-
 // Walks the players until the user leaves; every completed entry is scored,
 // credited and appended to the weekly stats file at once.
 void browse(Session& session, AppendFile& stats, long owner_count, long player_count) {
@@ -43,7 +36,7 @@ void browse(Session& session, AppendFile& stats, long owner_count, long player_c
     blank_row(s, 11);
     PlayerRecord& player = players[current];
     const StatValues week = enter_statistics(con, player, session.tables.owners, owner_count);
-    append_weekly_stat_record(session.data, stats, weekly_record(player, week));
+    append_weekly_stat_record(session.data, stats, with_values(player, week));
     locate(s, 20, 5);
     if (current == player_count) return;
     dialogue_cursor(s);

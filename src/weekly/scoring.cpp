@@ -27,17 +27,6 @@ constexpr Statistic kKicking[] = {
     {kTouchdowns, -50, 1000},
 };
 
-float& season_value(PlayerRecord& player, StatSlot slot) {
-  switch (slot) {
-    case kRushingYards: return player.rushing_yards;
-    case kPassRecYards: return player.pass_rec_yards;
-    case kTouchdowns: return player.touchdowns;
-    case kIntFumbles: return player.int_fumbles;
-    case kPoints: break;
-  }
-  return player.points;
-}
-
 }  // namespace
 
 std::span<const Statistic> family_statistics(ScoringFamily family) {
@@ -55,7 +44,7 @@ bool in_range(const Statistic& statistic, float value) {
 }
 
 void accept_value(PlayerRecord& player, StatValues& week, StatSlot slot, float value) {
-  season_value(player, slot) += value;
+  slot_value(player, slot) += value;
   week[slot] += value;
 }
 
