@@ -1,5 +1,6 @@
 #include "console/keyboard.h"
 
+#include <thread>
 #include <utility>
 
 #include "console/key_decode.h"
@@ -54,6 +55,11 @@ std::string typed_text(int key) {
 void show_screen(Console& con) {
   if (con.terminal != nullptr) present(*con.terminal, con.screen);
   if (con.shown != nullptr) con.shown->push_back(con.screen);
+}
+
+void pause_briefly(Console& con, std::chrono::milliseconds length) {
+  show_screen(con);
+  if (con.terminal != nullptr) std::this_thread::sleep_for(length);
 }
 
 int read_key(Console& con) {

@@ -2,6 +2,7 @@
 // Keyboard primitives on a console: key waits and line entry with echo.
 // Keys come from the real terminal or, in tests, from a script.
 
+#include <chrono>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ struct Console {
 // Sends the screen to the terminal now, not at the next key wait: before a
 // data file is read or written, so that a progress text is seen meanwhile.
 void show_screen(Console& con);
+// Sends the screen and, at a real terminal, holds it for `length` so that a
+// result can be read before it is cleared; scripted keys go on at once.
+void pause_briefly(Console& con, std::chrono::milliseconds length);
 
 // Whether the prompt gets "? " after it.
 enum class Ask { kQuestion, kNoQuestionMark };

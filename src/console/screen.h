@@ -87,6 +87,8 @@ void tab_to(Screen& s, int col);
 void blank_field(Screen& s, int row, int col, int length);
 void blank_row(Screen& s, int row);
 void set_cursor_shape(Screen& s, int top, int bottom);
+// The tall block cursor of the update and game-stats dialogues.
+inline void dialogue_cursor(Screen& s) { set_cursor_shape(s, 1, 31); }
 
 // The text of `length` cells from (row, col), for tests and snapshots.
 std::string text_at(const Screen& s, int row, int col, int length);

@@ -1,6 +1,7 @@
 #include "entry/input_owners.h"
 
 #include "console/notices.h"
+#include "screens/progress.h"
 #include "session/files.h"
 
 namespace ffl {
@@ -56,9 +57,7 @@ void input_team_owners(Session& session) {
     ++next;
   }
 
-  clear_screen(s);
-  locate(s, 10, 10);
-  write_line(s, "WRITING TO FILES");
+  show_progress(s, kWritingToFiles);
   // After slot 15 with a "more" answer next is 16, an empty slot the writer skips.
   write_owners(session, next);
 }

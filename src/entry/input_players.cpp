@@ -4,6 +4,7 @@
 #include "league/positions.h"
 #include "league/pro_teams.h"
 #include "screens/pro_team_list.h"
+#include "screens/progress.h"
 #include "screens/write_back.h"
 #include "session/files.h"
 
@@ -84,10 +85,7 @@ void blank_player_fields(Screen& s) {
 void input_team_players(Session& session) {
   Console& con = session.console;
   Screen& s = con.screen;
-  clear_screen(s);
-
-  locate(s, 10, 25);
-  write_line(s, "READING FILES");
+  show_progress(s, kReadingFiles);
   const LoadResult loaded = load_players(session);
   if (loaded.hit_limit) {
     file_full_notice(con);

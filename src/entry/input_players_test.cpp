@@ -9,11 +9,15 @@
 #include <vector>
 
 #include "testing/harness.h"
+#include "testing/player_records.h"
+#include "testing/screen_rows.h"
 
 namespace ffl {
 namespace {
 
+using testing::blanks;
 using testing::Outcome;
+using testing::player_record;
 using testing::Script;
 
 const std::string kTerminator = "0,\"\",\"\",\"\",0,0,0,0,0\r\n";
@@ -24,23 +28,11 @@ constexpr std::string_view kNamePrompt = "ENTER PLAYER NAME : ";
 constexpr std::string_view kTeamPrompt = "ENTER PLAYER TEAM NUMBER: ";
 constexpr std::string_view kMorePrompt = "DO YOU WANT TO ENTER MORE  (Y/N)? ";
 
-// One player as the file holds it: names and numbers on one line, the five
-// statistics on the next.
-std::string record(std::string_view owner, std::string_view position, std::string_view name, std::string_view team,
-                   std::string_view stats = "0,0,0,0,0") {
-  std::string out(owner);
-  out += ",\"" + std::string(position) + "\",\"" + std::string(name) + "\",\"" + std::string(team) + "\"\r\n";
-  out += std::string(stats) + "\r\n";
-  return out;
-}
-
 std::string repeated(int times, const std::string& bytes) {
   std::string out;
   for (int i = 0; i < times; ++i) out += bytes;
   return out;
 }
-
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 // The waits at which this prompt's entry is under way: the prompt at column 1
 // of `row` with the cursor right after it.
@@ -108,7 +100,7 @@ TEST_F(InputPlayersTest, FirstPlayerScreenAfterNewYear) {
   for (int c = 1; c <= 34; ++c) EXPECT_EQ(more.at(23, c).fg, kLightRed) << c;
   EXPECT_EQ(more.at(23, 1).bg, kBlue);
 
-  EXPECT_EQ(players(), record("3", "QB", "QUARTERBACKS", "G.B.PACKERS") + kTerminator);
+  EXPECT_EQ(players(), player_record("3", "QB", "QUARTERBACKS", "G.B.PACKERS") + kTerminator);
 }
 
 TEST_F(InputPlayersTest, PositionDecidesTheName) {
@@ -148,7 +140,7 @@ TEST_F(InputPlayersTest, PositionDecidesTheName) {
       EXPECT_EQ(text_at(out.waits[3], 17, 1, 17), "PLAYER NAME IS : ");
       EXPECT_EQ(text_at(out.waits[3], 17, 18, 8), std::string(c.name) + blanks(8 - static_cast<int>(std::strlen(c.name))));
     }
-    EXPECT_EQ(players(), record("5", c.code, c.name, "BUFFALO BILLS") + kTerminator);
+    EXPECT_EQ(players(), player_record("5", c.code, c.name, "BUFFALO BILLS") + kTerminator);
   }
 }
 
@@ -157,9 +149,9 @@ TEST_F(InputPlayersTest, FileIsSortedByProTeam) {
                                 .lines({"2", "QB", "1", "Y"})
                                 .lines({"3", "KR", "9", "N"}));
   EXPECT_FALSE(out.ran_out_of_keys);
-  EXPECT_EQ(players(), record("2", "QB", "QUARTERBACKS", "ATLANTA FALCONS") +
-                           record("3", "KR", "KICKER", "G.B.PACKERS") +
-                           record("1", "WR", "ALPHA", "T.B. BUCCANEERS") + kTerminator);
+  EXPECT_EQ(players(), player_record("2", "QB", "QUARTERBACKS", "ATLANTA FALCONS") +
+                           player_record("3", "KR", "KICKER", "G.B.PACKERS") +
+                           player_record("1", "WR", "ALPHA", "T.B. BUCCANEERS") + kTerminator);
 }
 
 TEST_F(InputPlayersTest, OwnerNumberOutsideOneToTwentyIsAskedAgain) {
@@ -174,9 +166,9 @@ TEST_F(InputPlayersTest, OwnerNumberOutsideOneToTwentyIsAskedAgain) {
     // Asked again in place, with the refused answer gone.
     EXPECT_EQ(text_at(*s, 15, 26, 55), blanks(55));
   }
-  EXPECT_EQ(players(), record("20", "QB", "QUARTERBACKS", "ATLANTA FALCONS") +
-                           record("1", "QB", "QUARTERBACKS", "BUFFALO BILLS") +
-                           record("2.5", "QB", "QUARTERBACKS", "CHICAGO BEARS") + kTerminator);
+  EXPECT_EQ(players(), player_record("20", "QB", "QUARTERBACKS", "ATLANTA FALCONS") +
+                           player_record("1", "QB", "QUARTERBACKS", "BUFFALO BILLS") +
+                           player_record("2.5", "QB", "QUARTERBACKS", "CHICAGO BEARS") + kTerminator);
 }
 
 TEST_F(InputPlayersTest, OnlyExactPositionCodesAreTaken) {
@@ -188,7 +180,7 @@ TEST_F(InputPlayersTest, OnlyExactPositionCodesAreTaken) {
   EXPECT_EQ(position_waits.size(), 7u + 1);
   for (const Screen* s : position_waits) EXPECT_EQ(text_at(*s, 16, 37, 44), blanks(44));
   EXPECT_TRUE(asking(out, 17, kNamePrompt).empty());
-  EXPECT_EQ(players(), repeated(2, record("4", "QB", "QUARTERBACKS", "DALLAS COWBOYS")) + kTerminator);
+  EXPECT_EQ(players(), repeated(2, player_record("4", "QB", "QUARTERBACKS", "DALLAS COWBOYS")) + kTerminator);
 }
 
 TEST_F(InputPlayersTest, ProTeamNumberMustNameATeam) {
@@ -208,8 +200,8 @@ TEST_F(InputPlayersTest, ProTeamNumberMustNameATeam) {
   EXPECT_EQ(text_at(*more_waits[2], 19, 1, 28), "TEAM NAME IS :BUFFALO BILLS ");
   // Halves go to the even neighbour: 1.5 and 2.5 both give team 2. Alike
   // records, so their tie order does not show.
-  EXPECT_EQ(players(), repeated(2, record("1", "QB", "QUARTERBACKS", "BUFFALO BILLS")) +
-                           repeated(2, record("1", "QB", "QUARTERBACKS", "WASH. REDSKINS")) + kTerminator);
+  EXPECT_EQ(players(), repeated(2, player_record("1", "QB", "QUARTERBACKS", "BUFFALO BILLS")) +
+                           repeated(2, player_record("1", "QB", "QUARTERBACKS", "WASH. REDSKINS")) + kTerminator);
 }
 
 TEST_F(InputPlayersTest, AnyAnswerButNGoesOnWithTheFieldsBlanked) {
@@ -233,28 +225,29 @@ TEST_F(InputPlayersTest, AnyAnswerButNGoesOnWithTheFieldsBlanked) {
     EXPECT_EQ(s.at(15, 1).fg, kYellow);
     EXPECT_EQ(text_at(s, 1, 39, 15), "ATLANTA FALCONS");  // the list stays
   }
-  EXPECT_EQ(players(), record("1", "WR", "LONGNAME", "ATLANTA FALCONS") + record("2", "DF", "DEFENSE", "BUFFALO BILLS") +
-                           record("3", "RB", "RUNNER", "CHICAGO BEARS") +
-                           record("4", "KR", "KICKER", "CINCINNATI BENGALS") +
-                           record("5", "IR", "SICK", "CLEVELAND BROWNS") +
-                           record("6", "QB", "QUARTERBACKS", "DALLAS COWBOYS") + kTerminator);
+  EXPECT_EQ(players(), player_record("1", "WR", "LONGNAME", "ATLANTA FALCONS") +
+                           player_record("2", "DF", "DEFENSE", "BUFFALO BILLS") +
+                           player_record("3", "RB", "RUNNER", "CHICAGO BEARS") +
+                           player_record("4", "KR", "KICKER", "CINCINNATI BENGALS") +
+                           player_record("5", "IR", "SICK", "CLEVELAND BROWNS") +
+                           player_record("6", "QB", "QUARTERBACKS", "DALLAS COWBOYS") + kTerminator);
 }
 
 TEST_F(InputPlayersTest, NewPlayersAreSortedInAmongThoseOnFile) {
-  const std::string atlanta = record("7", "KR", "KICKER", "ATLANTA FALCONS", "12,0,0,3,18.5");
-  const std::string dallas = record("2.5", "WR", "IRVIN", "DALLAS COWBOYS", "-3,140,2,1,26");
-  const std::string jets = record("15", "DF", "DEFENSE", "N.Y. JETS", "1.25,0,1,4,9");
+  const std::string atlanta = player_record("7", "KR", "KICKER", "ATLANTA FALCONS", "12,0,0,3,18.5");
+  const std::string dallas = player_record("2.5", "WR", "IRVIN", "DALLAS COWBOYS", "-3,140,2,1,26");
+  const std::string jets = player_record("15", "DF", "DEFENSE", "N.Y. JETS", "1.25,0,1,4,9");
   put_players(atlanta + dallas + jets + kTerminator);
   const Outcome out = testing::run_choice(session, 3, Script().lines({"9", "qb", "14", "Y"}).lines({"1", "rb", "SMITH", "3", "N"}));
   EXPECT_FALSE(out.ran_out_of_keys);
   ASSERT_FALSE(out.waits.empty());
   EXPECT_EQ(text_at(out.waits[0], 5, 1, 12), "RECORD #  4 ");
-  EXPECT_EQ(players(), atlanta + record("1", "RB", "SMITH", "CHICAGO BEARS") + dallas +
-                           record("9", "QB", "QUARTERBACKS", "L.A. RAMS") + jets + kTerminator);
+  EXPECT_EQ(players(), atlanta + player_record("1", "RB", "SMITH", "CHICAGO BEARS") + dallas +
+                           player_record("9", "QB", "QUARTERBACKS", "L.A. RAMS") + jets + kTerminator);
 }
 
 TEST_F(InputPlayersTest, SlotOneNinetyNineIsTheLast) {
-  const std::string on_file = repeated(198, record("1", "QB", "QUARTERBACKS", "ATLANTA FALCONS"));
+  const std::string on_file = repeated(198, player_record("1", "QB", "QUARTERBACKS", "ATLANTA FALCONS"));
   for (const char* answer : {"Y", "N"}) {
     SCOPED_TRACE(answer);
     put_players(on_file + kTerminator);
@@ -262,12 +255,12 @@ TEST_F(InputPlayersTest, SlotOneNinetyNineIsTheLast) {
     EXPECT_FALSE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 4u);
     EXPECT_EQ(text_at(out.waits[0], 5, 1, 14), "RECORD #  199 ");
-    EXPECT_EQ(players(), on_file + record("2", "DF", "DEFENSE", "WASH. REDSKINS") + kTerminator);
+    EXPECT_EQ(players(), on_file + player_record("2", "DF", "DEFENSE", "WASH. REDSKINS") + kTerminator);
   }
 }
 
 TEST_F(InputPlayersTest, FullFileShowsTheNoticeAndStaysAsItWas) {
-  const std::string full = repeated(199, record("1", "QB", "QUARTERBACKS", "ATLANTA FALCONS"));
+  const std::string full = repeated(199, player_record("1", "QB", "QUARTERBACKS", "ATLANTA FALCONS"));
   for (const std::string& bytes : {full, full + kTerminator}) {
     put_players(bytes);
     const Outcome out = testing::run_choice(session, 3, Script().line("3"));
@@ -295,7 +288,7 @@ TEST_F(InputPlayersTest, MissingPlayerFile) {
 }
 
 TEST_F(InputPlayersTest, FileCutShortIsErrorSixtyTwo) {
-  const std::string whole = record("1", "QB", "QUARTERBACKS", "L.A. RAMS");
+  const std::string whole = player_record("1", "QB", "QUARTERBACKS", "L.A. RAMS");
   const std::string first_line = "1,\"QB\",\"QUARTERBACKS\",\"L.A. RAMS\"\r\n";
   for (const std::string& bytes : {first_line, whole, whole + "0,\"\",\"\""}) {
     SCOPED_TRACE(bytes);
@@ -314,7 +307,7 @@ TEST_F(InputPlayersTest, FailedWriteKeepsTheOldFile) {
     int error;
     std::string_view first_line;
   };
-  const std::string old = record("7", "KR", "KICKER", "ATLANTA FALCONS", "12,0,0,3,18.5") + kTerminator;
+  const std::string old = player_record("7", "KR", "KICKER", "ATLANTA FALCONS", "12,0,0,3,18.5") + kTerminator;
   for (const Case& c : {Case{ENOSPC, "DISK IS FULL, YOU "}, Case{EROFS, "THE DISK IS WRITE PROTECTED"}}) {
     SCOPED_TRACE(c.first_line);
     put_players(old);

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "console/in_place.h"
 #include "console/number.h"
 #include "league/positions.h"
 #include "league/pro_teams.h"
-#include "maintenance/in_place.h"
-#include "maintenance/record_line.h"
 #include "maintenance/stat_reentry.h"
 #include "screens/pro_team_list.h"
+#include "screens/record_line.h"
 
 namespace ffl {
 namespace {
@@ -45,7 +45,7 @@ void draw_menu(Screen& s, const PlayerRecord& player) {
 
 float ask_choice(Console& con) {
   Screen& s = con.screen;
-  set_cursor_shape(s, 1, 31);
+  dialogue_cursor(s);
   locate(s, 18, kMenuCol);
   const Emphasis green(s, kLightGreen);
   return number_entry(con, "NUMBER TO CHANGE 1 TO 5 :", Ask::kNoQuestionMark);
@@ -53,12 +53,8 @@ float ask_choice(Console& con) {
 
 // 0 is taken: it removes the player when the file is written back.
 void change_owner(Console& con, PlayerRecord& player) {
-  ask_in_place(con, {13, 30, 3, " "}, [&](const std::string& line) {
-    const float owner = parse_number(line);
-    if (!(owner >= 0 && owner <= kMaxOwnerNumber)) return false;
-    player.owner = owner;
-    return true;
-  });
+  player.owner =
+      number_in_place(con, {13, 30, 3, " "}, [](float owner) { return owner >= 0 && owner <= kMaxOwnerNumber; });
 }
 
 // A new name where the menu and the record line show the old one.

@@ -7,10 +7,13 @@
 
 #include "testing/harness.h"
 #include "testing/player_records.h"
+#include "testing/screen_rows.h"
 
 namespace ffl {
 namespace {
 
+using testing::blanks;
+using testing::cells;
 using testing::Outcome;
 using testing::player_record;
 using testing::Script;
@@ -28,11 +31,7 @@ const std::string kThree = kQuarterbacks + kRice + kDefense + kTerminator;
 
 constexpr std::string_view kMorePrompt = "DO YOU WANT TO CHANGE MORE  (Y/N)? ";
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-std::string row_from(int col, std::string_view text) {
-  return blanks(col - 1) + std::string(text) + blanks(kCols + 1 - col - static_cast<int>(text.size()));
-}
+std::string row_from(int col, std::string_view text) { return cells({{col, text}}); }
 std::string menu_row(std::string_view text) { return row_from(5, text); }
 
 // Keys that select record n on the browse line.

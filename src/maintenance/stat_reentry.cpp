@@ -2,10 +2,9 @@
 
 #include <chrono>
 #include <span>
-#include <thread>
 
-#include "console/number.h"
-#include "maintenance/in_place.h"
+#include "console/in_place.h"
+#include "league/points.h"
 
 namespace ffl {
 namespace {
@@ -27,24 +26,11 @@ struct Layout {
   std::string_view heading2;
   std::span<const StatField> fields;
   float PlayerRecord::*zeroed;  // the statistic the layout has no use for, or none
-  double (*points)(const PlayerRecord&);
-  bool whole_team;     // blanks its rows before and after, and pauses
-  milliseconds pause;  // the points stay in view this long
+  ScoringFamily family;         // whose formula scores it; the ranges above are the layout's own
+  bool whole_team;              // blanks its rows before and after, and pauses
+  milliseconds pause;           // the points stay in view this long
   int points_col;
 };
-
-// Sums taken wide and rounded once when stored, as the weekly scoring does.
-double passing_points(const PlayerRecord& p) {
-  return (double{p.pass_rec_yards} + p.rushing_yards) + 10.0 * p.touchdowns - 3.0 * p.int_fumbles;
-}
-double defense_points(const PlayerRecord& p) {
-  return 10.0 * p.touchdowns + p.rushing_yards + 3.0 * p.int_fumbles;
-}
-// A kicker's field goals stand in the passing/receiving column, his extra points
-// in the touchdowns column.
-double kicking_points(const PlayerRecord& p) {
-  return 5.0 * p.pass_rec_yards + p.rushing_yards + 3.0 * p.touchdowns;
-}
 
 constexpr StatField kQuarterbackFields[] = {
     {4, &PlayerRecord::rushing_yards, -200, 4000},
@@ -74,7 +60,7 @@ const Layout& layout_of(ReentryLayout which) {
                                    " RUSH    PASS    TDS    FMBLS        TOTALS",
                                    kQuarterbackFields,
                                    nullptr,
-                                   passing_points,
+                                   ScoringFamily::kQuarterback,
                                    true,
                                    milliseconds(750),
                                    39};
@@ -82,7 +68,7 @@ const Layout& layout_of(ReentryLayout which) {
                                " FMBLS   YRDS     TDS                TOTALS",
                                kDefenseFields,
                                &PlayerRecord::pass_rec_yards,
-                               defense_points,
+                               ScoringFamily::kDefense,
                                true,
                                milliseconds(300),
                                39};
@@ -90,7 +76,7 @@ const Layout& layout_of(ReentryLayout which) {
                                " FGS    YRDS     PTS                 TOTALS",
                                kKickingFields,
                                &PlayerRecord::int_fumbles,
-                               kicking_points,
+                               ScoringFamily::kKicking,
                                true,
                                milliseconds(750),
                                39};
@@ -98,7 +84,7 @@ const Layout& layout_of(ReentryLayout which) {
                                         "   RUSH   RECS   TDS     FMBLS        TOTALS",
                                         kRushingReceivingFields,
                                         nullptr,
-                                        passing_points,
+                                        ScoringFamily::kRushingReceiving,
                                         false,
                                         milliseconds(0),
                                         40};
@@ -115,12 +101,6 @@ void blank_layout_rows(Screen& s) {
   for (int row = 18; row <= 20; ++row) blank_row(s, row);
 }
 
-// The points in view for a moment; only a real terminal waits.
-void brief_pause(Console& con, milliseconds length) {
-  show_screen(con);
-  if (con.terminal != nullptr) std::this_thread::sleep_for(length);
-}
-
 }  // namespace
 
 void reenter_statistics(Console& con, PlayerRecord& player, ReentryLayout which) {
@@ -131,21 +111,17 @@ void reenter_statistics(Console& con, PlayerRecord& player, ReentryLayout which)
   write_at(s, 19, 1, layout.heading2);
 
   for (const StatField& field : layout.fields) {
-    ask_in_place(con, {kFieldRow, field.col, kFieldWidth, ""}, [&](const std::string& line) {
-      const float value = parse_number(line);
-      if (!(value >= field.low && value <= field.high)) return false;
-      player.*field.value = value;
-      return true;
-    });
+    player.*field.value = number_in_place(con, {kFieldRow, field.col, kFieldWidth, ""},
+                                          [&](float value) { return value >= field.low && value <= field.high; });
   }
   if (layout.zeroed != nullptr) player.*layout.zeroed = 0;
-  player.points = static_cast<float>(layout.points(player));
+  player.points = entry_points(layout.family, values_of(player));
 
   if (!layout.whole_team) blank_field(s, kFieldRow, 33, 3);
   locate(s, kFieldRow, layout.points_col);
   write_number(s, player.points);
   if (layout.whole_team) {
-    brief_pause(con, layout.pause);
+    pause_briefly(con, layout.pause);
     blank_layout_rows(s);
   }
 }

@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "console/in_place.h"
 #include "console/notices.h"
 #include "console/number.h"
-#include "maintenance/in_place.h"
+#include "screens/progress.h"
 #include "session/files.h"
 
 namespace ffl {
@@ -18,7 +19,7 @@ void blank_dialogue_row(Screen& s, int row) { blank_field(s, row, kDialogueCol, 
 
 // Every prompt here stands at column 5 with the tall block cursor.
 void place_prompt(Screen& s, int row) {
-  set_cursor_shape(s, 1, 31);
+  dialogue_cursor(s);
   locate(s, row, kDialogueCol);
 }
 
@@ -104,9 +105,7 @@ void change_loop(Console& con, OwnerRecord& team) {
 void update_owner_file(Session& session) {
   Console& con = session.console;
   Screen& s = con.screen;
-  clear_screen(s);
-  locate(s, 10, 25);
-  write_line(s, "READING FILES");
+  show_progress(s, kReadingFiles);
   const long owner_count = load_owners(session).count;
   if (session.tables.owners[1].team == 0) {
     no_owners_notice(con);
@@ -117,9 +116,7 @@ void update_owner_file(Session& session) {
   show_record(s, team);
   change_loop(con, team);
 
-  clear_screen(s);
-  locate(s, 10, 10);
-  write_line(s, "WRITING TO FILES");
+  show_progress(s, kWritingToFiles);
   // The season points go back exactly as they were read.
   write_owners(session, owner_count);
 }

@@ -7,10 +7,13 @@
 #include <string>
 
 #include "testing/harness.h"
+#include "testing/screen_rows.h"
 
 namespace ffl {
 namespace {
 
+using testing::blanks;
+using testing::cells;
 using testing::Outcome;
 using testing::Script;
 
@@ -26,12 +29,8 @@ const std::string kFiveTeams = kTeam1 + kTeam2 + kTeam3 + kTeam4 + kTeam5 + kTer
 constexpr std::string_view kSearchPrompt = "FANTASY TEAM NUMBER TO SEARCH FOR ";
 constexpr std::string_view kChangePrompt = "NUMBER TO CHANGE 1 TO 4 : ";
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
 // A row holding `text` from column 5 and blanks elsewhere.
-std::string dialogue_row(std::string_view text) {
-  return blanks(4) + std::string(text) + blanks(76 - static_cast<int>(text.size()));
-}
+std::string dialogue_row(std::string_view text) { return cells({{5, text}}); }
 
 bool asks_search(const Screen& s) {
   return s.row == 2 && s.col == 39 && row_text(s, 2) == dialogue_row(kSearchPrompt);

@@ -10,10 +10,12 @@
 #include "league/pro_teams.h"
 #include "testing/harness.h"
 #include "testing/player_records.h"
+#include "testing/screen_rows.h"
 
 namespace ffl {
 namespace {
 
+using testing::blanks;
 using testing::Outcome;
 using testing::player_record;
 using testing::Script;
@@ -32,8 +34,6 @@ const std::string kSix = kQuarterbacks + kRice + kDefense + kKicker + kPayton + 
 
 constexpr std::string_view kBrowsePrompt =
     "<N> NEXT PLAYER  <T> TEAM NEXT <P> PREVIOUS PLAYER,<ENTER> TO SELECT PLAYER ";
-
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 // Row 8 of the browse line for each of the six players, by record number.
 std::string browse_row(int record) {

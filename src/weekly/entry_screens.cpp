@@ -1,28 +1,27 @@
 #include "weekly/entry_screens.h"
 
 #include <chrono>
-#include <thread>
+#include <string>
+
+#include "console/in_place.h"
 
 namespace ffl {
 namespace {
 
 using enum StatSlot;
 
-// Where a value is typed, and how many cells are erased before each ask
-// (0: asked over whatever was typed there before).
+// Where a value is typed, and how many cells are erased before it is first
+// asked (0: asked over whatever stands there).
 struct Field {
   int row, col, blank;
 };
 
+// Asked until the value lies in its range. A refused answer is erased whole,
+// so that no digit of it stands beside the next one.
 float ask_value(Console& con, const Statistic& statistic, Field field) {
-  Screen& s = con.screen;
-  for (;;) {
-    if (field.blank > 0) blank_field(s, field.row, field.col, field.blank);
-    locate(s, field.row, field.col);
-    dialogue_cursor(s);
-    const float value = number_entry(con, "", Ask::kNoQuestionMark, AfterEntry::kStayOnLine);
-    if (in_range(statistic, value)) return value;
-  }
+  dialogue_cursor(con.screen);
+  return number_in_place(con, {field.row, field.col, field.blank, ""},
+                         [&](float value) { return in_range(statistic, value); });
 }
 
 // A total printed over the whole of its place, so that a shorter one leaves
@@ -106,11 +105,8 @@ StatValues enter_lines(Console& con, ScoringFamily family, const LineScreen& scr
   return week;
 }
 
-// Only a person at the terminal needs the time to read the points.
-void pause_briefly(Console& con) {
-  show_screen(con);
-  if (con.terminal != nullptr) std::this_thread::sleep_for(std::chrono::milliseconds(300));
-}
+// How long the points of a quarterback or rushing/receiving entry stay in view.
+constexpr std::chrono::milliseconds kPointsPause{300};
 
 // The quarterback and rushing/receiving screens: one entry of four values.
 constexpr Field kOffenseFields[] = {{20, 4, 3}, {20, 12, 0}, {20, 20, 3}, {20, 27, 3}};
@@ -138,7 +134,7 @@ StatValues enter_offense(Console& con, ScoringFamily family, PlayerRecord& playe
   credit_player(player, week[kPoints], owners, owner_count);
   locate(s, 20, 39);
   write_number(s, week[kPoints]);
-  pause_briefly(con);
+  pause_briefly(con, kPointsPause);
   for (int row : {18, 19, 20}) blank_row(s, row);
   return week;
 }

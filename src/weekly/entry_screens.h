@@ -9,9 +9,6 @@
 
 namespace ffl {
 
-// The tall block cursor of every game-stats prompt but the date.
-inline void dialogue_cursor(Screen& s) { set_cursor_shape(s, 1, 31); }
-
 // Runs the screen of the player's scoring family and credits him and, by
 // the scoring rules, his team; returns the selection's weekly values.
 StatValues enter_statistics(Console& con, PlayerRecord& player, OwnerTable& owners, long owner_count);

@@ -4,48 +4,20 @@
 
 #include "console/notices.h"
 #include "league/weekly_files.h"
+#include "screens/browse_line.h"
+#include "screens/progress.h"
 #include "session/files.h"
-#include "weekly/browse.h"
 #include "weekly/entry_screens.h"
 
 namespace ffl {
 namespace {
 
-constexpr std::string_view kBrowsePrompt =
-    "<N> NEXT PLAYER  <T> TEAM NEXT <P> PREVIOUS PLAYER, ENTER TO SELECT PLAYER ";
-
-// A text cut to the cells it may fill, so that it never runs into the next
-// field or onto the next row.
-void write_cut(Screen& s, int row, int col, std::string_view text, std::size_t width) {
-  write_at(s, row, col, text.substr(0, width));
-}
-
-void show_browse_line(Screen& s, const PlayerRecord& player, bool last) {
-  blank_row(s, 8);
-  write_at(s, 7, 1, "   OWNER #    PLAYER CODE     PLAYER NAME               TEAM NAME");
-  {
-    const Emphasis red(s, kLightRed);
-    locate(s, 8, 6);
-    write_number(s, player.owner);
-    write_cut(s, 8, 20, player.position, 11);
-    write_cut(s, 8, 31, player.name, 21);
-    write_cut(s, 8, 52, player.pro_team, kCols - 51);
-  }
-  if (last) {
-    write_at(s, 2, 25, "LAST RECORD");
-  } else {
-    blank_row(s, 2);
-  }
-  blank_field(s, 10, 75, 3);
-  write_at(s, 11, 1, "<X> EXIT ");
-}
-
-PlayerRecord weekly_record(const PlayerRecord& player, const StatValues& week) {
-  using enum StatSlot;
-  return {player.owner,         player.position,      player.name,      player.pro_team,
-          week[kRushingYards],  week[kPassRecYards], week[kTouchdowns], week[kIntFumbles],
-          week[kPoints]};
-}
+constexpr BrowseLine kBrowseLine{
+    "<N> NEXT PLAYER  <T> TEAM NEXT <P> PREVIOUS PLAYER, ENTER TO SELECT PLAYER ",
+    75,
+    "<X> EXIT ",
+    TeamNextOnLast::kEnds,
+};
 
 // Walks the players until the user leaves; every completed entry is scored,
 // credited and appended to the weekly stats file at once.
@@ -55,11 +27,7 @@ void browse(Session& session, AppendFile& stats, long owner_count, long player_c
   PlayerTable& players = session.tables.players;
   long current = 1;
   for (;;) {
-    show_browse_line(s, players[current], current == player_count);
-    locate(s, 10, 1);
-    dialogue_cursor(s);
-    const BrowseStep step =
-        browse_answer(players, player_count, current, text_entry(con, kBrowsePrompt, Ask::kNoQuestionMark));
+    const BrowseStep step = ask_browse_line(con, players, player_count, current, kBrowseLine);
     if (step.action == BrowseAction::kEnd) return;
     current = step.current;
     if (step.action == BrowseAction::kShow) continue;
@@ -68,7 +36,7 @@ void browse(Session& session, AppendFile& stats, long owner_count, long player_c
     blank_row(s, 11);
     PlayerRecord& player = players[current];
     const StatValues week = enter_statistics(con, player, session.tables.owners, owner_count);
-    append_weekly_stat_record(session.data, stats, weekly_record(player, week));
+    append_weekly_stat_record(session.data, stats, with_values(player, week));
     locate(s, 20, 5);
     if (current == player_count) return;
     dialogue_cursor(s);
@@ -83,8 +51,7 @@ void browse(Session& session, AppendFile& stats, long owner_count, long player_c
 // they were, so that the week reaches teams and players alike or not at all.
 void write_back(Session& session, AppendFile& stats, std::string_view date, long owner_count, long player_count) {
   Console& con = session.console;
-  clear_screen(con.screen);
-  write_at(con.screen, 10, 10, "WRITING TO FILES");
+  show_progress(con.screen, kWritingToFiles);
   show_screen(con);
   close_weekly_stats_file(session.data, stats);
   write_week_results(session.data, date, session.tables.owners, owner_count, session.tables.players, player_count);
@@ -98,10 +65,10 @@ void enter_game_stats(Session& session) {
   Screen& s = con.screen;
   clear_screen(s);
   locate(s, 10, 1);
+  // Asked with the cursor the main menu left; every later prompt has the dialogue cursor.
   const std::string date = text_entry(con, "PLEASE ENTER DATE OF GAME STATS BEING ENTERED :", Ask::kNoQuestionMark);
 
-  clear_screen(s);
-  write_at(s, 10, 25, "READING FILES");
+  show_progress(s, kReadingFiles);
   const long owner_count = load_owners(session).count;
   if (owner_count == 0) {
     no_owners_notice(con);

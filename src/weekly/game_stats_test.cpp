@@ -3,18 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "testing/harness.h"
+#include "testing/screen_rows.h"
 
 namespace ffl {
 namespace {
 
+using testing::cells;
 using testing::Outcome;
 using testing::Script;
 
@@ -47,13 +47,6 @@ std::string totals(std::string_view date, std::string_view ann, std::string_view
 std::string owners(std::string_view ann, std::string_view bob) {
   return "1,\"ANN\",\"555-0101\",\"BEARS\"," + std::string(ann) + "\r\n2,\"BOB\",\"555-0102\",\"LIONS\"," +
          std::string(bob) + "\r\n0,\"\",\"\",\"\",0\r\n";
-}
-
-// An 80-column row holding each text at its column.
-std::string cells(std::initializer_list<std::pair<int, std::string_view>> texts) {
-  std::string row(kCols, ' ');
-  for (const auto& [col, text] : texts) row.replace(static_cast<std::size_t>(col - 1), text.size(), text);
-  return row;
 }
 
 using Rows = std::map<int, std::string>;
@@ -229,13 +222,13 @@ TEST_F(GameStatsTest, KickingScreenAsksARefusedExtraPointsValueAgain) {
   expect_screen(out.waits[8], screen);
   expect_cursor(out.waits[8], 16, 3);
 
-  // 1001 is refused: three columns of the field are blanked and it is asked again.
-  screen[16] = cells({{3, "0"}, {11, "0"}, {23, "1"}});
+  // 1001 is refused: erased whole, so no digit of it is left beside the next answer.
+  screen[16] = cells({{3, "0"}, {11, "0"}});
   screen[18] = cells({{3, " 1 "}, {10, " 42 "}, {19, " 0 "}, {39, " 47 "}, {47, title}});
   expect_screen(out.waits[11], screen);
   expect_cursor(out.waits[11], 16, 20);
 
-  screen[16] = cells({{3, "0"}, {11, "0"}, {20, "3"}, {23, "1"}, {39, " 9 "}});
+  screen[16] = cells({{3, "0"}, {11, "0"}, {20, "3"}, {39, " 9 "}});
   screen[18] = cells({{3, " 1 "}, {10, " 42 "}, {19, " 3 "}, {39, " 56 "}, {47, title}});
   screen[19] = cells({{5, "ANOTHER F/G OR XTRA PT (Y/N) ? "}});
   expect_screen(out.waits[12], screen);
@@ -327,7 +320,12 @@ TEST_F(GameStatsTest, BoundsAreAcceptedAndValuesBeyondThemAskedAgainInPlace) {
     const Outcome out = run(script);
     EXPECT_FALSE(out.ran_out_of_keys);
     int asked = 0;
-    for (const Screen& s : out.waits) asked += s.row == c.row && s.col == c.col ? 1 : 0;
+    for (const Screen& s : out.waits) {
+      if (s.row != c.row || s.col != c.col) continue;
+      ++asked;
+      // Asked on a clear field every time: a refused answer is erased whole.
+      EXPECT_EQ(text_at(s, c.row, c.col, 5), "     ") << asked;
+    }
     EXPECT_EQ(asked, c.asked);
     EXPECT_EQ(file("FBSTATS.TMP"), c.player + c.week + "\r\n");
   }

@@ -11,28 +11,6 @@ namespace {
 using enum StatSlot;
 using F = ScoringFamily;
 
-TEST(Scoring, FamilyByCodeThenName) {
-  const struct {
-    const char* position;
-    const char* name;
-    F family;
-  } cases[] = {
-      {"DF", "DEFENSE", F::kDefense},
-      {"DF", "DICK BUTKUS", F::kRushingReceiving},
-      {"DF", "defense", F::kRushingReceiving},
-      {"df", "DEFENSE", F::kRushingReceiving},
-      {"KR", "KICKER", F::kKicking},
-      {"KR", "DEFENSE", F::kKicking},
-      {"QB", "QUARTERBACKS", F::kQuarterback},
-      {"qb", "QUARTERBACKS", F::kRushingReceiving},
-      {"WR", "JERRY RICE", F::kRushingReceiving},
-      {"RB", "ROGER CRAIG", F::kRushingReceiving},
-      {"IR", "BO JACKSON", F::kRushingReceiving},
-      {"", "", F::kRushingReceiving},
-  };
-  for (const auto& c : cases) EXPECT_EQ(scoring_family(c.position, c.name), c.family) << c.position << " " << c.name;
-}
-
 TEST(Scoring, RangesIncludeTheirBounds) {
   const struct {
     F family;

@@ -1,4 +1,4 @@
-#include "weekly/browse.h"
+#include "screens/browse_line.h"
 
 #include <gtest/gtest.h>
 
@@ -37,18 +37,33 @@ TEST(Browse, AnswersMoveSelectOrEnd) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.current << " '" << c.answer << "'");
-    const BrowseStep step = browse_answer(*five, 5, c.current, c.answer);
+    const BrowseStep step = browse_answer(*five, 5, c.current, c.answer, TeamNextOnLast::kEnds);
     EXPECT_EQ(step.action, c.action);
     EXPECT_EQ(step.current, c.next);
   }
 }
 
+TEST(Browse, TeamNextOnTheLastEndsOrStays) {
+  const auto two = players_of({"N.Y. JETS", "N.Y. JETS"});
+  for (const char* answer : {"T", "t"}) {
+    SCOPED_TRACE(answer);
+    const BrowseStep ends = browse_answer(*two, 2, 2, answer, TeamNextOnLast::kEnds);
+    EXPECT_EQ(ends.action, kEnd);
+    EXPECT_EQ(ends.current, 2);
+    const BrowseStep stays = browse_answer(*two, 2, 2, answer, TeamNextOnLast::kStays);
+    EXPECT_EQ(stays.action, kShow);
+    EXPECT_EQ(stays.current, 2);
+    // One before the last, T stops on it.
+    EXPECT_EQ(browse_answer(*two, 2, 1, answer, TeamNextOnLast::kStays).current, 2);
+  }
+}
+
 TEST(Browse, OnePlayerIsFirstAndLast) {
   const auto one = players_of({"N.Y. JETS"});
-  EXPECT_EQ(browse_answer(*one, 1, 1, "N").action, kShow);
-  EXPECT_EQ(browse_answer(*one, 1, 1, "N").current, 1);
-  EXPECT_EQ(browse_answer(*one, 1, 1, "P").current, 1);
-  EXPECT_EQ(browse_answer(*one, 1, 1, "T").action, kEnd);
+  EXPECT_EQ(browse_answer(*one, 1, 1, "N", TeamNextOnLast::kEnds).action, kShow);
+  EXPECT_EQ(browse_answer(*one, 1, 1, "N", TeamNextOnLast::kEnds).current, 1);
+  EXPECT_EQ(browse_answer(*one, 1, 1, "P", TeamNextOnLast::kEnds).current, 1);
+  EXPECT_EQ(browse_answer(*one, 1, 1, "T", TeamNextOnLast::kEnds).action, kEnd);
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 #pragma once
-// Values corrected where they stand on a screen: the short in-place entries
-// of the player change menu (a field blanked, the prompt and the typed line on
-// it, the cursor left on the row) and the values shown beside a menu.
+// Values typed or corrected where they stand on a screen: the short in-place
+// entries of the statistics screens and the player change menu (a field
+// blanked, the prompt and the typed line on it, the cursor left on the row),
+// and the values shown beside a menu.
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "console/keyboard.h"
+#include "console/number.h"
 
 namespace ffl {
 
@@ -21,7 +23,7 @@ inline void blank_value(Screen& s, int row, int col, int width, std::string_view
 struct InPlaceField {
   int row;
   int col;
-  int width;  // blanked before each asking
+  int width;  // blanked before each asking; 0 asks over what stands there
   std::string_view prompt;
 };
 
@@ -39,6 +41,17 @@ void ask_in_place(Console& con, const InPlaceField& field, Take take) {
     if (take(line)) return;
     written = std::max(written, field.prompt.size() + line.size());
   }
+}
+
+// A number asked in place until `accept(value)` takes it, compared as typed.
+template <typename Accept>
+float number_in_place(Console& con, const InPlaceField& field, Accept accept) {
+  float value = 0;
+  ask_in_place(con, field, [&](const std::string& line) {
+    value = parse_number(line);
+    return accept(value);
+  });
+  return value;
 }
 
 }  // namespace ffl

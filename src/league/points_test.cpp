@@ -1,0 +1,77 @@
+#include "league/points.h"
+
+#include <gtest/gtest.h>
+
+namespace ffl {
+namespace {
+
+using F = ScoringFamily;
+
+TEST(Points, FamilyByCodeThenName) {
+  const struct {
+    const char* position;
+    const char* name;
+    F family;
+  } cases[] = {
+      {"DF", "DEFENSE", F::kDefense},
+      {"DF", "DICK BUTKUS", F::kRushingReceiving},
+      {"DF", "defense", F::kRushingReceiving},
+      {"df", "DEFENSE", F::kRushingReceiving},
+      {"KR", "KICKER", F::kKicking},
+      {"KR", "DEFENSE", F::kKicking},
+      {"QB", "QUARTERBACKS", F::kQuarterback},
+      {"qb", "QUARTERBACKS", F::kRushingReceiving},
+      {"WR", "JERRY RICE", F::kRushingReceiving},
+      {"RB", "ROGER CRAIG", F::kRushingReceiving},
+      {"IR", "BO JACKSON", F::kRushingReceiving},
+      {"", "", F::kRushingReceiving},
+  };
+  for (const auto& c : cases) EXPECT_EQ(scoring_family(c.position, c.name), c.family) << c.position << " " << c.name;
+}
+
+// Slots 1 to 4 by family: yards 1 each, touchdowns 10 (a kicker's extra points
+// 3), a kicker's field goals 5, takeaways 3 for the defense and -3 against an
+// offensive player; a defense's slot 2 and a kicker's slot 4 count nothing.
+// Slot 5, the points a record already holds, never counts.
+TEST(Points, EachSlotsWeightByFamily) {
+  const struct {
+    F family;
+    float weights[4];
+  } cases[] = {
+      {F::kQuarterback, {1, 1, 10, -3}},
+      {F::kRushingReceiving, {1, 1, 10, -3}},
+      {F::kDefense, {1, 0, 10, 3}},
+      {F::kKicking, {1, 5, 3, 0}},
+  };
+  for (const auto& c : cases) {
+    for (std::size_t slot = 0; slot < 4; ++slot) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(c.family) << " slot " << slot + 1);
+      StatValues one{};
+      one.by_slot[slot] = 1;
+      one.by_slot[4] = 100;
+      EXPECT_EQ(entry_points(c.family, one), c.weights[slot]);
+    }
+  }
+}
+
+TEST(Points, WholeLines) {
+  const struct {
+    F family;
+    StatValues line;
+    float points;
+  } cases[] = {
+      {F::kQuarterback, {{25, 280, 3, 2, 0}}, 329},
+      {F::kRushingReceiving, {{0, 112, 1, 1, 0}}, 119},
+      {F::kDefense, {{35, 0, 1, 1, 0}}, 48},
+      {F::kKicking, {{42, 1, 0, 0, 0}}, 47},
+      // A whole season's values, as the statistics re-entry scores them.
+      {F::kQuarterback, {{300, 3000, 20, 10, 2679}}, 3470},
+      {F::kDefense, {{150, 0, 3, 10, 7}}, 210},
+      {F::kKicking, {{800, 20, 30, 0, 560.5f}}, 990},
+      {F::kRushingReceiving, {{-12.5f, 0, 0, 0.5f, 0}}, -14},
+  };
+  for (const auto& c : cases) EXPECT_EQ(entry_points(c.family, c.line), c.points) << c.points;
+}
+
+}  // namespace
+}  // namespace ffl
