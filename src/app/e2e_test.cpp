@@ -323,14 +323,15 @@ TEST_F(Program, AnyKeyLeadsToTheMainMenu) {
   EXPECT_EQ(p.trimmed(2), "          MAIN MENU");
   EXPECT_EQ(p.colour(2, 11).fg, kYellow);
   EXPECT_EQ(p.text(14, 10, 24), "ENTER SELECTION NUMBER: ");
-  for (int col = 10; col < 34; ++col) {
+  for (int col = 10; col < 33; ++col) {
     EXPECT_EQ(p.colour(14, col).fg, kLightRed) << "col " << col;
     EXPECT_EQ(p.colour(14, col).bg, kBlueBg) << "col " << col;
   }
-  // The first clearing of the menu turns the whole screen blue.
-  EXPECT_EQ(p.colour(1, 1).bg, kBlueBg);
-  EXPECT_EQ(p.colour(25, 80).bg, kBlueBg);
-  EXPECT_EQ(p.colour(16, 40).bg, kBlueBg);
+  // The first clearing of the menu turns the whole screen blue. tmux reports
+  // the colours of an erased cell only where text follows it on its row.
+  EXPECT_EQ(p.colour(2, 1).bg, kBlueBg);
+  EXPECT_EQ(p.colour(12, 9).bg, kBlueBg);
+  EXPECT_EQ(p.colour(14, 1).bg, kBlueBg);
 }
 
 TEST_F(Program, RefusedEntriesRedrawTheMenuAndNineEndsWithStatusZero) {
@@ -546,7 +547,7 @@ TEST_F(Program, TooSmallWindowShowsANoticeAndDropsKeys) {
   // Drawn again in full, with the entry as it was before the window shrank.
   EXPECT_EQ(p.trimmed(14), kEmptyEntryRow + " 4");
   EXPECT_EQ(p.text(12, 10, 9), "9.  END  ");
-  EXPECT_EQ(p.colour(25, 80).bg, kBlueBg);
+  EXPECT_EQ(p.colour(14, 1).bg, kBlueBg);
   EXPECT_FALSE(p.shows("PLEASE MAKE"));
   key("BSpace");
   type("9");
@@ -575,7 +576,7 @@ TEST_F(Program, CtrlZStopsAndFgRedrawsThenCtrlCEnds) {
   ASSERT_TRUE(wait_for([](const Pane& q) { return q.shows("MAIN MENU"); }, &p));
   EXPECT_EQ(p.trimmed(14), kEmptyEntryRow + " 12");
   EXPECT_EQ(p.text(4, 10, 11), "1. NEW YEAR");
-  EXPECT_EQ(p.colour(1, 1).bg, kBlueBg);
+  EXPECT_EQ(p.colour(4, 1).bg, kBlueBg);
   key("C-c");
   // An interrupted job ends the shell's command line; ask for its status.
   ASSERT_TRUE(
@@ -587,22 +588,29 @@ TEST_F(Program, CtrlZStopsAndFgRedrawsThenCtrlCEnds) {
   EXPECT_TRUE(folder_is_empty());
 }
 
-TEST_F(Program, KeyInLineEntrySendsOnlyAFewBytes) {
-  // Output to a file: the frames of a run that ends at the menu, and of one
-  // that types one digit there before its input ends.
-  const std::string prog = "cd " + quote(folder.string()) + " && printf %s ";
-  const std::string tail = " | timeout 10 " + quote(kBinary) + " > ";
-  ASSERT_EQ(run(prog + quote(" ") + tail + quote((base / "menu.out").string())).status, 0);
-  ASSERT_EQ(run(prog + quote(" 1") + tail + quote((base / "digit.out").string())).status, 0);
-  const std::string menu = read_file(base / "menu.out");
-  const std::string digit = read_file(base / "digit.out");
-  // Two whole screens of 2000 cells first.
-  ASSERT_GT(menu.size(), 4000u);
-  ASSERT_GT(digit.size(), menu.size());
-  EXPECT_EQ(digit.substr(0, menu.size()), menu);
-  const std::string frame = digit.substr(menu.size());
-  EXPECT_LE(frame.size(), 16u) << frame;
-  EXPECT_EQ(frame.back(), '1');
+TEST_F(Program, KeysInLineEntrySendOnlyTheirEcho) {
+  start_wrapped();
+  ASSERT_TRUE(reach_menu());
+  // Everything the program writes from here on goes to a file as well.
+  const fs::path sent = base / "sent.out";
+  ASSERT_EQ(run(tmux("pipe-pane -O " + quote("cat > " + quote(sent.string())))).status, 0);
+  const auto sent_is = [&](const std::string& want) {
+    const auto give_up = Clock::now() + kPatience;
+    while (read_file(sent).size() < want.size() && Clock::now() < give_up) {
+      std::this_thread::sleep_for(20ms);
+    }
+    return read_file(sent) == want;
+  };
+  type("1");
+  ASSERT_TRUE(wait_for_text("NUMBER: 1"));
+  EXPECT_TRUE(sent_is("1")) << read_file(sent);
+  // Back, a blank, back again.
+  key("BSpace");
+  EXPECT_TRUE(sent_is("1\b \b")) << read_file(sent);
+  run(tmux("pipe-pane"));
+  type("9");
+  key("Enter");
+  ASSERT_TRUE(wait_for_text("EXIT=0"));
   EXPECT_TRUE(folder_is_empty());
 }
 

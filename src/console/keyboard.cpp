@@ -63,6 +63,7 @@ void pause_briefly(Console& con, std::chrono::milliseconds length) {
 }
 
 int read_key(Console& con) {
+  if (con.key_frames != nullptr) con.key_frames->push_back(con.screen);
   // The terminal brings the screen up to date itself before it waits.
   if (con.terminal != nullptr) return wait_key(*con.terminal, con.screen);
   if (con.script.empty()) throw EndOfInput{};

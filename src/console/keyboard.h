@@ -19,6 +19,9 @@ struct Console {
   std::deque<int> script;        // test keys, taken one per key press
   std::vector<Screen>* waits = nullptr;  // when set, the screen at every wait for input
   std::vector<Screen>* shown = nullptr;  // when set, every screen sent before slow work
+  // When set, the screen before every key read: the frames a typist who
+  // waits for each one would see.
+  std::vector<Screen>* key_frames = nullptr;
 };
 
 // Sends the screen to the terminal now, not at the next key wait: before a

@@ -1,13 +1,22 @@
 #include "console/render.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace ffl {
 namespace {
 
+// Rows are compared as bytes before any cell is looked at.
+static_assert(sizeof(Cell) == 3, "a cell must have no padding");
+
 // PC palette order (black, blue, green, cyan, red, magenta, brown, grey) in
 // ANSI colour numbers, which run black, red, green, yellow, blue, ...
 constexpr int kAnsiOrder[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr char kEsc = '\x1b';
+
+using Row = std::array<Cell, kCols>;
+using Marks = std::bitset<kCols>;
 
 // Cell contents are printable already; a stray byte must still never reach
 // the terminal as a control.
@@ -16,43 +25,337 @@ char safe(char ch) {
   return c >= 0x20 && c < 0x7f ? ch : '?';
 }
 
+bool is_blank(const Cell& c) { return c.ch == ' '; }
+
+// A blank's foreground cannot be seen, so it need not be sent.
+bool looks_same(const Cell& have, const Cell& want) {
+  return have.ch == want.ch && have.bg == want.bg && (have.fg == want.fg || is_blank(want));
+}
+
+int digits(int n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
+
+// ESC [ n <final>, with a count of 1 left out.
+int csi_length(int n) { return 3 + (n == 1 ? 0 : digits(n)); }
+
+void put_number(std::string& out, int n) {
+  char buf[4];
+  int len = 0;
+  do {
+    buf[len++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n > 0);
+  while (len > 0) out += buf[--len];
+}
+
+void put_csi(std::string& out, int n, char final) {
+  out += kEsc;
+  out += '[';
+  if (n != 1) put_number(out, n);
+  out += final;
+}
+
+// The ways along a row, each sent only where it is the shortest.
+enum class Along { kStay, kReturn, kBackspaces, kBack, kForward, kColumn, kReturnForward };
+
+struct Horizontal {
+  Along how = Along::kStay;
+  int cost = 0;
+};
+
+Horizontal horizontal(int from, int to) {
+  if (from == to) return {};
+  Horizontal best{Along::kColumn, csi_length(to)};
+  const auto consider = [&best](Along how, int cost) {
+    if (cost < best.cost) best = {how, cost};
+  };
+  if (to == 1) consider(Along::kReturn, 1);
+  if (to < from) {
+    consider(Along::kBackspaces, from - to);
+    consider(Along::kBack, csi_length(from - to));
+  } else {
+    consider(Along::kForward, csi_length(to - from));
+  }
+  if (to > 1) consider(Along::kReturnForward, 1 + csi_length(to - 1));
+  return best;
+}
+
+void put_horizontal(std::string& out, Horizontal h, int from, int to) {
+  switch (h.how) {
+    case Along::kStay: break;
+    case Along::kReturn: out += '\r'; break;
+    case Along::kBackspaces: out.append(static_cast<std::size_t>(from - to), '\b'); break;
+    case Along::kBack: put_csi(out, from - to, 'D'); break;
+    case Along::kForward: put_csi(out, to - from, 'C'); break;
+    case Along::kColumn: put_csi(out, to, 'G'); break;
+    case Along::kReturnForward:
+      out += '\r';
+      put_csi(out, to - 1, 'C');
+      break;
+  }
+}
+
+// An absolute move; or up, down or to a row, then along it; or line feeds,
+// which are only sent from column 1 so that a terminal adding a carriage
+// return to each one still lands in the same place.
+enum class Way { kAbsolute, kVertical, kLineFeeds };
+
+struct Move {
+  Way way = Way::kAbsolute;
+  int cost = 0;
+  Horizontal along;
+};
+
+int absolute_length(int row, int col) {
+  if (col == 1) return 3 + (row == 1 ? 0 : digits(row));
+  return 4 + digits(row) + digits(col);
+}
+
+int vertical_length(int from, int to) {
+  if (from == to) return 0;
+  return std::min(csi_length(std::abs(to - from)), csi_length(to));
+}
+
+// The shortest way from (r0, c0) to (r, c); r0 is 0 when the cursor is not known.
+Move plan_move(int r0, int c0, int r, int c) {
+  Move best{Way::kAbsolute, absolute_length(r, c), {}};
+  if (r0 == 0) return best;
+  const Horizontal h = horizontal(c0, c);
+  if (const int cost = vertical_length(r0, r) + h.cost; cost < best.cost) best = {Way::kVertical, cost, h};
+  if (r > r0) {
+    const Horizontal from_start = horizontal(1, c);
+    const int cost = (c0 != 1 ? 1 : 0) + (r - r0) + from_start.cost;
+    if (cost < best.cost) best = {Way::kLineFeeds, cost, from_start};
+  }
+  return best;
+}
+
 // A frame being built, with what the terminal will know once it gets there.
 struct Out {
-  std::string bytes;
+  std::string& bytes;
   Pen& pen;
   int row = 0;  // terminal cursor; 0 when not known
   int col = 0;
 };
 
-void move_to(Out& o, int row, int col) {
-  if (o.row == row && o.col == col) return;
-  o.bytes += "\x1b[" + std::to_string(row) + ';' + std::to_string(col) + 'H';
-  o.row = row;
-  o.col = col;
-}
-
-void use_colours(Out& o, int fg, int bg) {
-  std::string params;
-  if (o.pen.fg != fg) params = std::to_string(ansi_foreground(fg));
-  if (o.pen.bg != bg) {
-    if (!params.empty()) params += ';';
-    params += std::to_string(ansi_background(bg));
+void put_move(Out& o, const Move& m, int r, int c) {
+  switch (m.way) {
+    case Way::kAbsolute:
+      o.bytes += kEsc;
+      o.bytes += '[';
+      if (r != 1 || c != 1) put_number(o.bytes, r);
+      if (c != 1) {
+        o.bytes += ';';
+        put_number(o.bytes, c);
+      }
+      o.bytes += 'H';
+      break;
+    case Way::kVertical:
+      if (r != o.row) {
+        const int n = std::abs(r - o.row);
+        if (csi_length(n) <= csi_length(r)) {
+          put_csi(o.bytes, n, r > o.row ? 'B' : 'A');
+        } else {
+          put_csi(o.bytes, r, 'd');
+        }
+      }
+      put_horizontal(o.bytes, m.along, o.col, c);
+      break;
+    case Way::kLineFeeds:
+      if (o.col != 1) o.bytes += '\r';
+      o.bytes.append(static_cast<std::size_t>(r - o.row), '\n');
+      put_horizontal(o.bytes, m.along, 1, c);
+      break;
   }
-  if (params.empty()) return;
-  o.bytes += "\x1b[" + params + 'm';
-  o.pen = Pen{fg, bg};
+  o.row = r;
+  o.col = c;
 }
 
-void put_cell(Out& o, int row, int col, const Cell& cell) {
-  move_to(o, row, col);
-  use_colours(o, cell.fg & 15, cell.bg & 15);
-  o.bytes += safe(cell.ch);
-  if (col < kCols) {
-    o.col = col + 1;
-  } else {
-    // The terminal now waits to wrap; never rely on where it would go.
-    o.row = 0;
-    o.col = 0;
+void move_to(Out& o, int r, int c) {
+  if (o.row == r && o.col == c) return;
+  put_move(o, plan_move(o.row, o.col, r, c), r, c);
+}
+
+// Sets the colours that differ; -1 leaves one as it is.
+void use_pen(Out& o, int fg, int bg) {
+  const bool set_fg = fg >= 0 && o.pen.fg != fg;
+  const bool set_bg = bg >= 0 && o.pen.bg != bg;
+  if (!set_fg && !set_bg) return;
+  o.bytes += kEsc;
+  o.bytes += '[';
+  if (set_fg) put_number(o.bytes, ansi_foreground(fg));
+  if (set_fg && set_bg) o.bytes += ';';
+  if (set_bg) put_number(o.bytes, ansi_background(bg));
+  o.bytes += 'm';
+  if (set_fg) o.pen.fg = fg;
+  if (set_bg) o.pen.bg = bg;
+}
+
+// The part of the display one row's work touches.
+struct RowWork {
+  Out& o;
+  int r;
+  Row& shown;
+  Marks& stale;
+  const Row& next;
+
+  const Cell& want(int c) const { return next[static_cast<std::size_t>(c - 1)]; }
+
+  // The terminal now holds the wanted cell drawn in foreground `fg`.
+  void settle(int c, int fg) {
+    shown[static_cast<std::size_t>(c - 1)] = want(c);
+    stale[static_cast<std::size_t>(c - 1)] = fg != want(c).fg;
+  }
+
+  // After a character in column c. Past column 80 terminals differ, so the
+  // cursor counts as lost there.
+  void advance(int c) {
+    if (c < kCols) {
+      o.col = c + 1;
+    } else {
+      o.row = 0;
+      o.col = 0;
+    }
+  }
+
+  void write_cell(int c, int fg) {
+    o.bytes += safe(want(c).ch);
+    settle(c, fg);
+    advance(c);
+  }
+
+  // Cells [from, to) can be written again in the pen as it stands.
+  bool can_rewrite(int from, int to) const {
+    if (o.pen.bg < 0) return false;
+    for (int g = from; g < to; ++g) {
+      const Cell& w = want(g);
+      if (w.bg != o.pen.bg || (!is_blank(w) && w.fg != o.pen.fg)) return false;
+    }
+    return true;
+  }
+
+  // Bytes to get from (row, col) to column c of this row.
+  int reach_cost(int row, int col, int c) const {
+    const int cost = plan_move(row, col, r, c).cost;
+    if (row == r && col >= 1 && col < c && c - col < cost && can_rewrite(col, c)) return c - col;
+    return cost;
+  }
+
+  // To column c: over a short stretch of unchanged cells by writing them
+  // again, otherwise by the shortest move.
+  void reach(int c) {
+    if (o.row == r && o.col >= 1 && o.col < c && c - o.col < plan_move(o.row, o.col, r, c).cost &&
+        can_rewrite(o.col, c)) {
+      for (int g = o.col; g < c; ++g) write_cell(g, o.pen.fg);
+      return;
+    }
+    move_to(o, r, c);
+  }
+};
+
+// The cells of the row that look different, and the start of its blank tail
+// in one background (kCols + 1 when the last cell is not blank).
+struct RowPlan {
+  Marks dirty;
+  int tail = kCols + 1;
+};
+
+RowPlan plan_row(RowWork& w) {
+  RowPlan p;
+  for (int c = 1; c <= kCols; ++c) {
+    const Cell& have = w.shown[static_cast<std::size_t>(c - 1)];
+    const Cell& want = w.want(c);
+    if (!looks_same(have, want)) {
+      p.dirty.set(static_cast<std::size_t>(c - 1));
+    } else if (have.fg != want.fg) {
+      // A blank left in its old foreground.
+      w.stale.set(static_cast<std::size_t>(c - 1));
+      w.shown[static_cast<std::size_t>(c - 1)] = want;
+    }
+  }
+  const Cell& last = w.want(kCols);
+  if (is_blank(last)) {
+    p.tail = kCols;
+    while (p.tail > 1 && is_blank(w.want(p.tail - 1)) && w.want(p.tail - 1).bg == last.bg) --p.tail;
+  }
+  return p;
+}
+
+int next_dirty(const Marks& dirty, int from) {
+  for (int c = from; c <= kCols; ++c) {
+    if (dirty[static_cast<std::size_t>(c - 1)]) return c;
+  }
+  return kCols + 1;
+}
+
+enum class Blanking { kSpaces, kEraseChars, kEraseLine };
+
+// Blanks from column c (blank in the pen's background) up to the last
+// changed one of the run, by the cheapest of spaces, erase-characters and,
+// where the rest of the row is that blank, erase-to-end-of-line.
+// Returns the next changed column.
+int blank_run(RowWork& w, const RowPlan& p, int c, bool line_erase_ok) {
+  const int bg = w.want(c).bg;
+  int end = c;
+  while (end < kCols && is_blank(w.want(end + 1)) && w.want(end + 1).bg == bg) ++end;
+  int last = c;
+  for (int g = c; g <= end; ++g) {
+    if (p.dirty[static_cast<std::size_t>(g - 1)]) last = g;
+  }
+  const int n = last - c + 1;
+  const int after = next_dirty(p.dirty, last + 1);
+
+  // Setting the next text's foreground with this background costs less
+  // than a second sequence.
+  int fg = -1;
+  if (w.o.pen.bg != bg && after <= kCols && !is_blank(w.want(after)) && w.want(after).bg == bg) {
+    fg = w.want(after).fg;
+  }
+  use_pen(w.o, fg, bg);
+
+  int spaces = n;
+  int erase = csi_length(n);
+  if (after <= kCols) {
+    spaces += last < kCols ? w.reach_cost(w.r, last + 1, after) : w.reach_cost(0, 0, after);
+    erase += w.reach_cost(w.r, c, after);
+  } else if (last == kCols) {
+    // Spaces up to column 80 lose the cursor, which costs a long move later.
+    spaces += 2;
+  }
+  Blanking how = erase < spaces ? Blanking::kEraseChars : Blanking::kSpaces;
+  if (line_erase_ok && c >= p.tail && 3 < std::min(spaces, erase)) how = Blanking::kEraseLine;
+
+  switch (how) {
+    case Blanking::kSpaces:
+      for (int g = c; g <= last; ++g) w.write_cell(g, w.o.pen.fg);
+      break;
+    case Blanking::kEraseChars:
+      put_csi(w.o.bytes, n, 'X');
+      for (int g = c; g <= last; ++g) w.settle(g, w.o.pen.fg);
+      break;
+    case Blanking::kEraseLine:
+      w.o.bytes += "\x1b[K";
+      for (int g = c; g <= kCols; ++g) w.settle(g, w.o.pen.fg);
+      return kCols + 1;
+  }
+  return after;
+}
+
+// Brings one row of the terminal from what it shows to the wanted row.
+// Erasing to the end of the line also erases whatever border lies beyond
+// column 80, so it is used only in that colour or with no border.
+void encode_row(RowWork w, bool fits_exactly, int border) {
+  const RowPlan p = plan_row(w);
+  const bool line_erase_ok = p.tail <= kCols && (fits_exactly || w.want(kCols).bg == border);
+  for (int c = next_dirty(p.dirty, 1); c <= kCols;) {
+    w.reach(c);
+    const Cell& want = w.want(c);
+    if (is_blank(want)) {
+      c = blank_run(w, p, c, line_erase_ok && c >= p.tail);
+    } else {
+      use_pen(w.o, want.fg, want.bg);
+      w.write_cell(c, want.fg);
+      c = next_dirty(p.dirty, c + 1);
+    }
   }
 }
 
@@ -63,28 +366,113 @@ bool block_cursor(const Screen& s) {
   return span < 0 || span >= 3;
 }
 
-void place_cursor(Out& o, const Screen* previous, const Screen& next) {
-  // A pending wrap shows the cursor on the last column.
-  move_to(o, std::clamp(next.row, 1, kRows), std::clamp(next.col, 1, kCols));
-  if (previous == nullptr || previous->cursor_visible != next.cursor_visible) {
+int cursor_row(const Screen& s) { return std::clamp(s.row, 1, kRows); }
+// A pending wrap shows the cursor on the last column.
+int cursor_col(const Screen& s) { return std::clamp(s.col, 1, kCols); }
+
+RowWork row_work(Out& o, Display& d, const Screen& next, int r) {
+  const auto i = static_cast<std::size_t>(r - 1);
+  return RowWork{o, r, d.shown.cells[i], d.stale[i], next.cells[i]};
+}
+
+void place_cursor(Out& o, Display& d, const Screen& next, bool fresh) {
+  const int r = cursor_row(next);
+  const int c = cursor_col(next);
+  if (next.cursor_visible) {
+    // A block cursor shows the foreground of the blank it stands on.
+    if (d.stale[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]) {
+      RowWork w = row_work(o, d, next, r);
+      w.reach(c);
+      use_pen(o, w.want(c).fg, w.want(c).bg);
+      w.write_cell(c, w.want(c).fg);
+    }
+    // The echo of the next key then needs no colours of its own.
+    use_pen(o, next.fg & 15, next.bg & 15);
+  }
+  move_to(o, r, c);
+  if (fresh || d.shown.cursor_visible != next.cursor_visible) {
     o.bytes += next.cursor_visible ? "\x1b[?25h" : "\x1b[?25l";
   }
-  if (previous == nullptr || block_cursor(*previous) != block_cursor(next)) {
+  if (fresh || block_cursor(d.shown) != block_cursor(next)) {
     o.bytes += block_cursor(next) ? "\x1b[2 q" : "\x1b[4 q";
   }
 }
 
-std::string full_redraw(const Screen& next, Pen& pen) {
-  Out o{"", pen};
-  // Erasing takes the current background, which paints the area around the
-  // screen in the border colour.
-  o.bytes = "\x1b[0;" + std::to_string(ansi_background(next.border & 15)) + "m\x1b[2J";
-  pen = Pen{-1, next.border & 15};
+// The cells are right already; the rest of the screen's state follows.
+void settle_screen(Display& d, const Screen& next) {
+  Screen& s = d.shown;
+  s.row = next.row;
+  s.col = next.col;
+  s.fg = next.fg;
+  s.bg = next.bg;
+  s.border = next.border;
+  s.cursor_visible = next.cursor_visible;
+  s.cursor_top = next.cursor_top;
+  s.cursor_bottom = next.cursor_bottom;
+  d.known = true;
+}
+
+bool same_row(const Row& a, const Row& b) { return std::memcmp(a.data(), b.data(), sizeof(Row)) == 0; }
+
+bool unchanged(const Display& d, const Screen& next) {
+  const Screen& s = d.shown;
+  return std::memcmp(s.cells.data(), next.cells.data(), sizeof s.cells) == 0 &&
+         cursor_row(s) == cursor_row(next) && cursor_col(s) == cursor_col(next) &&
+         s.cursor_visible == next.cursor_visible && block_cursor(s) == block_cursor(next) &&
+         (d.fits_exactly || s.border == next.border);
+}
+
+void encode_changes(Display& d, const Screen& next, std::string& bytes) {
+  Out o{bytes, d.pen, cursor_row(d.shown), cursor_col(d.shown)};
   for (int r = 1; r <= kRows; ++r) {
-    for (int c = 1; c <= kCols; ++c) put_cell(o, r, c, next.at(r, c));
+    const auto i = static_cast<std::size_t>(r - 1);
+    if (!same_row(d.shown.cells[i], next.cells[i])) {
+      encode_row(row_work(o, d, next, r), d.fits_exactly, next.border & 15);
+    }
   }
-  place_cursor(o, nullptr, next);
-  return std::move(o.bytes);
+  place_cursor(o, d, next, false);
+  settle_screen(d, next);
+}
+
+// The background most blanks of `next` have: clearing to it leaves the most
+// cells right.
+int common_blank_background(const Screen& next) {
+  int count[16] = {};
+  for (const Row& row : next.cells) {
+    for (const Cell& c : row) {
+      if (is_blank(c)) ++count[c.bg & 15];
+    }
+  }
+  return static_cast<int>(std::max_element(count, count + 16) - count);
+}
+
+// Clears the terminal, then draws what differs from the clearing. With a
+// border area the clearing paints it in the border colour.
+void repaint(Display& d, const Screen& next, std::string& bytes, bool fresh) {
+  if (fresh) d.pen = Pen{};
+  Out o{bytes, d.pen, fresh ? 0 : cursor_row(d.shown), fresh ? 0 : cursor_col(d.shown)};
+  const int bg = d.fits_exactly ? common_blank_background(next) : next.border & 15;
+  int fg = next.fg & 15;
+  if (next.cursor_visible) {
+    const Cell& under = next.at(cursor_row(next), cursor_col(next));
+    if (is_blank(under) && under.bg == bg) fg = under.fg;
+  } else if (o.pen.fg >= 0) {
+    fg = o.pen.fg;
+  }
+  use_pen(o, fg, bg);
+  bytes += "\x1b[2J";
+  const Cell cleared{' ', static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)};
+  for (Row& row : d.shown.cells) row.fill(cleared);
+  for (Marks& m : d.stale) m.reset();
+  for (int r = 1; r <= kRows; ++r) encode_row(row_work(o, d, next, r), d.fits_exactly, next.border & 15);
+  place_cursor(o, d, next, fresh);
+  settle_screen(d, next);
+}
+
+int changed_rows(const Display& d, const Screen& next) {
+  int n = 0;
+  for (std::size_t i = 0; i < kRows; ++i) n += same_row(d.shown.cells[i], next.cells[i]) ? 0 : 1;
+  return n;
 }
 
 }  // namespace
@@ -92,23 +480,38 @@ std::string full_redraw(const Screen& next, Pen& pen) {
 int ansi_foreground(int pc) { return (pc & 8 ? 90 : 30) + kAnsiOrder[pc & 7]; }
 int ansi_background(int pc) { return (pc & 8 ? 100 : 40) + kAnsiOrder[pc & 7]; }
 
-std::string render(const Screen* previous, const Screen& next, Pen& pen) {
-  if (previous == nullptr || previous->border != next.border) return full_redraw(next, pen);
-  // The terminal cursor stands where the previous frame put it.
-  Out o{"", pen, std::clamp(previous->row, 1, kRows), std::clamp(previous->col, 1, kCols)};
-  for (int r = 1; r <= kRows; ++r) {
-    for (int c = 1; c <= kCols; ++c) {
-      if (previous->at(r, c) != next.at(r, c)) put_cell(o, r, c, next.at(r, c));
-    }
+std::string render(Display& d, const Screen& next) {
+  std::string bytes;
+  if (!d.known) {
+    repaint(d, next, bytes, true);
+    return bytes;
   }
-  place_cursor(o, previous, next);
-  return std::move(o.bytes);
+  // Only a clearing paints the border area.
+  if (!d.fits_exactly && d.shown.border != next.border) {
+    repaint(d, next, bytes, false);
+    return bytes;
+  }
+  if (unchanged(d, next)) return bytes;
+  // A few changed rows never come cheaper by clearing.
+  if (changed_rows(d, next) < 3) {
+    encode_changes(d, next, bytes);
+    return bytes;
+  }
+  Display cleared = d;
+  std::string redraw;
+  repaint(cleared, next, redraw, false);
+  encode_changes(d, next, bytes);
+  if (redraw.size() < bytes.size()) {
+    d = cleared;
+    return redraw;
+  }
+  return bytes;
 }
 
-std::string render_too_small(Pen& pen) {
-  pen = Pen{};
-  return std::string("\x1b[0m\x1b[2J\x1b[1;1H") + kTooSmallText + "\x1b[2;1H" +
-         kTooSmallHowToLeave;
+std::string render_too_small(Display& d) {
+  d.known = false;
+  d.pen = Pen{};
+  return std::string("\x1b[0m\x1b[2J\x1b[1;1H") + kTooSmallText + "\x1b[2;1H" + kTooSmallHowToLeave;
 }
 
 }  // namespace ffl

@@ -1,10 +1,12 @@
 #pragma once
-// Turns the screen model into terminal bytes. Pure: the caller keeps the
-// screen last sent and the colours last set, and writes the result itself.
+// Turns the screen model into terminal bytes. Pure: the caller keeps a Display
+// (what the terminal shows) and writes the bytes itself.
 //
 // The 80 x 25 screen sits at the top left of the terminal; whatever lies
 // beyond it shows the border colour.
 
+#include <array>
+#include <bitset>
 #include <string>
 
 #include "console/screen.h"
@@ -21,14 +23,27 @@ struct Pen {
 int ansi_foreground(int pc);
 int ansi_background(int pc);
 
-// The bytes that turn `previous` (what the terminal shows) into `next`.
-// Without a previous screen, or when the border colour changed, everything is
-// repainted. `pen` is read and brought up to date. Equal screens give "".
-std::string render(const Screen* previous, const Screen& next, Pen& pen);
+// What the terminal shows, as the last render left it.
+struct Display {
+  // The screen last rendered; the terminal shows it cell for cell, except that
+  // a blank marked in `stale` may show another foreground. Only a cursor
+  // standing on such a blank could tell.
+  Screen shown;
+  std::array<std::bitset<kCols>, kRows> stale{};
+  Pen pen;
+  bool known = false;         // false: the terminal may show anything; repaint it all
+  bool fits_exactly = false;  // the terminal is exactly 80 x 25: no border area to paint
+};
+
+// The bytes that bring the terminal from what `display` shows to `next`;
+// `display` is brought up to date. Nothing changed gives "". Erasing is
+// assumed to leave blanks in the current colours, and the cursor is never
+// relied on after a write to column 80.
+std::string render(Display& display, const Screen& next);
 
 // The notice shown instead of the screen while the terminal is too small.
-// Leaves the pen unknown.
-std::string render_too_small(Pen& pen);
+// Leaves the display unknown.
+std::string render_too_small(Display& display);
 
 inline constexpr const char* kTooSmallText = "PLEASE MAKE THE WINDOW AT LEAST 80 X 25";
 inline constexpr const char* kTooSmallHowToLeave = "CTRL-C ENDS THE PROGRAM";

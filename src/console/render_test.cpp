@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+
+#include "console/keys.h"
+#include "testing/terminal_model.h"
 
 namespace ffl {
 namespace {
@@ -19,14 +23,15 @@ Screen blue_screen() {
   return s;
 }
 
-// Two screens that the terminal moves between, with the pen of a frame that
-// last drew yellow on blue.
+// A terminal of exactly 80 x 25 that shows the blue screen, with the pen of a
+// frame that last drew yellow on blue; `after` is the next screen. The
+// display follows each frame, so a second diff() starts where the first left.
 struct RenderDiff : ::testing::Test {
-  Screen before = blue_screen();
   Screen after = blue_screen();
-  Pen pen{kYellow, kBlue};
+  Display display{blue_screen(), {}, Pen{kYellow, kBlue}, true, true};
+  Pen& pen = display.pen;
 
-  std::string diff() { return render(&before, after, pen); }
+  std::string diff() { return render(display, after); }
 };
 
 TEST(AnsiColours, PcPaletteMapsOntoAnsiNumbers) {
@@ -53,7 +58,7 @@ TEST_F(RenderDiff, SameScreenSendsNothing) {
 TEST_F(RenderDiff, OneCellInTheSameColoursIsAMoveAndTheCharacter) {
   after.at(14, 34) = Cell{'X', kYellow, kBlue};
   // Then back to the cursor, which stayed at the top left.
-  EXPECT_EQ(diff(), kEsc + "[14;34HX" + kEsc + "[1;1H");
+  EXPECT_EQ(diff(), kEsc + "[14;34HX" + kEsc + "[H");
 }
 
 TEST_F(RenderDiff, FollowingCellsNeedNoMoveAndCursorAfterThemNone) {
@@ -62,14 +67,16 @@ TEST_F(RenderDiff, FollowingCellsNeedNoMoveAndCursorAfterThemNone) {
   EXPECT_EQ(diff(), kEsc + "[5;10HABC");
 }
 
-TEST_F(RenderDiff, GapBetweenChangesTakesAMove) {
+TEST_F(RenderDiff, ShortGapIsWrittenAgainLongOneJumped) {
   write_at(after, 3, 5, "A");
   write_at(after, 3, 7, "B");
-  EXPECT_EQ(diff(), kEsc + "[3;5HA" + kEsc + "[3;7HB");
+  write_at(after, 3, 20, "C");
+  // One blank costs one byte; twelve take a move to the column.
+  EXPECT_EQ(diff(), kEsc + "[3;5HA B" + kEsc + "[20GC");
 }
 
 TEST_F(RenderDiff, ChangeRightWhereTheCursorStandsNeedsNoMove) {
-  locate(before, 14, 34);
+  locate(display.shown, 14, 34);
   locate(after, 14, 34);
   write_char(after, 'Z');
   EXPECT_EQ(diff(), "Z");
@@ -80,7 +87,7 @@ TEST_F(RenderDiff, LastColumnIsNeverFollowedWithoutAMove) {
   // by an explicit move, never by the wrap.
   write_at(after, 2, 80, "A");
   write_at(after, 3, 1, "B");
-  EXPECT_EQ(diff(), kEsc + "[2;80HA" + kEsc + "[3;1HB");
+  EXPECT_EQ(diff(), "\n" + kEsc + "[80GA" + kEsc + "[3HB");
 }
 
 TEST_F(RenderDiff, ColourIsSentOnlyWhenItChanges) {
@@ -89,36 +96,38 @@ TEST_F(RenderDiff, ColourIsSentOnlyWhenItChanges) {
   normal_colours(after);
   write_text(after, "Y");
   locate(after, 1, 1);
-  EXPECT_EQ(diff(), kEsc + "[4;1H" + kEsc + "[91mRR" + kEsc + "[93mY" + kEsc + "[1;1H");
+  // Three line feeds from column 1 are shorter than a move.
+  EXPECT_EQ(diff(), "\n\n\n" + kEsc + "[91mRR" + kEsc + "[93mY" + kEsc + "[H");
   EXPECT_EQ(pen.fg, kYellow);
 }
 
 TEST_F(RenderDiff, BothColoursChangingGoInOneSequence) {
   pen = Pen{kLightGrey, kBlack};
   after.at(1, 1) = Cell{'Q', kYellow, kBlue};
-  EXPECT_EQ(diff(), kEsc + "[93;44mQ" + kEsc + "[1;1H");
+  // Back to column 1 and the cursor.
+  EXPECT_EQ(diff(), kEsc + "[93;44mQ\r");
 }
 
 TEST_F(RenderDiff, PenCarriesFromFrameToFrame) {
   set_colours(after, kLightGreen, kBlue);
   write_at(after, 6, 1, "G");
-  EXPECT_EQ(diff(), kEsc + "[6;1H" + kEsc + "[92mG");
-  before = after;
+  EXPECT_EQ(diff(), kEsc + "[6H" + kEsc + "[92mG");
   write_text(after, "H");
   EXPECT_EQ(diff(), "H");
 }
 
 TEST_F(RenderDiff, BackgroundOnlyChange) {
   after.at(9, 9) = Cell{' ', kYellow, kLightRed};
-  EXPECT_EQ(diff(), kEsc + "[9;9H" + kEsc + "[101m " + kEsc + "[1;1H");
+  EXPECT_EQ(diff(), kEsc + "[9;9H" + kEsc + "[101m " + kEsc + "[H");
 }
 
 TEST_F(RenderDiff, ControlBytesInCellsBecomeQuestionMarks) {
   after.at(1, 1).ch = '\x07';
   after.at(1, 2).ch = '\x1b';
   after.at(1, 3).ch = static_cast<char>(0xe9);
-  // The cursor stood on the first of them already.
-  EXPECT_EQ(diff(), "???" + kEsc + "[1;1H");
+  // The cursor stood on the first of them already, and a carriage return
+  // takes it back.
+  EXPECT_EQ(diff(), "???\r");
 }
 
 TEST_F(RenderDiff, CursorMoveAlone) {
@@ -135,7 +144,6 @@ TEST_F(RenderDiff, PendingWrapShowsTheCursorOnColumn80) {
 TEST_F(RenderDiff, CursorVisibilityOnlyWhenToggled) {
   after.cursor_visible = true;
   EXPECT_EQ(diff(), kEsc + "[?25h");
-  before = after;
   EXPECT_EQ(diff(), "");
   after.cursor_visible = false;
   EXPECT_EQ(diff(), kEsc + "[?25l");
@@ -153,73 +161,238 @@ TEST_F(RenderDiff, CursorShapeOnlyWhenItChangesKind) {
   for (const Shape& sh : shapes) {
     set_cursor_shape(after, sh.top, sh.bottom);
     EXPECT_EQ(diff(), sh.sent) << sh.top << "-" << sh.bottom;
-    before = after;
   }
 }
 
-// A full repaint of a blue screen, worked out cell by cell.
-std::string full_blue_frame(const std::string& cursor) {
-  std::string want = kEsc + "[0;44m" + kEsc + "[2J";
-  for (int r = 1; r <= kRows; ++r) {
-    want += kEsc + "[" + std::to_string(r) + ";1H";
-    if (r == 1) want += kEsc + "[93m";  // the background is blue already
-    want += std::string(kCols, ' ');
-  }
-  return want + cursor;
+TEST_F(RenderDiff, BlankWhoseForegroundAloneChangedIsNotSent) {
+  after.at(8, 8).fg = kLightRed;
+  EXPECT_EQ(diff(), "");
+  // Under a visible cursor a block shows it: the blank is written again.
+  locate(after, 8, 8);
+  after.cursor_visible = true;
+  after.fg = kLightRed;
+  EXPECT_EQ(diff(), kEsc + "[8;8H" + kEsc + "[91m \b" + kEsc + "[?25h");
 }
 
-TEST(RenderFull, WithoutAPreviousScreenEverythingIsSent) {
-  Pen pen;
+TEST_F(RenderDiff, ErasingTakesTheShortestWay) {
+  Screen text = blue_screen();
+  write_at(text, 4, 1, std::string(60, 'A'));
+  write_at(text, 4, 70, "BBBBBB");
+  write_at(text, 5, 1, "CDEFGHIJ");
+  locate(text, 1, 1);
+  after = text;
+  diff();
+  // Row 4: forty blanks in the middle, then six at the end of the row; row 5:
+  // one letter, for which a blank is shortest.
+  blank_field(after, 4, 11, 40);
+  blank_field(after, 4, 70, 6);
+  blank_field(after, 5, 8, 1);
+  locate(after, 1, 1);
+  EXPECT_EQ(diff(), kEsc + "[4;11H" + kEsc + "[40X" + kEsc + "[70G" + kEsc + "[K" + kEsc + "[5;8H " +
+                        kEsc + "[H");
+}
+
+TEST_F(RenderDiff, LineEraseOnlyInTheBorderColourWhenABorderShows) {
+  display.fits_exactly = false;
+  write_at(after, 2, 1, "XXXXXXXX");
+  locate(after, 1, 1);
+  diff();
+  // Row 2 goes black, which the border (blue) beyond column 80 is not.
+  set_colours(after, kYellow, kBlack);
+  blank_row(after, 2);
+  locate(after, 1, 1);
+  EXPECT_EQ(diff(), "\n" + kEsc + "[40m" + kEsc + "[80X" + kEsc + "[H");
+}
+
+TEST_F(RenderDiff, ClearingWhenShorterThanTheDifference) {
+  // A screen full of text, then a cleared one with a single word.
+  for (int r = 1; r <= kRows; ++r) write_at(after, r, 1, std::string(kCols, '#'));
+  locate(after, 1, 1);
+  diff();
+  clear_screen(after);
+  write_at(after, 10, 10, "HELLO");
+  locate(after, 1, 1);
+  EXPECT_EQ(diff(), kEsc + "[2J" + kEsc + "[10;10HHELLO" + kEsc + "[H");
+}
+
+TEST_F(RenderDiff, BorderAloneSendsNothingWhenNoBorderShows) {
+  after.border = kLightGreen;
+  EXPECT_EQ(diff(), "");
+}
+
+TEST(RenderFull, WithoutAPreviousScreenTheTerminalIsClearedAndTheCursorSet) {
+  Display display;
   const Screen s = blue_screen();
-  const std::string cursor = kEsc + "[1;1H" + kEsc + "[?25l" + kEsc + "[2 q";
-  EXPECT_EQ(render(nullptr, s, pen), full_blue_frame(cursor));
-  EXPECT_EQ(pen.fg, kYellow);
-  EXPECT_EQ(pen.bg, kBlue);
+  // The clearing paints the border area blue too; every cell is right then.
+  EXPECT_EQ(render(display, s), kEsc + "[93;44m" + kEsc + "[2J" + kEsc + "[H" + kEsc + "[?25l" + kEsc + "[2 q");
+  EXPECT_EQ(display.pen.fg, kYellow);
+  EXPECT_EQ(display.pen.bg, kBlue);
 }
 
 TEST(RenderFull, BorderChangeRepaintsAroundTheScreen) {
-  Pen pen{kYellow, kBlue};
-  Screen before = blue_screen();
+  Display display{blue_screen(), {}, Pen{kYellow, kBlue}, true, false};
   Screen after = blue_screen();
   after.border = kLightGreen;
-  const std::string out = render(&before, after, pen);
-  EXPECT_EQ(out.rfind(kEsc + "[0;102m" + kEsc + "[2J", 0), 0u);
-  // Every cell is painted again, over the border colour.
-  EXPECT_EQ(out.find(kEsc + "[1;1H" + kEsc + "[93;44m" + std::string(kCols, ' ') + kEsc + "[2;1H"),
-            std::string(kEsc + "[0;102m" + kEsc + "[2J").size());
-  const std::string last_row = kEsc + "[25;1H" + std::string(kCols, ' ') + kEsc + "[1;1H";
-  EXPECT_NE(out.find(last_row), std::string::npos);
+  // Cleared in the border colour, then each row erased blue, a line feed
+  // down between them, and back to the top left.
+  std::string want = kEsc + "[102m" + kEsc + "[2J" + kEsc + "[44m" + kEsc + "[80X";
+  for (int r = 2; r <= kRows; ++r) want += "\n" + kEsc + "[80X";
+  EXPECT_EQ(render(display, after), want + kEsc + "[H");
 }
 
-TEST(RenderFull, KeyPressInLineEntryIsTinyBesideAFullRepaint) {
+TEST(RenderFull, MostCommonBackgroundIsClearedToWhenNoBorderShows) {
+  Display display;
+  display.fits_exactly = true;
+  Screen s = blue_screen();
+  s.border = kBlack;
+  set_colours(s, kLightGrey, kBlack);
+  write_at(s, 1, 1, "AB");
+  locate(s, 1, 1);
+  // Cleared blue in the colour of the next writes, then the two black cells.
+  EXPECT_EQ(render(display, s), kEsc + "[37;44m" + kEsc + "[2J" + kEsc + "[H" + kEsc + "[40mAB\r" + kEsc +
+                                    "[?25l" + kEsc + "[2 q");
+}
+
+TEST(RenderFull, KeysInLineEntrySendOnlyTheirEcho) {
   Screen s = blue_screen();
   write_at(s, 2, 10, " MAIN MENU");
   set_colours(s, kLightRed, kBlue);
   write_at(s, 14, 10, "ENTER SELECTION NUMBER: ");
   s.cursor_visible = true;
-  Pen pen;
-  const std::string full = render(nullptr, s, pen);
+  Display display;
+  display.fits_exactly = true;
+  render(display, s);
 
-  Screen typed = s;
-  write_char(typed, '1');
-  const std::string key = render(&s, typed, pen);
-  // The last cell of the repaint was yellow; the cursor already stands there.
-  EXPECT_EQ(key, kEsc + "[91m1");
-  EXPECT_GT(full.size(), 2000u);
-
-  Screen typed2 = typed;
-  write_char(typed2, '2');
-  EXPECT_EQ(render(&typed, typed2, pen), "2");
+  struct Step {
+    int key;
+    std::string sent;
+  };
+  // The pen was left in the entry's colours: an echo is the character itself,
+  // Backspace goes back, blanks the cell and goes back again.
+  const Step steps[] = {{'1', "1"}, {'2', "2"}, {kBackspace, "\b \b"}, {kBackspace, "\b \b"}};
+  for (const Step& step : steps) {
+    if (step.key == kBackspace) {
+      --s.col;
+      s.at(s.row, s.col) = Cell{' ', s.fg, s.bg};
+    } else {
+      write_char(s, static_cast<char>(step.key));
+    }
+    EXPECT_EQ(render(display, s), step.sent) << step.key;
+  }
 }
 
 TEST(RenderTooSmall, PlainNoticeOnACleanScreen) {
-  Pen pen{kYellow, kBlue};
-  EXPECT_EQ(render_too_small(pen),
-            kEsc + "[0m" + kEsc + "[2J" + kEsc + "[1;1HPLEASE MAKE THE WINDOW AT LEAST 80 X 25" +
-                kEsc + "[2;1HCTRL-C ENDS THE PROGRAM");
-  // Whatever comes next must set its colours again.
-  EXPECT_EQ(pen.fg, -1);
-  EXPECT_EQ(pen.bg, -1);
+  Display display{blue_screen(), {}, Pen{kYellow, kBlue}, true, false};
+  EXPECT_EQ(render_too_small(display),
+            kEsc + "[0m" + kEsc + "[2J" + kEsc + "[1;1HPLEASE MAKE THE WINDOW AT LEAST 80 X 25" + kEsc +
+                "[2;1HCTRL-C ENDS THE PROGRAM");
+  // Whatever comes next must set its colours again and draw everything.
+  EXPECT_EQ(display.pen.fg, -1);
+  EXPECT_EQ(display.pen.bg, -1);
+  EXPECT_FALSE(display.known);
+}
+
+// Random screens of the kind the program draws: a cleared background, runs
+// of text in the colour pairs in use, blanks in other backgrounds, any cursor.
+struct ScreenMaker {
+  std::mt19937 rng;
+
+  int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+
+  void colours(Screen& s) {
+    static constexpr int kPairs[][2] = {{kYellow, kBlue}, {kLightRed, kBlue}, {kLightGreen, kBlue},
+                                        {kLightGrey, kBlack}, {15, 4}, {kBlack, kLightGrey}};
+    const auto& p = kPairs[pick(0, 5)];
+    set_colours(s, p[0], p[1]);
+  }
+
+  void text(Screen& s, int runs) {
+    static constexpr char kChars[] = "AB9.-' ";
+    for (int i = 0; i < runs; ++i) {
+      colours(s);
+      locate(s, pick(1, kRows), pick(1, kCols));
+      // Past column 80 a run wraps, and on row 25 scrolls the screen.
+      for (int k = pick(1, 30); k > 0; --k) write_char(s, kChars[pick(0, 6)]);
+    }
+  }
+
+  void cursor(Screen& s) {
+    locate(s, pick(1, kRows), 1);
+    s.col = pick(1, kCols + 1);
+    s.cursor_visible = pick(0, 1) == 1;
+    static constexpr int kShapes[][2] = {{1, 25}, {6, 7}, {2, 28}, {1, 31}};
+    const auto& shape = kShapes[pick(0, 3)];
+    set_cursor_shape(s, shape[0], shape[1]);
+    colours(s);
+  }
+
+  Screen fresh() {
+    Screen s;
+    colours(s);
+    clear_screen(s);
+    s.border = static_cast<std::uint8_t>(pick(0, 2) == 0 ? kBlack : pick(0, 1) == 0 ? kBlue : kLightGreen);
+    text(s, pick(0, 15));
+    cursor(s);
+    return s;
+  }
+
+  Screen change(const Screen& a) {
+    Screen b = a;
+    switch (pick(0, 5)) {
+      case 0:
+        text(b, pick(1, 3));
+        break;
+      case 1:
+        for (int k = pick(1, 4); k > 0; --k) {
+          colours(b);
+          blank_field(b, pick(1, kRows), pick(1, kCols), pick(1, 50));
+        }
+        break;
+      case 2:
+        colours(b);
+        blank_row(b, pick(1, kRows));
+        break;
+      case 3:
+        b = fresh();
+        break;
+      case 4:
+        colours(b);
+        clear_screen(b);
+        text(b, pick(0, 3));
+        break;
+      default:
+        b.border = static_cast<std::uint8_t>(pick(0, 15));
+        break;
+    }
+    if (pick(0, 2) != 0) cursor(b);
+    return b;
+  }
+};
+
+// Whatever the terminal showed, the bytes of a frame leave it showing the new
+// screen exactly: characters, colours, border area, cursor. Chains of frames
+// on one terminal, at exactly 80 x 25 and in a larger window.
+TEST(RenderProperty, EveryFrameLeavesTheTerminalShowingItsScreen) {
+  struct Size {
+    int rows, cols;
+  };
+  for (const Size size : {Size{kRows, kCols}, Size{30, 100}}) {
+    ScreenMaker make{std::mt19937(20261222u)};
+    for (int chain = 0; chain < 1000; ++chain) {
+      testing::TerminalModel term = testing::make_terminal(size.rows, size.cols);
+      Display display;
+      display.fits_exactly = size.cols == kCols && size.rows == kRows;
+      Screen screen = make.fresh();
+      for (int frame = 0; frame < 4; ++frame) {
+        testing::apply(term, render(display, screen));
+        ASSERT_EQ(testing::difference(term, screen), "")
+            << size.cols << " x " << size.rows << ", chain " << chain << ", frame " << frame;
+        // Drawn once, the same screen needs nothing more.
+        ASSERT_EQ(render(display, screen), "");
+        screen = make.change(screen);
+      }
+    }
+  }
 }
 
 }  // namespace

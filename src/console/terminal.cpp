@@ -31,9 +31,8 @@ struct TerminalState {
   std::optional<Clock::time_point> esc_deadline;  // until then a cut-off key may complete
   bool input_ended = false;
   bool output_failed = false;  // the terminal has gone: end at the next wait
-  std::optional<Screen> wanted;  // the screen last presented
-  std::optional<Screen> shown;  // what the terminal shows; none: repaint it all
-  Pen pen;
+  Display display;  // what the terminal shows
+  TerminalCounts counts;
   bool too_small = false;
   bool notice_shown = false;
 };
@@ -100,9 +99,10 @@ void install_handlers() {
 }
 
 // Sends all of `bytes`; false when the terminal cannot take them.
-bool write_all(std::string_view bytes) {
+bool write_all(std::string_view bytes, long* writes = nullptr) {
   std::size_t done = 0;
   while (done < bytes.size()) {
+    if (writes != nullptr) ++*writes;
     const ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
     if (n > 0) {
       done += static_cast<std::size_t>(n);
@@ -140,7 +140,7 @@ void enter(TerminalState& st) {
   if (st.in_tty) set_termios(raw_mode(st.saved), TCSADRAIN);
   if (st.out_tty && !write_all("\x1b[?1049h")) st.output_failed = true;
   st.active = true;
-  st.shown.reset();
+  st.display.known = false;
 }
 
 // Puts the terminal back as it was; harmless when it already is.
@@ -165,7 +165,9 @@ void query_size(TerminalState& st) {
   }
   st.too_small = rows < kRows || cols < kCols;
   st.notice_shown = false;
-  st.shown.reset();
+  // Where the size is not known, a border area may show.
+  st.display.fits_exactly = st.out_tty && rows == kRows && cols == kCols;
+  st.display.known = false;
 }
 
 [[noreturn]] void end_by_signal(TerminalState& st, int sig) {
@@ -209,20 +211,21 @@ void act_on_signals(TerminalState& st) {
   }
 }
 
-// Brings the terminal up to the screen last presented, in one write.
-void flush(TerminalState& st) {
-  if (st.output_failed || !st.wanted) return;
+// Brings the terminal up to `screen`, in one write; none when nothing changed.
+void draw(TerminalState& st, const Screen& screen) {
+  if (st.output_failed) return;
   std::string bytes;
   if (st.too_small) {
     if (st.notice_shown) return;
-    bytes = render_too_small(st.pen);
+    bytes = render_too_small(st.display);
     st.notice_shown = true;
-    st.shown.reset();
   } else {
-    bytes = render(st.shown ? &*st.shown : nullptr, *st.wanted, st.pen);
-    st.shown = st.wanted;
+    ++st.counts.renders;
+    bytes = render(st.display, screen);
   }
-  if (!bytes.empty() && !write_all(bytes)) st.output_failed = true;
+  if (bytes.empty()) return;
+  st.counts.bytes += static_cast<long>(bytes.size());
+  if (!write_all(bytes, &st.counts.writes)) st.output_failed = true;
 }
 
 void read_input(TerminalState& st) {
@@ -236,13 +239,13 @@ void read_input(TerminalState& st) {
 }
 
 // Waits up to `timeout_ms` (-1: no limit) for keys or a signal, and reads
-// whatever keys came.
-void wait_for_input(TerminalState& st, int timeout_ms) {
+// whatever keys came. False when nothing came.
+bool wait_for_input(TerminalState& st, int timeout_ms) {
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {st.wake[0], POLLIN, 0}};
   const int n = poll(fds, 2, timeout_ms);
   if (n < 0) {
     if (errno != EINTR && errno != EAGAIN) st.input_ended = true;
-    return;
+    return true;
   }
   if (fds[1].revents != 0) {
     char drain[64];
@@ -250,6 +253,7 @@ void wait_for_input(TerminalState& st, int timeout_ms) {
     }
   }
   if (fds[0].revents != 0) read_input(st);
+  return n > 0;
 }
 
 bool esc_wait_over(const TerminalState& st) {
@@ -318,23 +322,27 @@ void close_terminal(Terminal& t) {
 void present(Terminal& t, const Screen& screen) {
   TerminalState& st = *t.state;
   act_on_signals(st);
-  st.wanted = screen;
-  flush(st);
+  draw(st, screen);
 }
 
 int wait_key(Terminal& t, const Screen& screen) {
   TerminalState& st = *t.state;
-  present(t, screen);
+  ++st.counts.key_waits;
   for (;;) {
     act_on_signals(st);
-    flush(st);
     if (st.output_failed) throw EndOfInput{};
     if (st.too_small) {
+      draw(st, screen);
       drop_keys(st);
     } else if (const auto key = take_key(st)) {
       return *key;
     }
     if (st.input_ended) throw EndOfInput{};
+    // Keys already typed come before any drawing; so does a signal.
+    if ((st.input.empty() || st.esc_deadline) && wait_for_input(st, 0)) continue;
+    draw(st, screen);
+    if (st.output_failed) throw EndOfInput{};
+    ++st.counts.blocks;
     wait_for_input(st, wait_limit(st));
   }
 }
@@ -342,7 +350,6 @@ int wait_key(Terminal& t, const Screen& screen) {
 std::optional<int> poll_key(Terminal& t) {
   TerminalState& st = *t.state;
   act_on_signals(st);
-  flush(st);
   if (!st.input_ended) wait_for_input(st, 0);
   if (st.too_small) {
     drop_keys(st);
@@ -355,5 +362,7 @@ std::optional<int> poll_key(Terminal& t) {
     wait_for_input(st, wait_limit(st));
   }
 }
+
+TerminalCounts terminal_counts(const Terminal& t) { return t.state->counts; }
 
 }  // namespace ffl

@@ -20,14 +20,16 @@ struct Terminal {
 Terminal open_terminal();
 void close_terminal(Terminal& t);
 
-// Sends what changed since the last call, in one write.
+// Brings the terminal up to `screen` at once, in one write; for progress
+// texts before slow work. Nothing is sent when nothing changed.
 void present(Terminal& t, const Screen& screen);
 
-// Waits for one key press, redrawing `screen` after a resize or a resume.
-// Throws EndOfInput when standard input is closed.
+// One key press. Keys typed ahead are taken without drawing; only when it has
+// to wait does it bring the terminal up to `screen`, and again after a resize
+// or a resume. Throws EndOfInput when standard input is closed.
 int wait_key(Terminal& t, const Screen& screen);
 
-// A key that has already been typed, without waiting.
+// A key that has already been typed, without waiting and without drawing.
 std::optional<int> poll_key(Terminal& t);
 
 // Ctrl-C, SIGTERM and SIGHUP end the program at once, wherever it waits (the
@@ -40,5 +42,15 @@ struct SignalShield {
   SignalShield(const SignalShield&) = delete;
   SignalShield& operator=(const SignalShield&) = delete;
 };
+
+// What the terminal layer has done so far; for measuring.
+struct TerminalCounts {
+  long key_waits = 0;  // calls of wait_key
+  long blocks = 0;     // times it waited for keys to come
+  long renders = 0;    // screens compared with what the terminal shows
+  long writes = 0;     // writes to the terminal
+  long bytes = 0;      // bytes written
+};
+TerminalCounts terminal_counts(const Terminal& t);
 
 }  // namespace ffl

@@ -66,6 +66,20 @@ Outcome run_entry(Session& session, const MenuEntry& entry, const Script& script
   return record(session, script, [&] { ffl::run_entry(session, entry); });
 }
 
+std::vector<Screen> key_frames(const std::filesystem::path& folder, const Script& script) {
+  auto session = std::make_unique<Session>();
+  session->data.folder = folder;
+  session->console.script.assign(script.keys.begin(), script.keys.end());
+  std::vector<Screen> frames;
+  session->console.key_frames = &frames;
+  try {
+    ffl::run_program(*session);
+  } catch (const EndOfInput&) {
+    // The frames up to the end of the keys are the point.
+  }
+  return frames;
+}
+
 Outcome run_choice(Session& session, long choice, const Script& script) {
   return run_entry(session, kMainMenu.at(static_cast<std::size_t>(choice - 1)), script);
 }

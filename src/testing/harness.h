@@ -34,6 +34,11 @@ struct Outcome {
 Outcome run_program(const std::filesystem::path& folder, const Script& script,
                     FileFaults* faults = nullptr);
 
+// The screen before every key the whole program reads, from its welcome
+// screen, in `folder`: what a terminal would show a typist who waits for
+// each frame.
+std::vector<Screen> key_frames(const std::filesystem::path& folder, const Script& script);
+
 // One main-menu choice (1 to 8) started directly, under its own handler; the
 // screen starts as the main menu leaves it. The session is kept so that a test
 // can look at the tables.
