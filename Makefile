@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # Where `make install` puts the program; DESTDIR stages it for a package.
 PREFIX ?= /usr/local
 
-.PHONY: build run test fuzz install uninstall clean
+.PHONY: build run test bench fuzz install uninstall clean
 
 # The developers' builds treat warnings as errors.
 build:
@@ -23,6 +23,13 @@ test:
 	cd build-test && ctest --output-on-failure -j $(JOBS)
 	JOBS=$(JOBS) fuzz/run check
 
+# A release build of the benchmark; it prints one table and checks nothing.
+bench:
+	@sh tools/check-prerequisites bench
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DFFLEAGUE_WERROR=ON -DFFLEAGUE_BENCH=ON
+	cmake --build build-bench -j $(JOBS)
+	cd build-bench && ./ffleague_bench
+
 # Each fuzz target for a minute (clang's libFuzzer).
 fuzz:
 	JOBS=$(JOBS) fuzz/run long
@@ -34,4 +41,4 @@ uninstall: build
 	DESTDIR="$(DESTDIR)" cmake -DBUILD=build -DPREFIX="$(PREFIX)" -P cmake/uninstall.cmake
 
 clean:
-	rm -rf build build-test build-fuzz
+	rm -rf build build-test build-fuzz build-bench

@@ -252,37 +252,63 @@ struct RowWork {
   }
 };
 
-// The cells of the row that look different, and the start of its blank tail
-// in one background (kCols + 1 when the last cell is not blank).
+// The first and last columns whose bytes differ, found a word at a time;
+// first > last when the rows are equal.
+struct Span {
+  int first = kCols + 1;
+  int last = 0;
+};
+
+Span differing_span(const Row& a, const Row& b) {
+  const auto* pa = reinterpret_cast<const unsigned char*>(a.data());
+  const auto* pb = reinterpret_cast<const unsigned char*>(b.data());
+  constexpr std::size_t kBytes = sizeof(Row);
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  static_assert(kBytes % kWord == 0, "a row is whole words");
+  const auto word_differs = [&](std::size_t at) {
+    std::uint64_t x, y;
+    std::memcpy(&x, pa + at, kWord);
+    std::memcpy(&y, pb + at, kWord);
+    return x != y;
+  };
+  std::size_t lo = 0;
+  while (lo < kBytes && !word_differs(lo)) lo += kWord;
+  if (lo == kBytes) return {};
+  std::size_t hi = kBytes - kWord;
+  while (!word_differs(hi)) hi -= kWord;
+  std::size_t first = lo, last = hi + kWord - 1;
+  while (pa[first] == pb[first]) ++first;
+  while (pa[last] == pb[last]) --last;
+  return {static_cast<int>(first / sizeof(Cell)) + 1, static_cast<int>(last / sizeof(Cell)) + 1};
+}
+
+// The cells in the span that look different; a blank that differs only in
+// its foreground is taken as it is.
 struct RowPlan {
   Marks dirty;
-  int tail = kCols + 1;
+  Span span;
 };
 
 RowPlan plan_row(RowWork& w) {
   RowPlan p;
-  for (int c = 1; c <= kCols; ++c) {
-    const Cell& have = w.shown[static_cast<std::size_t>(c - 1)];
+  p.span = differing_span(w.shown, w.next);
+  for (int c = p.span.first; c <= p.span.last; ++c) {
+    const auto i = static_cast<std::size_t>(c - 1);
+    const Cell& have = w.shown[i];
     const Cell& want = w.want(c);
     if (!looks_same(have, want)) {
-      p.dirty.set(static_cast<std::size_t>(c - 1));
+      p.dirty.set(i);
     } else if (have.fg != want.fg) {
-      // A blank left in its old foreground.
-      w.stale.set(static_cast<std::size_t>(c - 1));
-      w.shown[static_cast<std::size_t>(c - 1)] = want;
+      w.stale.set(i);
+      w.shown[i] = want;
     }
-  }
-  const Cell& last = w.want(kCols);
-  if (is_blank(last)) {
-    p.tail = kCols;
-    while (p.tail > 1 && is_blank(w.want(p.tail - 1)) && w.want(p.tail - 1).bg == last.bg) --p.tail;
   }
   return p;
 }
 
-int next_dirty(const Marks& dirty, int from) {
-  for (int c = from; c <= kCols; ++c) {
-    if (dirty[static_cast<std::size_t>(c - 1)]) return c;
+int next_dirty(const RowPlan& p, int from) {
+  for (int c = std::max(from, p.span.first); c <= p.span.last; ++c) {
+    if (p.dirty[static_cast<std::size_t>(c - 1)]) return c;
   }
   return kCols + 1;
 }
@@ -295,14 +321,16 @@ enum class Blanking { kSpaces, kEraseChars, kEraseLine };
 // Returns the next changed column.
 int blank_run(RowWork& w, const RowPlan& p, int c, bool line_erase_ok) {
   const int bg = w.want(c).bg;
+  const auto blank_in_bg = [&](int g) { return is_blank(w.want(g)) && w.want(g).bg == bg; };
+  // Changed cells lie in the span only.
   int end = c;
-  while (end < kCols && is_blank(w.want(end + 1)) && w.want(end + 1).bg == bg) ++end;
   int last = c;
-  for (int g = c; g <= end; ++g) {
-    if (p.dirty[static_cast<std::size_t>(g - 1)]) last = g;
+  while (end < p.span.last && blank_in_bg(end + 1)) {
+    ++end;
+    if (p.dirty[static_cast<std::size_t>(end - 1)]) last = end;
   }
   const int n = last - c + 1;
-  const int after = next_dirty(p.dirty, last + 1);
+  const int after = next_dirty(p, last + 1);
 
   // Setting the next text's foreground with this background costs less
   // than a second sequence.
@@ -322,7 +350,10 @@ int blank_run(RowWork& w, const RowPlan& p, int c, bool line_erase_ok) {
     spaces += 2;
   }
   Blanking how = erase < spaces ? Blanking::kEraseChars : Blanking::kSpaces;
-  if (line_erase_ok && c >= p.tail && 3 < std::min(spaces, erase)) how = Blanking::kEraseLine;
+  if (line_erase_ok && after > kCols && 3 < std::min(spaces, erase)) {
+    while (end < kCols && blank_in_bg(end + 1)) ++end;
+    if (end == kCols) how = Blanking::kEraseLine;
+  }
 
   switch (how) {
     case Blanking::kSpaces:
@@ -345,16 +376,16 @@ int blank_run(RowWork& w, const RowPlan& p, int c, bool line_erase_ok) {
 // column 80, so it is used only in that colour or with no border.
 void encode_row(RowWork w, bool fits_exactly, int border) {
   const RowPlan p = plan_row(w);
-  const bool line_erase_ok = p.tail <= kCols && (fits_exactly || w.want(kCols).bg == border);
-  for (int c = next_dirty(p.dirty, 1); c <= kCols;) {
+  const bool line_erase_ok = fits_exactly || w.want(kCols).bg == border;
+  for (int c = next_dirty(p, 1); c <= kCols;) {
     w.reach(c);
     const Cell& want = w.want(c);
     if (is_blank(want)) {
-      c = blank_run(w, p, c, line_erase_ok && c >= p.tail);
+      c = blank_run(w, p, c, line_erase_ok);
     } else {
       use_pen(w.o, want.fg, want.bg);
       w.write_cell(c, want.fg);
-      c = next_dirty(p.dirty, c + 1);
+      c = next_dirty(p, c + 1);
     }
   }
 }
@@ -414,21 +445,26 @@ void settle_screen(Display& d, const Screen& next) {
 
 bool same_row(const Row& a, const Row& b) { return std::memcmp(a.data(), b.data(), sizeof(Row)) == 0; }
 
-bool unchanged(const Display& d, const Screen& next) {
-  const Screen& s = d.shown;
-  return std::memcmp(s.cells.data(), next.cells.data(), sizeof s.cells) == 0 &&
-         cursor_row(s) == cursor_row(next) && cursor_col(s) == cursor_col(next) &&
-         s.cursor_visible == next.cursor_visible && block_cursor(s) == block_cursor(next) &&
-         (d.fits_exactly || s.border == next.border);
+using RowMask = std::bitset<kRows>;
+
+// The rows whose bytes differ: the one comparison done before any cell work.
+RowMask changed_rows(const Display& d, const Screen& next) {
+  RowMask m;
+  for (std::size_t i = 0; i < kRows; ++i) {
+    if (!same_row(d.shown.cells[i], next.cells[i])) m.set(i);
+  }
+  return m;
 }
 
-void encode_changes(Display& d, const Screen& next, std::string& bytes) {
+bool same_cursor(const Screen& s, const Screen& next) {
+  return cursor_row(s) == cursor_row(next) && cursor_col(s) == cursor_col(next) &&
+         s.cursor_visible == next.cursor_visible && block_cursor(s) == block_cursor(next);
+}
+
+void encode_changes(Display& d, const Screen& next, const RowMask& changed, std::string& bytes) {
   Out o{bytes, d.pen, cursor_row(d.shown), cursor_col(d.shown)};
   for (int r = 1; r <= kRows; ++r) {
-    const auto i = static_cast<std::size_t>(r - 1);
-    if (!same_row(d.shown.cells[i], next.cells[i])) {
-      encode_row(row_work(o, d, next, r), d.fits_exactly, next.border & 15);
-    }
+    if (changed[static_cast<std::size_t>(r - 1)]) encode_row(row_work(o, d, next, r), d.fits_exactly, next.border & 15);
   }
   place_cursor(o, d, next, false);
   settle_screen(d, next);
@@ -469,12 +505,6 @@ void repaint(Display& d, const Screen& next, std::string& bytes, bool fresh) {
   settle_screen(d, next);
 }
 
-int changed_rows(const Display& d, const Screen& next) {
-  int n = 0;
-  for (std::size_t i = 0; i < kRows; ++i) n += same_row(d.shown.cells[i], next.cells[i]) ? 0 : 1;
-  return n;
-}
-
 }  // namespace
 
 int ansi_foreground(int pc) { return (pc & 8 ? 90 : 30) + kAnsiOrder[pc & 7]; }
@@ -491,16 +521,17 @@ std::string render(Display& d, const Screen& next) {
     repaint(d, next, bytes, false);
     return bytes;
   }
-  if (unchanged(d, next)) return bytes;
+  const RowMask changed = changed_rows(d, next);
+  if (changed.none() && same_cursor(d.shown, next)) return bytes;
   // A few changed rows never come cheaper by clearing.
-  if (changed_rows(d, next) < 3) {
-    encode_changes(d, next, bytes);
+  if (changed.count() < 3) {
+    encode_changes(d, next, changed, bytes);
     return bytes;
   }
   Display cleared = d;
   std::string redraw;
   repaint(cleared, next, redraw, false);
-  encode_changes(d, next, bytes);
+  encode_changes(d, next, changed, bytes);
   if (redraw.size() < bytes.size()) {
     d = cleared;
     return redraw;

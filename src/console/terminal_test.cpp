@@ -1,7 +1,9 @@
 #include "console/terminal.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -9,7 +11,10 @@
 #include <string>
 #include <thread>
 
+#include "console/keys.h"
+#include "errors/errors.h"
 #include "testing/pty.h"
+#include "testing/terminal_model.h"
 
 namespace ffl {
 namespace {
@@ -106,6 +111,57 @@ TEST(EndSignals, WaitForAShieldToEnd) {
   EXPECT_EQ(e.said, "finished");
   EXPECT_NE(e.screen.find("\x1b[?1049l"), std::string::npos);
   EXPECT_TRUE(e.canonical);
+}
+
+// In this process, not a child: it comes last.
+// The terminal layer on pipes: keys typed ahead are taken without drawing;
+// the screen is drawn once, only when the layer has to wait; a closed
+// keyboard ends the wait without drawing.
+TEST(Terminal, KeysTypedAheadComeFirstAndOneFrameBeforeEachWait) {
+  int keys[2], screen_out[2];
+  ASSERT_EQ(pipe(keys), 0);
+  ASSERT_EQ(pipe(screen_out), 0);
+  // Put back at the end, for the tests after this one in the same process.
+  const int saved_in = dup(STDIN_FILENO);
+  const int saved_out = dup(STDOUT_FILENO);
+  ASSERT_GE(dup2(keys[0], STDIN_FILENO), 0);
+  ASSERT_GE(dup2(screen_out[1], STDOUT_FILENO), 0);
+  Terminal t = open_terminal();
+
+  Screen s;
+  normal_colours(s);
+  clear_screen(s);
+  write_at(s, 3, 5, "HELLO");
+  ASSERT_EQ(write(keys[1], "AB\x7f", 3), 3);
+  EXPECT_EQ(wait_key(t, s), 'A');
+  EXPECT_EQ(wait_key(t, s), 'B');
+  EXPECT_EQ(wait_key(t, s), kBackspace);
+  EXPECT_EQ(terminal_counts(t).writes, 0);
+
+  // The key comes only once the frame is out, as from someone watching it.
+  std::thread typist([&] {
+    pollfd out{screen_out[0], POLLIN, 0};
+    if (poll(&out, 1, 10000) == 1 && write(keys[1], "C", 1) != 1) std::abort();
+  });
+  EXPECT_EQ(wait_key(t, s), 'C');
+  typist.join();
+  const TerminalCounts counts = terminal_counts(t);
+  EXPECT_EQ(counts.renders, 1);
+  EXPECT_EQ(counts.writes, 1);
+  EXPECT_EQ(counts.blocks, 1);
+
+  std::string frame(static_cast<std::size_t>(counts.bytes), '\0');
+  ASSERT_EQ(read(screen_out[0], frame.data(), frame.size()), counts.bytes);
+  testing::TerminalModel term = testing::make_terminal(30, 100);
+  testing::apply(term, frame);
+  EXPECT_EQ(testing::difference(term, s), "");
+
+  close(keys[1]);
+  EXPECT_THROW(wait_key(t, s), EndOfInput);
+  EXPECT_EQ(terminal_counts(t).renders, 1);
+  close_terminal(t);
+  dup2(saved_in, STDIN_FILENO);
+  dup2(saved_out, STDOUT_FILENO);
 }
 
 }  // namespace
