@@ -4,23 +4,22 @@
 // is not 0. Closed input is not a fault, but when it cut an operation short
 // that operation's typed work is lost, which the status and a line say.
 
-#include <ostream>
-
 #include "console/terminal.h"
 #include "errors/errors.h"
 
 namespace ffl {
 
 // Runs `body`, then closes the terminal, also when anything is thrown.
-// Returns the exit status: 0, or 1 after a fault or lost work.
-template <typename Body>
-int run_guarded(Terminal& terminal, std::ostream& err, Body body);
+// Returns the exit status: 0, or 1 after a fault or lost work. `err` takes
+// texts and characters with <<, as a std::ostream does.
+template <typename Err, typename Body>
+int run_guarded(Terminal& terminal, Err& err, Body body);
 
 // What a thrown value says about itself, for standard error.
 const char* describe_current_exception();
 
-template <typename Body>
-int run_guarded(Terminal& terminal, std::ostream& err, Body body) {
+template <typename Err, typename Body>
+int run_guarded(Terminal& terminal, Err& err, Body body) {
   try {
     body();
     close_terminal(terminal);

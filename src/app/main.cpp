@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,13 +24,33 @@ namespace {
 constexpr int kCannotGoOn = 1;
 constexpr int kCannotStart = 2;
 
+// Standard output or error. Not iostreams: their start-up work and code
+// would double the program's resident size.
+struct Stream {
+  int fd;
+};
+
 // Writes `text` whole; false when it could not.
-bool put(std::ostream& out, const std::string& text) {
-  out << text << std::flush;
-  return static_cast<bool>(out);
+bool put(Stream out, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = write(out.fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
 }
 
-void complain(const std::string& message) { put(std::cerr, "ffleague: " + message + "\n"); }
+Stream& operator<<(Stream& out, std::string_view text) {
+  put(out, text);
+  return out;
+}
+Stream& operator<<(Stream& out, char ch) { return out << std::string_view(&ch, 1); }
+
+constexpr Stream kOut{STDOUT_FILENO};
+constexpr Stream kErr{STDERR_FILENO};
+
+void complain(const std::string& message) { put(kErr, "ffleague: " + message + "\n"); }
 
 int run_screens() {
   // Two copies in one folder would overwrite each other's saves.
@@ -48,7 +67,8 @@ int run_screens() {
     return kCannotGoOn;
   }
   ffl::Terminal terminal = ffl::open_terminal();
-  return ffl::run_guarded(terminal, std::cerr, [&] {
+  Stream err = kErr;
+  return ffl::run_guarded(terminal, err, [&] {
     // The tables are large enough to keep off the stack.
     auto session = std::make_unique<ffl::Session>();
     session->console.terminal = &terminal;
@@ -63,12 +83,12 @@ int main(int argc, char** argv) {
   const ffl::Options options = ffl::parse_options(args);
   switch (options.action) {
     case ffl::Action::kHelp:
-      return put(std::cout, ffl::usage_text()) ? 0 : kCannotGoOn;
+      return put(kOut, ffl::usage_text()) ? 0 : kCannotGoOn;
     case ffl::Action::kVersion:
-      return put(std::cout, ffl::version_text()) ? 0 : kCannotGoOn;
+      return put(kOut, ffl::version_text()) ? 0 : kCannotGoOn;
     case ffl::Action::kUsageError:
       complain(options.error);
-      put(std::cerr, ffl::usage_text());
+      put(kErr, ffl::usage_text());
       return kCannotStart;
     case ffl::Action::kRun:
       break;
