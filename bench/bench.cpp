@@ -289,6 +289,28 @@ ProcessRun run_process(const std::vector<std::string>& argv, const fs::path& cwd
     close(out[0]);
     return r;
   }
+  char buf[65536];
+  if (until == Until::kFirstByte) {
+    const ssize_t n = read(out[0], buf, sizeof buf);
+    r.seconds = std::chrono::duration<double>(Clock::now() - begun).count();
+    r.peak_kb = peak_kb(pid);
+    r.output_bytes = n > 0 ? n : 0;
+    kill(pid, SIGTERM);
+    close(in[1]);
+    while (read(out[0], buf, sizeof buf) > 0) {
+    }
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.ok = r.output_bytes > 0;
+    return r;
+  }
+  // The screen is read meanwhile: a program that draws much must never wait
+  // for the benchmark.
+  std::thread screen([&] {
+    char chunk[65536];
+    for (ssize_t n; (n = read(out[0], chunk, sizeof chunk)) > 0;) r.output_bytes += n;
+  });
   const std::size_t first_part = until == Until::kWaitBeforeLast ? input.size() - held : input.size();
   bool wrote = write(in[1], input.data(), first_part) == static_cast<ssize_t>(first_part);
   if (until == Until::kWaitBeforeLast) {
@@ -297,26 +319,13 @@ ProcessRun run_process(const std::vector<std::string>& argv, const fs::path& cwd
     r.peak_kb = peak_kb(pid);
     wrote = wrote && write(in[1], input.data() + first_part, held) == static_cast<ssize_t>(held);
   }
-  if (until != Until::kFirstByte) close(in[1]);
-  char buf[65536];
-  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) {
-    if (r.output_bytes == 0 && until == Until::kFirstByte) {
-      r.seconds = std::chrono::duration<double>(Clock::now() - begun).count();
-      r.peak_kb = peak_kb(pid);
-      kill(pid, SIGTERM);
-      close(in[1]);
-    }
-    r.output_bytes += n;
-  }
+  close(in[1]);
+  screen.join();
   close(out[0]);
   int status = 0;
   waitpid(pid, &status, 0);
-  if (until == Until::kFirstByte) {
-    r.ok = r.output_bytes > 0;
-  } else {
-    r.seconds = std::chrono::duration<double>(Clock::now() - begun).count();
-    r.ok = wrote && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  }
+  r.seconds = std::chrono::duration<double>(Clock::now() - begun).count();
+  r.ok = wrote && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return r;
 }
 
