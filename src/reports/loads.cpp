@@ -1,24 +1,28 @@
 #include "reports/loads.h"
 
 #include "console/notices.h"
+#include "league/owner_file.h"
+#include "league/player_file.h"
 #include "league/sort.h"
-#include "session/files.h"
 
 namespace ffl {
 
-void write_progress(Console& con, int col, std::string_view text) {
+void show_progress(Console& con, int col, std::string_view text) {
   clear_screen(con.screen);
   write_at(con.screen, 10, col, text);
+  show_screen(con);
 }
 
-long load_report_players(Session& session) {
-  const long count = load_players(session).count;
+long load_report_players(Session& session, std::string_view progress) {
+  show_progress(session.console, 25, progress);
+  const long count = load_player_file(session.data, session.tables.players).count;
   if (count == 0) no_players_notice(session.console);
   return count;
 }
 
-long load_report_owners(Session& session) {
-  const long count = load_owners(session).count;
+long load_report_owners(Session& session, std::string_view progress) {
+  show_progress(session.console, 25, progress);
+  const long count = load_owner_file(session.data, session.tables.owners).count;
   if (count == 0) no_owners_notice(session.console);
   return count;
 }

@@ -4,7 +4,6 @@
 
 #include "print/output.h"
 #include "reports/loads.h"
-#include "reports/stat_layout.h"
 
 namespace ffl {
 namespace {
@@ -13,11 +12,9 @@ constexpr std::string_view kTeamLine = R"( ##  \                 \ \            
 
 // Loads and sorts; the number of teams, 0 when there are none.
 long sorted_owners(Session& session) {
-  Console& con = session.console;
-  write_progress(con, 25, "READING FILES");
-  const long n = load_report_owners(session);
+  const long n = load_report_owners(session, "READING FILES");
   if (n == 0) return 0;
-  show_progress(con, 10, 25, " SORTING");
+  show_progress(session.console, 25, " SORTING");
   sort_by_season_points(session.tables.owners, n);
   return n;
 }
@@ -53,7 +50,7 @@ void print_owner_totals_screen(Session& session) {
 void print_owner_totals_printer(Session& session) {
   const long n = sorted_owners(session);
   if (n == 0) return;
-  show_progress(session.console, 10, 35, "PRINTING");
+  show_progress(session.console, 35, "PRINTING");
   LineOutput out = printer_output(session.data);
   print_standings(out, session.tables.owners, n, true);
   empty_line(out);

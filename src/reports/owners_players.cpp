@@ -4,7 +4,6 @@
 
 #include "print/output.h"
 #include "reports/loads.h"
-#include "reports/stat_layout.h"
 
 namespace ffl {
 namespace {
@@ -14,12 +13,12 @@ constexpr std::string_view kPlayerHeading = " # CD PLAYER NAME        TEAM NAME 
 constexpr std::string_view kPlayerLine = R"(## \\ \                \ \                 \  )";
 
 // Owners first, then players, each with its own notice; the player count,
-// 0 when the report must print nothing.
+// 0 when the report must print nothing. Both loads show the same progress
+// line, so it is sent again before the players are read.
 long load_both(Session& session, std::string_view progress, long& owners) {
-  write_progress(session.console, 25, progress);
-  owners = load_report_owners(session);
+  owners = load_report_owners(session, progress);
   if (owners == 0) return 0;
-  return load_report_players(session);
+  return load_report_players(session, progress);
 }
 
 // The eight lines that head a team, the same on the screen and the printer.
@@ -71,7 +70,7 @@ void print_owners_players_printer(Session& session) {
   if (players == 0) return;
   LineOutput out = printer_output(session.data);
   empty_line(out, 2);
-  show_progress(session.console, 10, 35, "PRINTING");
+  show_progress(session.console, 35, "PRINTING");
   print_text(out, tab_line({{31, "OWNERS AND PLAYERS"}}));
   out.line_count = 0;
   for (long k = 1; k <= owners; ++k) {

@@ -4,8 +4,8 @@
 
 #include "console/notices.h"
 #include "league/player_file.h"
-#include "league/sort.h"
 #include "print/output.h"
+#include "reports/loads.h"
 #include "reports/stat_layout.h"
 
 namespace ffl {
@@ -50,12 +50,16 @@ constexpr int kFeedAbove = 61;
 // first heading.
 constexpr int kPageStart = 4;
 
-// Opens the player file, then shows "READING AND SORTING" while its records
-// are taken and sorted. Returns the records counted.
+// The shared player load in the other order: the file is opened before the
+// progress text goes up. The number of players, or 0 after the no-players
+// notice.
 long load_players_for_names(Session& s) {
+  clear_screen(s.console.screen);
   const std::string bytes = read_data_file(s.data, kPlayerFileName);
-  show_progress(s.console, 10, 25, "READING AND SORTING");
-  return decode_player_file(bytes, s.tables.players).count;
+  show_progress(s.console, 25, "READING AND SORTING");
+  const long count = decode_player_file(bytes, s.tables.players).count;
+  if (count == 0) no_players_notice(s.console);
+  return count;
 }
 
 }  // namespace
@@ -64,15 +68,11 @@ void print_player_names(Session& s) {
   Console& con = s.console;
   PlayerTable& players = s.tables.players;
 
-  clear_screen(con.screen);
   const long n = load_players_for_names(s);
-  if (players[1].owner == 0) {
-    no_players_notice(con);
-    return;
-  }
-  gap_sort(players, n, [](const PlayerRecord& a, const PlayerRecord& b) { return text_greater(a.name, b.name); });
+  if (n == 0) return;
+  sort_by_name(players, n);
 
-  show_progress(con, 10, 35, "PRINTING");
+  show_progress(con, 35, "PRINTING");
   LineOutput out = printer_output(s.data);
   out.line_count = kPageStart;
   const StatLayout* current = nullptr;

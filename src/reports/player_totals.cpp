@@ -112,8 +112,7 @@ void printer_title(LineOutput& out) {
 void print_player_totals_screen(Session& session) {
   Console& con = session.console;
   PlayerTable& players = session.tables.players;
-  write_progress(con, 25, "READING AND SORTING");
-  const long n = load_report_players(session);
+  const long n = load_report_players(session, "READING AND SORTING");
   if (n == 0) return;
   sort_by_points(players, n);
 
@@ -138,12 +137,11 @@ void print_player_totals_screen(Session& session) {
 void print_player_totals_printer(Session& session) {
   Console& con = session.console;
   PlayerTable& players = session.tables.players;
-  write_progress(con, 25, "READING FILES");
-  const long n = load_report_players(session);
+  const long n = load_report_players(session, "READING FILES");
   if (n == 0) return;
-  show_progress(con, 10, 25, "READING AND SORTING");
+  show_progress(con, 25, "READING AND SORTING");
   sort_by_points(players, n);
-  show_progress(con, 10, 35, "PRINTING");
+  show_progress(con, 35, "PRINTING");
 
   LineOutput out = printer_output(session.data);
   printer_title(out);

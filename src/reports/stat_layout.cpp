@@ -20,10 +20,4 @@ void print_stat_line(LineOutput& out, const StatLayout& layout, const PlayerReco
   print_line(out, layout.line, values);
 }
 
-void show_progress(Console& con, int row, int col, std::string_view text) {
-  clear_screen(con.screen);
-  write_at(con.screen, row, col, text);
-  show_screen(con);
-}
-
 }  // namespace ffl

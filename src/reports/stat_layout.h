@@ -1,8 +1,7 @@
 #pragma once
 // What the printed statistics lists share: a column heading and a template
 // per position group, each record line the owner number, the position code,
-// the player name and the pro team, then the group's own numbers; and the
-// progress text they show meanwhile.
+// the player name and the pro team, then the group's own numbers.
 
 #include <array>
 #include <cstddef>
@@ -26,8 +25,5 @@ struct StatLayout {
 // reports count as 5.
 void print_group_header(LineOutput& out, const StatLayout& layout);
 void print_stat_line(LineOutput& out, const StatLayout& layout, const PlayerRecord& r);
-
-// Shows a progress text alone on a cleared screen, at once.
-void show_progress(Console& con, int row, int col, std::string_view text);
 
 }  // namespace ffl

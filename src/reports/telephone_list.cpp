@@ -9,8 +9,7 @@ namespace ffl {
 
 void owner_telephone_list(Session& session) {
   Console& con = session.console;
-  write_progress(con, 25, " READING FILES");
-  const long n = load_report_owners(session);
+  const long n = load_report_owners(session, " READING FILES");
   if (n == 0) return;
 
   clear_screen(con.screen);
