@@ -11,31 +11,15 @@
 namespace ffl {
 namespace {
 
+// This list's own templates: the defense's numbers stand in other columns,
+// and the others' line has no blank at its end.
 constexpr StatLayout kDefense = {
-    R"(OWNR                                          INT/      )",
-    R"( # CD PLAYER NAME        TEAM NAME            FUMB  YRDS  TDS            TTLS)",
-    77,
-    R"(## \\   \              \ \                 \ ### ##,###  ###          ###,###- )",
-    {&PlayerRecord::int_fumbles, &PlayerRecord::rushing_yards, &PlayerRecord::touchdowns, &PlayerRecord::points},
-};
-
-// A kicker's field goals, their yards and his extra points.
-constexpr StatLayout kKickers = {
-    R"(OWNR                                                     XTRA)",
-    R"( # CD PLAYER NAME        TEAM NAME           FGS   YRDS  PTS             TTLS)",
-    77,
-    R"(## \\  \               \ \                 \ ### ##,###  ###          ###,###- )",
-    {&PlayerRecord::pass_rec_yards, &PlayerRecord::rushing_yards, &PlayerRecord::touchdowns, &PlayerRecord::points},
-};
+    kDefenseHeading1, kDefenseHeading2, 77,
+    R"(## \\   \              \ \                 \ ### ##,###  ###          ###,###- )", kDefenseNumbers};
 
 constexpr StatLayout kOthers = {
-    R"(OWNR                                         YRDS   YRDS         IT/)",
-    R"( # CD PLAYER NAME        TEAM NAME           RUSH  PASS\REC  TDS FB      TTLS)",
-    78,
-    R"(## \\ \                \ \                 \##,### ##,###   ### ###   ###,###-)",
-    {&PlayerRecord::rushing_yards, &PlayerRecord::pass_rec_yards, &PlayerRecord::touchdowns,
-     &PlayerRecord::int_fumbles, &PlayerRecord::points},
-};
+    kOthersHeading1, kOthersHeading2, 78,
+    R"(## \\ \                \ \                 \##,### ##,###   ### ###   ###,###-)", kOthersNumbers};
 
 // Every code but these two, an unknown one too, falls with the others.
 const StatLayout* group_of(std::string_view code) {
@@ -82,15 +66,7 @@ void print_player_names(Session& s) {
       out.line_count = kPageStart;
       current = nullptr;
     }
-    const PlayerRecord& r = players[slot];
-    const StatLayout* group = group_of(r.position);
-    if (group != current) {
-      print_group_header(out, *group);
-      out.line_count += 5;
-      current = group;
-    }
-    print_stat_line(out, *group, r);
-    out.line_count += 1;
+    print_under_header(out, *group_of(players[slot].position), current, players[slot]);
   }
   close_output(out);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 namespace ffl {
+namespace {
 
 void print_group_header(LineOutput& out, const StatLayout& layout) {
   empty_line(out);
@@ -18,6 +19,25 @@ void print_stat_line(LineOutput& out, const StatLayout& layout, const PlayerReco
     if (number != nullptr) values.emplace_back(r.*number);
   }
   print_line(out, layout.line, values);
+}
+
+}  // namespace
+
+bool has_code(const PositionCodes& codes, std::string_view code) {
+  for (std::string_view c : codes) {
+    if (!c.empty() && c == code) return true;
+  }
+  return false;
+}
+
+void print_under_header(LineOutput& out, const StatLayout& layout, const StatLayout*& current, const PlayerRecord& r) {
+  if (current != &layout) {
+    print_group_header(out, layout);
+    out.line_count += 5;
+    current = &layout;
+  }
+  print_stat_line(out, layout, r);
+  out.line_count += 1;
 }
 
 }  // namespace ffl

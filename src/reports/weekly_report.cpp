@@ -1,6 +1,5 @@
 #include "reports/weekly_report.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -15,52 +14,22 @@ namespace {
 
 constexpr std::string_view kOwnerLine = R"( ##  \                 \ \                  \ ###,###-)";
 
-constexpr StatLayout kDefense = {
-    R"(OWNR                                          INT/      )",
-    R"( # CD PLAYER NAME        TEAM NAME            FUMB  YRDS  TDS            TTLS)",
-    77,
-    R"(## \\   \              \ \                 \ ###  ##,### ###          ###,###- )",
-    {&PlayerRecord::int_fumbles, &PlayerRecord::rushing_yards, &PlayerRecord::touchdowns, &PlayerRecord::points},
-};
-
-// A kicker's field goals, their yards and his extra points.
-constexpr StatLayout kKickers = {
-    R"(OWNR                                                     XTRA)",
-    R"( # CD PLAYER NAME        TEAM NAME           FGS   YRDS  PTS             TTLS)",
-    77,
-    R"(## \\  \               \ \                 \ ### ##,###  ###          ###,###- )",
-    {&PlayerRecord::pass_rec_yards, &PlayerRecord::rushing_yards, &PlayerRecord::touchdowns, &PlayerRecord::points},
-};
-
-constexpr StatLayout kPlayers = {
-    R"(OWNR                                         YRDS   YRDS         IT/)",
-    R"( # CD PLAYER NAME        TEAM NAME           RUSH  PASS\REC  TDS FB      TTLS)",
-    78,
-    R"(## \\ \                \ \                 \##,### ##,###   ### ###   ###,###- )",
-    {&PlayerRecord::rushing_yards, &PlayerRecord::pass_rec_yards, &PlayerRecord::touchdowns,
-     &PlayerRecord::int_fumbles, &PlayerRecord::points},
-};
+// Quarterbacks, then receivers, backs and the injured, in two passes alike.
+constexpr StatLayout kPlayers = {kOthersHeading1, kOthersHeading2, 78, kPrintedOthersLine, kOthersNumbers};
 
 // One run over all the entries, printing those with one of its codes; an
 // entry with any other code is printed in no pass.
 struct Pass {
-  std::array<std::string_view, 3> codes;
+  PositionCodes codes;
   const StatLayout* layout;
 };
 
 constexpr Pass kPasses[] = {
-    {{"DF"}, &kDefense},
+    {{"DF"}, &kPrintedDefense},
     {{"KR"}, &kKickers},
     {{"QB"}, &kPlayers},
     {{"WR", "RB", "IR"}, &kPlayers},
 };
-
-bool in_pass(const Pass& pass, std::string_view code) {
-  for (std::string_view c : pass.codes) {
-    if (!c.empty() && c == code) return true;
-  }
-  return false;
-}
 
 // A page is broken before an entry once the count has passed this.
 constexpr int kBreakAbove = 64;
@@ -96,7 +65,7 @@ void print_owner_totals(LineOutput& out, std::string_view date, const OwnerTable
 // The page test comes before every entry, whether or not this pass prints
 // it, so a break may fall where the pass prints nothing more.
 void print_pass(LineOutput& out, const Pass& pass, const PlayerTable& week, long n, bool first) {
-  bool headed = false;
+  const StatLayout* headed = nullptr;
   for (long slot = 1; slot <= n; ++slot) {
     if (out.line_count > kBreakAbove) {
       page_feed(out);
@@ -106,17 +75,10 @@ void print_pass(LineOutput& out, const Pass& pass, const PlayerTable& week, long
       } else {
         out.line_count = 4;
       }
-      headed = false;
+      headed = nullptr;
     }
     const PlayerRecord& r = week[slot];
-    if (!in_pass(pass, r.position)) continue;
-    if (!headed) {
-      print_group_header(out, *pass.layout);
-      out.line_count += 5;
-      headed = true;
-    }
-    print_stat_line(out, *pass.layout, r);
-    out.line_count += 1;
+    if (has_code(pass.codes, r.position)) print_under_header(out, *pass.layout, headed, r);
   }
 }
 
