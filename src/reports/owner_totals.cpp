@@ -4,11 +4,10 @@
 
 #include "print/output.h"
 #include "reports/loads.h"
+#include "reports/team_lines.h"
 
 namespace ffl {
 namespace {
-
-constexpr std::string_view kTeamLine = R"( ##  \                 \ \                  \ ###,###-)";
 
 // Loads and sorts; the number of teams, 0 when there are none.
 long sorted_owners(Session& session) {
@@ -31,7 +30,7 @@ void print_standings(LineOutput& out, const OwnerTable& owners, long n, bool pri
   print_text(out, std::string(78, '-'));
   for (long slot = 1; slot <= n; ++slot) {
     const OwnerRecord& o = owners[slot];
-    print_line(out, kTeamLine, {o.team, o.owner_name, o.team_name, o.season_points});
+    print_line(out, kTeamPointsLine, {o.team, o.owner_name, o.team_name, o.season_points});
   }
 }
 

@@ -4,11 +4,11 @@
 
 #include "print/output.h"
 #include "reports/loads.h"
+#include "reports/team_lines.h"
 
 namespace ffl {
 namespace {
 
-constexpr std::string_view kTeamLine = R"( ##  \                 \ \                  \ )";
 constexpr std::string_view kPlayerHeading = " # CD PLAYER NAME        TEAM NAME           ";
 constexpr std::string_view kPlayerLine = R"(## \\ \                \ \                 \  )";
 

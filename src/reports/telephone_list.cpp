@@ -4,6 +4,7 @@
 
 #include "print/output.h"
 #include "reports/loads.h"
+#include "reports/team_lines.h"
 
 namespace ffl {
 
@@ -19,8 +20,7 @@ void owner_telephone_list(Session& session) {
   print_text(out, std::string(78, '-'));
   const OwnerTable& owners = session.tables.owners;
   for (long slot = 1; slot <= n; ++slot) {
-    print_line(out, R"( ##  \                 \ \                  \ )",
-               {owners[slot].team, owners[slot].owner_name, owners[slot].telephone});
+    print_line(out, kTeamLine, {owners[slot].team, owners[slot].owner_name, owners[slot].telephone});
   }
   press_any_key(con);
 }

@@ -8,11 +8,10 @@
 #include "print/output.h"
 #include "reports/loads.h"
 #include "reports/stat_layout.h"
+#include "reports/team_lines.h"
 
 namespace ffl {
 namespace {
-
-constexpr std::string_view kOwnerLine = R"( ##  \                 \ \                  \ ###,###-)";
 
 // Quarterbacks, then receivers, backs and the injured, in two passes alike.
 constexpr StatLayout kPlayers = {kOthersHeading1, kOthersHeading2, 78, kPrintedOthersLine, kOthersNumbers};
@@ -55,7 +54,7 @@ void print_owner_totals(LineOutput& out, std::string_view date, const OwnerTable
   // In the order of the file: this is the week, not the standings.
   for (long slot = 1; slot <= n; ++slot) {
     const OwnerRecord& o = owners[slot];
-    print_line(out, kOwnerLine, {o.team, o.owner_name, o.team_name, o.weekly_points});
+    print_line(out, kTeamPointsLine, {o.team, o.owner_name, o.team_name, o.weekly_points});
     out.line_count += 1;
   }
   empty_line(out, 2);

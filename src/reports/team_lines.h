@@ -1,0 +1,14 @@
+#pragma once
+// The templates of a team's line, alike in the lists of teams: the team
+// number, the owner name, then a second text.
+
+#include <string_view>
+
+namespace ffl {
+
+// With the team name or the telephone number as the second text.
+inline constexpr std::string_view kTeamLine = R"( ##  \                 \ \                  \ )";
+// With the team name and the team's points, season or week.
+inline constexpr std::string_view kTeamPointsLine = R"( ##  \                 \ \                  \ ###,###-)";
+
+}  // namespace ffl
