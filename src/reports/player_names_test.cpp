@@ -3,97 +3,60 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <initializer_list>
 #include <string>
 
-#include "testing/harness.h"
+#include "testing/player_records.h"
+#include "testing/report_fixture.h"
 
 namespace ffl {
 namespace {
 
+using testing::blanks;
+using testing::kDefenseHeader;
+using testing::kKickerHeader;
+using testing::kOthersHeader;
+using testing::kPlayerFileEnd;
 using testing::Outcome;
+using testing::pad;
+using testing::player_record;
 using testing::Script;
+using testing::text_lines;
+using testing::times;
 
-const MenuEntry kPlayerNames{"8. PRINT PLAYER NAMES SORTED BY NAME (PRINTER) ", print_player_names,
-                             Handler::kPrintMenu};
-
-const std::string kTerminator = "0,\"\",\"\",\"\",0,0,0,0,0\r\n";
-
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-std::string pad(std::string_view text, int width) {
-  return std::string(text) + blanks(width - static_cast<int>(text.size()));
-}
-std::string hyphens(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
-
-std::string printed(std::initializer_list<std::string> lines) {
-  std::string out;
-  for (const std::string& l : lines) out += l + "\n";
-  return out;
-}
-std::string times(int n, const std::string& bytes) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += bytes;
-  return out;
-}
-
-std::string player(std::string_view owner, std::string_view code, std::string_view name, std::string_view team,
-                   std::string_view numbers) {
-  return std::string(owner) + ",\"" + std::string(code) + "\",\"" + std::string(name) + "\",\"" + std::string(team) +
-         "\"\r\n" + std::string(numbers) + "\r\n";
-}
-
-const std::string kDefenseHeader =
-    printed({"", "OWNR" + blanks(42) + "INT/" + blanks(6),
-             " # CD PLAYER NAME        TEAM NAME            FUMB  YRDS  TDS            TTLS", hyphens(77)});
-const std::string kKickerHeader =
-    printed({"", "OWNR" + blanks(53) + "XTRA", " # CD PLAYER NAME        TEAM NAME           FGS   YRDS  PTS             TTLS",
-             hyphens(77)});
-// Labels at 46, 52, 62, 66 and 74.
-const std::string kOthersHeader =
-    printed({"", "OWNR" + blanks(41) + "YRDS" + blanks(3) + "YRDS" + blanks(9) + "IT/",
-             " # CD PLAYER NAME" + blanks(8) + "TEAM NAME" + blanks(11) + "RUSH  PASS\\REC  TDS FB      TTLS",
-             hyphens(78)});
-
-struct PlayerNamesTest : ::testing::Test {
-  testing::TempFolder dir;
-  Session session = testing::make_session(dir.path);
-
-  Outcome run(const Script& script = Script()) { return testing::run_entry(session, kPlayerNames, script); }
-};
+using PlayerNamesTest = testing::ReportTest;
 
 TEST_F(PlayerNamesTest, AHeaderWheneverThePositionGroupChanges) {
-  const std::string file = player("4", "WR", "SMITH", "PHIL. EAGLES", "12,1234,9,1,250") +
-                           player("2", "KR", "KICKER", "G.B.PACKERS", "310,12,25,0,61") +
-                           player("1", "DF", "DEFENSE", "CHICAGO BEARS", "1500,0,2,14,40") +
-                           player("3", "WR", "ADAMS", "L.A. RAMS", "5,812,4,0,120") +
-                           player("1", "QB", "QUARTERBACKS", "DALLAS COWBOYS", "35,2890,21,9,1450") +
-                           player("5", "DF", "DEFENSE", "DENVER BRONCOS", "980,0,1,9,-4") +
-                           player("2", "RB", "JONES", "K.C. CHIEFS", "1102,230,8,2,189") + kTerminator;
+  const std::string file = player_record("4", "WR", "SMITH", "PHIL. EAGLES", "12,1234,9,1,250") +
+                           player_record("2", "KR", "KICKER", "G.B.PACKERS", "310,12,25,0,61") +
+                           player_record("1", "DF", "DEFENSE", "CHICAGO BEARS", "1500,0,2,14,40") +
+                           player_record("3", "WR", "ADAMS", "L.A. RAMS", "5,812,4,0,120") +
+                           player_record("1", "QB", "QUARTERBACKS", "DALLAS COWBOYS", "35,2890,21,9,1450") +
+                           player_record("5", "DF", "DEFENSE", "DENVER BRONCOS", "980,0,1,9,-4") +
+                           player_record("2", "RB", "JONES", "K.C. CHIEFS", "1102,230,8,2,189") + kPlayerFileEnd;
   dir.put("FBPLAYER", file);
-  const Outcome out = run();
+  const Outcome out = run(8);
   EXPECT_FALSE(out.ran_out_of_keys);
   EXPECT_TRUE(out.waits.empty());
   // The two defenses tie on the name; the sort's rounds leave Chicago first.
-  EXPECT_EQ(dir.get("PRINTER.TXT"),
-            kOthersHeader +
-                printed({" 3 WR " + pad("ADAMS", 18) + " " + pad("L.A. RAMS", 19) + "     5    812     4   0   " +
-                         "    120 "}) +
-                kDefenseHeader +
-                printed({" 1 DF   " + pad("DEFENSE", 16) + " " + pad("CHICAGO BEARS", 19) + "  14  1,500    2" +
-                             blanks(10) + "     40  ",
-                         " 5 DF   " + pad("DEFENSE", 16) + " " + pad("DENVER BRONCOS", 19) + "   9    980    1" +
-                             blanks(10) + "      4- "}) +
-                kOthersHeader +
-                printed({" 2 RB " + pad("JONES", 18) + " " + pad("K.C. CHIEFS", 19) + " 1,102    230     8   2   " +
-                         "    189 "}) +
-                kKickerHeader +
-                printed({" 2 KR  " + pad("KICKER", 17) + " " + pad("G.B.PACKERS", 19) + "  12    310   25" + blanks(10) +
-                         "     61  "}) +
-                kOthersHeader +
-                printed({" 1 QB " + pad("QUARTERBACKS", 18) + " " + pad("DALLAS COWBOYS", 19) +
-                             "    35  2,890    21   9   " + "  1,450 ",
-                         " 4 WR " + pad("SMITH", 18) + " " + pad("PHIL. EAGLES", 19) + "    12  1,234     9   1   " +
-                             "    250 "}));
+  EXPECT_EQ(printout(), kOthersHeader +
+                            text_lines({" 3 WR " + pad("ADAMS", 18) + " " + pad("L.A. RAMS", 19) +
+                                        "     5    812     4   0   " + "    120 "}) +
+                            kDefenseHeader +
+                            text_lines({" 1 DF   " + pad("DEFENSE", 16) + " " + pad("CHICAGO BEARS", 19) +
+                                            "  14  1,500    2" + blanks(10) + "     40  ",
+                                        " 5 DF   " + pad("DEFENSE", 16) + " " + pad("DENVER BRONCOS", 19) +
+                                            "   9    980    1" + blanks(10) + "      4- "}) +
+                            kOthersHeader +
+                            text_lines({" 2 RB " + pad("JONES", 18) + " " + pad("K.C. CHIEFS", 19) +
+                                        " 1,102    230     8   2   " + "    189 "}) +
+                            kKickerHeader +
+                            text_lines({" 2 KR  " + pad("KICKER", 17) + " " + pad("G.B.PACKERS", 19) +
+                                        "  12    310   25" + blanks(10) + "     61  "}) +
+                            kOthersHeader +
+                            text_lines({" 1 QB " + pad("QUARTERBACKS", 18) + " " + pad("DALLAS COWBOYS", 19) +
+                                            "    35  2,890    21   9   " + "  1,450 ",
+                                        " 4 WR " + pad("SMITH", 18) + " " + pad("PHIL. EAGLES", 19) +
+                                            "    12  1,234     9   1   " + "    250 "}));
   EXPECT_EQ(dir.get("FBPLAYER"), file);  // a report only reads
 
   ASSERT_EQ(out.shown.size(), 2u);
@@ -112,15 +75,15 @@ TEST_F(PlayerNamesTest, AHeaderWheneverThePositionGroupChanges) {
 // record feeds the page to 67 and starts it with a header, even for the
 // group already under way; at 61 the record still goes on the page.
 TEST_F(PlayerNamesTest, PagesFeedAboveSixtyOne) {
-  const std::string adams = player("3", "WR", "ADAMS", "L.A. RAMS", "0,0,0,0,0");
-  const std::string adams_line =
-      printed({" 3 WR " + pad("ADAMS", 18) + " " + pad("L.A. RAMS", 19) + "     0      0     0   0   " + "      0 "});
-  const std::string defense = player("1", "DF", "DEFENSE", "CHICAGO BEARS", "0,0,0,0,0");
-  const std::string defense_line = printed({" 1 DF   " + pad("DEFENSE", 16) + " " + pad("CHICAGO BEARS", 19) +
-                                            "   0      0    0" + blanks(10) + "      0  "});
-  const std::string zed = player("3", "WR", "ZED", "L.A. RAMS", "0,0,0,0,0");
+  const std::string adams = player_record("3", "WR", "ADAMS", "L.A. RAMS", "0,0,0,0,0");
+  const std::string adams_line = text_lines(
+      {" 3 WR " + pad("ADAMS", 18) + " " + pad("L.A. RAMS", 19) + "     0      0     0   0   " + "      0 "});
+  const std::string defense = player_record("1", "DF", "DEFENSE", "CHICAGO BEARS", "0,0,0,0,0");
+  const std::string defense_line = text_lines({" 1 DF   " + pad("DEFENSE", 16) + " " + pad("CHICAGO BEARS", 19) +
+                                               "   0      0    0" + blanks(10) + "      0  "});
+  const std::string zed = player_record("3", "WR", "ZED", "L.A. RAMS", "0,0,0,0,0");
   const std::string zed_line =
-      printed({" 3 WR " + pad("ZED", 18) + " " + pad("L.A. RAMS", 19) + "     0      0     0   0   " + "      0 "});
+      text_lines({" 3 WR " + pad("ZED", 18) + " " + pad("L.A. RAMS", 19) + "     0      0     0   0   " + "      0 "});
   const struct {
     const char* name;
     std::string file;
@@ -138,8 +101,8 @@ TEST_F(PlayerNamesTest, PagesFeedAboveSixtyOne) {
     SCOPED_TRACE(c.name);
     testing::TempFolder folder;
     Session s = testing::make_session(folder.path);
-    folder.put("FBPLAYER", c.file + kTerminator);
-    const Outcome out = testing::run_entry(s, kPlayerNames, Script());
+    folder.put("FBPLAYER", c.file + kPlayerFileEnd);
+    const Outcome out = testing::run_print_choice(s, 8, Script());
     EXPECT_FALSE(out.ran_out_of_keys);
     EXPECT_EQ(folder.get("PRINTER.TXT"), c.printout);
   }
@@ -147,28 +110,29 @@ TEST_F(PlayerNamesTest, PagesFeedAboveSixtyOne) {
 
 // A full player file needs no terminator after its 199 records.
 TEST_F(PlayerNamesTest, PrintsAFullFileOfOneHundredNinetyNinePlayers) {
-  const std::string line = printed({" 3 WR " + pad("ADAMS", 18) + " " + pad("L.A. RAMS", 19) +
-                                    "     0      0     0   0   " + "      0 "});
+  const std::string line = text_lines(
+      {" 3 WR " + pad("ADAMS", 18) + " " + pad("L.A. RAMS", 19) + "     0      0     0   0   " + "      0 "});
   const std::string header_and_page = kOthersHeader + times(53, line) + "\n\n\n\n\n";
-  dir.put("FBPLAYER", times(199, player("3", "WR", "ADAMS", "L.A. RAMS", "0,0,0,0,0")));
-  run();
+  dir.put("FBPLAYER", times(199, player_record("3", "WR", "ADAMS", "L.A. RAMS", "0,0,0,0,0")));
+  run(8);
   // Three full pages of 53, then the last 40.
-  EXPECT_EQ(dir.get("PRINTER.TXT"), times(3, header_and_page) + kOthersHeader + times(40, line));
+  EXPECT_EQ(printout(), times(3, header_and_page) + kOthersHeader + times(40, line));
 }
 
 TEST_F(PlayerNamesTest, NoPlayersGiveTheNoPlayersNotice) {
-  dir.put("FBPLAYER", kTerminator);
-  const Outcome out = run(Script().key('x'));
+  dir.put("FBPLAYER", kPlayerFileEnd);
+  const Outcome out = run(8, Script().key('x'));
   EXPECT_FALSE(out.ran_out_of_keys);
   ASSERT_EQ(out.waits.size(), 1u);
   EXPECT_EQ(text_at(out.waits[0], 10, 10, 20), "THERE ARE NO RECORDS");
   EXPECT_EQ(text_at(out.waits[0], 11, 10, 32), "PLEASE USE OPTION 3 IN MAIN MENU");
   EXPECT_EQ(text_at(out.waits[0], 12, 10, 35), "HIT ANY KEY TO RETURN TO MAIN MENU ");
-  EXPECT_FALSE(std::filesystem::exists(dir / "PRINTER.TXT"));
+  EXPECT_FALSE(printed());
 }
 
 TEST_F(PlayerNamesTest, FileFailuresGoToThePrintMenuHandler) {
-  const std::string kTwoHundred = times(200, player("3", "WR", "ADAMS", "L.A. RAMS", "0,0,0,0,0")) + kTerminator;
+  const std::string kTwoHundred =
+      times(200, player_record("3", "WR", "ADAMS", "L.A. RAMS", "0,0,0,0,0")) + kPlayerFileEnd;
   const struct {
     const char* name;
     const char* players;  // nullptr: no player file
@@ -190,7 +154,7 @@ TEST_F(PlayerNamesTest, FileFailuresGoToThePrintMenuHandler) {
     testing::TempFolder folder;
     Session s = testing::make_session(folder.path);
     if (c.players != nullptr) folder.put("FBPLAYER", c.players);
-    const Outcome out = testing::run_entry(s, kPlayerNames, Script().key('x'));
+    const Outcome out = testing::run_print_choice(s, 8, Script().key('x'));
     EXPECT_FALSE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 1u);
     for (const TextAt& line : {c.first, c.second, TextAt{13, 10, "PRESS ANY KEY TO CONTINUE"}}) {

@@ -11,6 +11,13 @@ namespace ffl {
 namespace {
 
 using testing::at_columns;
+using testing::kDefense1;
+using testing::kDefense2;
+using testing::kKicker1;
+using testing::kKicker2;
+using testing::kOther1;
+using testing::kRule77;
+using testing::kRule78;
 using testing::Outcome;
 using testing::Script;
 using testing::text_lines;
@@ -20,16 +27,7 @@ PlayerRecord player(float owner, const char* pos, const char* name, const char* 
   return {owner, pos, name, team, rush, pass, td, fumbles, points};
 }
 
-// Headings with their labels where the columns are given for them.
-const std::string kRule77(77, '-');
-const std::string kRule78(78, '-');
-const std::string kDefense1 = at_columns({{1, "OWNR"}, {47, "INT/"}}, 56);
-const std::string kDefense2 = at_columns({{2, "#"}, {4, "CD"}, {7, "PLAYER NAME"}, {26, "TEAM NAME"},  //
-                                          {47, "FUMB"}, {53, "YRDS"}, {59, "TDS"}, {74, "TTLS"}});
-const std::string kKicker1 = at_columns({{1, "OWNR"}, {58, "XTRA"}}, 61);
-const std::string kKicker2 = at_columns({{2, "#"}, {4, "CD"}, {7, "PLAYER NAME"}, {26, "TEAM NAME"},  //
-                                         {46, "FGS"}, {52, "YRDS"}, {58, "PTS"}, {74, "TTLS"}});
-const std::string kOther1 = at_columns({{1, "OWNR"}, {46, "YRDS"}, {53, "YRDS"}, {66, "IT/"}}, 68);
+// This report's own second headings of the quarterbacks and the others.
 const std::string kQuarterbackScreen2 = at_columns({{2, "#"}, {4, "CD"}, {7, "PLAYER NAME"}, {26, "TEAM NAME"},  //
                                                     {46, "RUSH"}, {53, "PASS"}, {61, "TDS"}, {66, "FB"}, {74, "TTLS"}});
 const std::string kPassRec2 = at_columns({{2, "#"}, {4, "CD"}, {7, "PLAYER NAME"}, {26, "TEAM NAME"},  //

@@ -3,47 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "testing/harness.h"
+#include "testing/player_records.h"
+#include "testing/report_fixture.h"
 
 namespace ffl {
 namespace {
 
+using testing::blanks;
+using testing::hyphens;
+using testing::kDefenseHeader;
+using testing::kKickerHeader;
+using testing::kOthersHeader;
+using testing::kPlayerFileEnd;
 using testing::Outcome;
+using testing::pad;
+using testing::player_record;
 using testing::Script;
-
-const MenuEntry kWeeklyReport{"7. PRINT WEEKLY PLAYER STATS (PRINTER) ", print_weekly_player_stats,
-                              Handler::kPrintMenu};
-
-const std::string kTerminator = "0,\"\",\"\",\"\",0,0,0,0,0\r\n";
-
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-std::string pad(std::string_view text, int width) {
-  return std::string(text) + blanks(width - static_cast<int>(text.size()));
-}
-std::string hyphens(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
-
-// Printer lines, each ended by a line feed.
-std::string printed(std::initializer_list<std::string> lines) {
-  std::string out;
-  for (const std::string& l : lines) out += l + "\n";
-  return out;
-}
-std::string times(int n, const std::string& lines) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += lines;
-  return out;
-}
-
-// One entry as the game-stats entry appends it: the texts, then the numbers.
-std::string entry(std::string_view owner, std::string_view code, std::string_view name, std::string_view team,
-                  std::string_view numbers) {
-  return std::string(owner) + ",\"" + std::string(code) + "\",\"" + std::string(name) + "\",\"" + std::string(team) +
-         "\"\r\n" + std::string(numbers) + "\r\n";
-}
+using testing::text_lines;
+using testing::times;
 
 const std::string kThreeTeams =
     "\"10/08/89\"\r\n"
@@ -55,74 +35,62 @@ const std::string kThreeTeams =
 // The block above the entries: its heading counts 8, each team 1, the two
 // empty lines after them 2.
 std::string owner_block_head(std::string_view date) {
-  return printed({"", blanks(24) + "DATE OF GAME STATS:  " + std::string(date), "", blanks(34) + "WEEKLY OWNER TOTALS",
-                  "", " OWN" + blanks(44) + "WEEKLY",
-                  "  #  OWNER NAME" + blanks(10) + "FANTASY TEAM NAME" + blanks(3) + "TEAM TOTALS", hyphens(78)});
+  return text_lines({"", blanks(24) + "DATE OF GAME STATS:  " + std::string(date), "",
+                     blanks(34) + "WEEKLY OWNER TOTALS", "", " OWN" + blanks(44) + "WEEKLY",
+                     "  #  OWNER NAME" + blanks(10) + "FANTASY TEAM NAME" + blanks(3) + "TEAM TOTALS", hyphens(78)});
 }
 
 const std::string kThreeTeamsPrinted =
     owner_block_head("10/08/89") +
-    printed({"  1  " + pad("OWNER ONE", 19) + " " + pad("TEAM ONE", 20) + "   1,234 ",
-             "  2  A VERY LONG OWNER N " + pad("TEAM TWO", 20) + "       0 ",
-             "  3  " + pad("OWNER THREE", 19) + " " + pad("THIRD TEAM", 20) + "      15-", "", ""});
+    text_lines({"  1  " + pad("OWNER ONE", 19) + " " + pad("TEAM ONE", 20) + "   1,234 ",
+                "  2  A VERY LONG OWNER N " + pad("TEAM TWO", 20) + "       0 ",
+                "  3  " + pad("OWNER THREE", 19) + " " + pad("THIRD TEAM", 20) + "      15-", "", ""});
 
-const std::string kTitle = printed({"", blanks(27) + "WEEKLY PLAYER STATS", ""});
-const std::string kDefenseHeader =
-    printed({"", "OWNR" + blanks(42) + "INT/" + blanks(6),
-             " # CD PLAYER NAME        TEAM NAME            FUMB  YRDS  TDS            TTLS", hyphens(77)});
-const std::string kKickerHeader =
-    printed({"", "OWNR" + blanks(53) + "XTRA", " # CD PLAYER NAME        TEAM NAME           FGS   YRDS  PTS             TTLS",
-             hyphens(77)});
-const std::string kPlayerHeader =
-    printed({"", "OWNR" + blanks(41) + "YRDS" + blanks(3) + "YRDS" + blanks(9) + "IT/",
-             " # CD PLAYER NAME        TEAM NAME           RUSH  PASS\\REC  TDS FB      TTLS", hyphens(78)});
+const std::string kTitle = text_lines({"", blanks(27) + "WEEKLY PLAYER STATS", ""});
 
-struct WeeklyReportTest : ::testing::Test {
-  testing::TempFolder dir;
-  Session session = testing::make_session(dir.path);
+using WeeklyReportTest = testing::ReportTest;
 
-  Outcome run(const Script& script = Script()) { return testing::run_entry(session, kWeeklyReport, script); }
-  bool has(const char* name) { return std::filesystem::exists(dir / name); }
-};
-
-// Every position in one week, in file order; the unknown code "XX" and the
-// empty one belong to no pass.
-const std::string kWeek = entry("1", "QB", "QUARTERBACKS", "DALLAS COWBOYS", "25,280,3,2,329") +
-                          entry("2", "DF", "DEFENSE", "CHICAGO BEARS", "120,0,1,3,20") +
-                          entry("3", "KR", "KICKER", "G.B.PACKERS", "145,4,2,0,14") +
-                          entry("1", "WR", "ALONGNAMEDRECEIVERX", "S.F. 49ERS", "12,1234,2,1,-3") +
-                          entry("2", "DF", "DEFENSE", "N.Y. GIANTS", "50,0,0,1,50") +
-                          entry("3", "IR", "HURT", "MIAMI DOLPHINS", "40,0,1,0,10") +
-                          entry("1", "RB", "RUNNER", "L.A. RAMS", "105,20,1,0,16") +
-                          entry("2", "XX", "ODD", "BUFFALO BILLS", "0,0,0,0,99") +
-                          entry("3", "", "NO CODE", "BUFFALO BILLS", "0,0,0,0,7") +
-                          entry("3", "DF", "DEFENSE", "DENVER BRONCOS", "70,0,0,2,35");
+// Every position in one week, in file order, each entry a player record; the
+// unknown code "XX" and the empty one belong to no pass.
+const std::string kWeek = player_record("1", "QB", "QUARTERBACKS", "DALLAS COWBOYS", "25,280,3,2,329") +
+                          player_record("2", "DF", "DEFENSE", "CHICAGO BEARS", "120,0,1,3,20") +
+                          player_record("3", "KR", "KICKER", "G.B.PACKERS", "145,4,2,0,14") +
+                          player_record("1", "WR", "ALONGNAMEDRECEIVERX", "S.F. 49ERS", "12,1234,2,1,-3") +
+                          player_record("2", "DF", "DEFENSE", "N.Y. GIANTS", "50,0,0,1,50") +
+                          player_record("3", "IR", "HURT", "MIAMI DOLPHINS", "40,0,1,0,10") +
+                          player_record("1", "RB", "RUNNER", "L.A. RAMS", "105,20,1,0,16") +
+                          player_record("2", "XX", "ODD", "BUFFALO BILLS", "0,0,0,0,99") +
+                          player_record("3", "", "NO CODE", "BUFFALO BILLS", "0,0,0,0,7") +
+                          player_record("3", "DF", "DEFENSE", "DENVER BRONCOS", "70,0,0,2,35");
 
 const std::string kWeekPrinted =
     kThreeTeamsPrinted + kTitle + kDefenseHeader +
-    printed({" 2 DF   " + pad("DEFENSE", 16) + " " + pad("N.Y. GIANTS", 19) + "   1      50   0" + blanks(10) + "     50  ",
-             " 3 DF   " + pad("DEFENSE", 16) + " " + pad("DENVER BRONCOS", 19) + "   2      70   0" + blanks(10) +
-                 "     35  ",
-             " 2 DF   " + pad("DEFENSE", 16) + " " + pad("CHICAGO BEARS", 19) + "   3     120   1" + blanks(10) +
-                 "     20  "}) +
+    text_lines(
+        {" 2 DF   " + pad("DEFENSE", 16) + " " + pad("N.Y. GIANTS", 19) + "   1      50   0" + blanks(10) + "     50  ",
+         " 3 DF   " + pad("DEFENSE", 16) + " " + pad("DENVER BRONCOS", 19) + "   2      70   0" + blanks(10) +
+             "     35  ",
+         " 2 DF   " + pad("DEFENSE", 16) + " " + pad("CHICAGO BEARS", 19) + "   3     120   1" + blanks(10) +
+             "     20  "}) +
     kKickerHeader +
-    printed({" 3 KR  " + pad("KICKER", 17) + " " + pad("G.B.PACKERS", 19) + "   4    145    2" + blanks(10) + "     14  "}) +
-    kPlayerHeader +
-    printed({" 1 QB " + pad("QUARTERBACKS", 18) + " " + pad("DALLAS COWBOYS", 19) + "    25    280     3   2" + "   " +
-             "    329  "}) +
-    kPlayerHeader +
-    printed({" 1 RB " + pad("RUNNER", 18) + " " + pad("L.A. RAMS", 19) + "   105     20     1   0" + "   " + "     16  ",
-             " 3 IR " + pad("HURT", 18) + " " + pad("MIAMI DOLPHINS", 19) + "    40      0     1   0" + "   " + "     10  ",
-             " 1 WR ALONGNAMEDRECEIVER " + pad("S.F. 49ERS", 19) + "    12  1,234     2   1" + "   " + "      3- "});
+    text_lines({" 3 KR  " + pad("KICKER", 17) + " " + pad("G.B.PACKERS", 19) + "   4    145    2" + blanks(10) +
+                "     14  "}) +
+    kOthersHeader +
+    text_lines({" 1 QB " + pad("QUARTERBACKS", 18) + " " + pad("DALLAS COWBOYS", 19) + "    25    280     3   2" +
+                "   " + "    329  "}) +
+    kOthersHeader +
+    text_lines(
+        {" 1 RB " + pad("RUNNER", 18) + " " + pad("L.A. RAMS", 19) + "   105     20     1   0" + "   " + "     16  ",
+         " 3 IR " + pad("HURT", 18) + " " + pad("MIAMI DOLPHINS", 19) + "    40      0     1   0" + "   " + "     10  ",
+         " 1 WR ALONGNAMEDRECEIVER " + pad("S.F. 49ERS", 19) + "    12  1,234     2   1" + "   " + "      3- "});
 
 TEST_F(WeeklyReportTest, PrintsTheWeekByPositionAndPoints) {
   dir.put("DAYFBTOT.TMP", kThreeTeams);
   dir.put("FBSTATS.TMP", kWeek);
-  const Outcome out = run();
+  const Outcome out = run(7);
   EXPECT_FALSE(out.ran_out_of_keys);
   EXPECT_TRUE(out.waits.empty());  // no key wait at the end
-  EXPECT_EQ(dir.get("PRINTER.TXT"), kWeekPrinted);
-  EXPECT_EQ(dir.get("FBSTATS.TMP"), kWeek + kTerminator);
+  EXPECT_EQ(printout(), kWeekPrinted);
+  EXPECT_EQ(dir.get("FBSTATS.TMP"), kWeek + kPlayerFileEnd);
   EXPECT_EQ(dir.get("DAYFBTOT.TMP"), kThreeTeams);
 
   // Each step's text alone on the screen, sent before the work it names.
@@ -150,11 +118,11 @@ TEST_F(WeeklyReportTest, PrintsTheWeekByPositionAndPoints) {
 TEST_F(WeeklyReportTest, PrintingTwiceGivesTheSamePrintout) {
   dir.put("DAYFBTOT.TMP", kThreeTeams);
   dir.put("FBSTATS.TMP", kWeek);
-  run();
-  const Outcome again = run();
+  run(7);
+  const Outcome again = run(7);
   EXPECT_FALSE(again.ran_out_of_keys);
-  EXPECT_EQ(dir.get("PRINTER.TXT"), kWeekPrinted + kWeekPrinted);
-  EXPECT_EQ(dir.get("FBSTATS.TMP"), kWeek + kTerminator + kTerminator);
+  EXPECT_EQ(printout(), kWeekPrinted + kWeekPrinted);
+  EXPECT_EQ(dir.get("FBSTATS.TMP"), kWeek + kPlayerFileEnd + kPlayerFileEnd);
 }
 
 // Without entries the owner totals are printed all the same, and the notice
@@ -170,7 +138,7 @@ TEST_F(WeeklyReportTest, NoEntriesGiveTheNoStatsNotice) {
     Session s = testing::make_session(folder.path);
     folder.put("DAYFBTOT.TMP", kThreeTeams);
     if (c.stats != nullptr) folder.put("FBSTATS.TMP", c.stats);
-    const Outcome out = testing::run_entry(s, kWeeklyReport, Script().key('x'));
+    const Outcome out = testing::run_print_choice(s, 7, Script().key('x'));
     EXPECT_FALSE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 1u);
     const Screen& notice = out.waits[0];
@@ -179,20 +147,20 @@ TEST_F(WeeklyReportTest, NoEntriesGiveTheNoStatsNotice) {
     EXPECT_EQ(row_text(notice, 12), pad(blanks(7) + "YOU HAVE TO ENTER PLAYER STATS FIRST", kCols));
     EXPECT_EQ(row_text(notice, 13), pad(blanks(9) + "HIT ANY KEY TO RETURN TO MAIN MENU ", kCols));
     EXPECT_EQ(folder.get("PRINTER.TXT"), kThreeTeamsPrinted);
-    EXPECT_EQ(folder.get("FBSTATS.TMP"), std::string(c.stats != nullptr ? c.stats : "") + kTerminator);
+    EXPECT_EQ(folder.get("FBSTATS.TMP"), std::string(c.stats != nullptr ? c.stats : "") + kPlayerFileEnd);
   }
 }
 
 TEST_F(WeeklyReportTest, NoTeamsGiveTheNoOwnersNoticeAndPrintNothing) {
   dir.put("DAYFBTOT.TMP", "\"10/08/89\"\r\n0,\"\",\"\",0\r\n");
   dir.put("FBSTATS.TMP", kWeek);
-  const Outcome out = run(Script().key('x'));
+  const Outcome out = run(7, Script().key('x'));
   EXPECT_FALSE(out.ran_out_of_keys);
   ASSERT_EQ(out.waits.size(), 1u);
   EXPECT_EQ(text_at(out.waits[0], 10, 10, 20), "THERE ARE NO RECORDS");
   EXPECT_EQ(text_at(out.waits[0], 11, 10, 32), "PLEASE USE OPTION 2 IN MAIN MENU");
   EXPECT_EQ(text_at(out.waits[0], 12, 10, 35), "HIT ANY KEY TO RETURN TO MAIN MENU ");
-  EXPECT_FALSE(has("PRINTER.TXT"));
+  EXPECT_FALSE(printed());
   EXPECT_EQ(dir.get("FBSTATS.TMP"), kWeek);
 }
 
@@ -213,12 +181,12 @@ TEST_F(WeeklyReportTest, OwnerTotalsListEveryTeamUpToFifteen) {
       const std::string num = std::to_string(t);
       totals += num + ",\"O" + num + "\",\"T" + num + "\"," + num + "\r\n";
       if (t <= c.listed) {
-        lines += printed({blanks(t < 10 ? 2 : 1) + num + "  " + pad("O" + num, 19) + " " + pad("T" + num, 20) + " " +
-                          blanks(t < 10 ? 6 : 5) + num + " "});
+        lines += text_lines({blanks(t < 10 ? 2 : 1) + num + "  " + pad("O" + num, 19) + " " + pad("T" + num, 20) + " " +
+                             blanks(t < 10 ? 6 : 5) + num + " "});
       }
     }
     folder.put("DAYFBTOT.TMP", totals + "0,\"\",\"\",0\r\n");
-    testing::run_entry(s, kWeeklyReport, Script().key('x'));  // no entries: the notice ends it
+    testing::run_print_choice(s, 7, Script().key('x'));  // no entries: the notice ends it
     EXPECT_EQ(folder.get("PRINTER.TXT"), owner_block_head("") + lines + "\n\n");
   }
 }
@@ -231,22 +199,20 @@ TEST_F(WeeklyReportTest, OwnerTotalsListEveryTeamUpToFifteen) {
 // the last pass breaks before its first entry, a defense, and prints nothing.
 TEST_F(WeeklyReportTest, PagesBreakAboveSixtyFour) {
   dir.put("DAYFBTOT.TMP", "\"WEEK 3\"\r\n1,\"OWNER\",\"TEAM\",5\r\n0,\"\",\"\",0\r\n");
-  dir.put("FBSTATS.TMP", times(106, entry("1", "QB", "QUARTERBACKS", "BUFFALO BILLS", "0,0,0,0,1")) +
-                             times(47, entry("1", "DF", "DEFENSE", "ATLANTA FALCONS", "0,0,0,0,5")));
-  const Outcome out = run();
+  dir.put("FBSTATS.TMP", times(106, player_record("1", "QB", "QUARTERBACKS", "BUFFALO BILLS", "0,0,0,0,1")) +
+                             times(47, player_record("1", "DF", "DEFENSE", "ATLANTA FALCONS", "0,0,0,0,5")));
+  const Outcome out = run(7);
   EXPECT_FALSE(out.ran_out_of_keys);
 
-  const std::string defense =
-      printed({" 1 DF   " + pad("DEFENSE", 16) + " " + pad("ATLANTA FALCONS", 19) + "   0       0   0" + blanks(10) +
-               "      5  "});
-  const std::string quarterbacks =
-      printed({" 1 QB " + pad("QUARTERBACKS", 18) + " " + pad("BUFFALO BILLS", 19) + "     0      0     0   0" +
-               "   " + "      1  "});
-  const std::string owners =
-      owner_block_head("WEEK 3") + printed({"  1  " + pad("OWNER", 19) + " " + pad("TEAM", 20) + "       5 ", "", ""});
-  EXPECT_EQ(dir.get("PRINTER.TXT"), owners + kTitle + kDefenseHeader + times(45, defense) + "\n\n" + kTitle +
-                                        kDefenseHeader + times(2, defense) + kPlayerHeader + times(50, quarterbacks) +
-                                        "\n\n" + kPlayerHeader + times(56, quarterbacks) + "\n\n");
+  const std::string defense = text_lines({" 1 DF   " + pad("DEFENSE", 16) + " " + pad("ATLANTA FALCONS", 19) +
+                                          "   0       0   0" + blanks(10) + "      5  "});
+  const std::string quarterbacks = text_lines({" 1 QB " + pad("QUARTERBACKS", 18) + " " + pad("BUFFALO BILLS", 19) +
+                                               "     0      0     0   0" + "   " + "      1  "});
+  const std::string owners = owner_block_head("WEEK 3") +
+                             text_lines({"  1  " + pad("OWNER", 19) + " " + pad("TEAM", 20) + "       5 ", "", ""});
+  EXPECT_EQ(printout(), owners + kTitle + kDefenseHeader + times(45, defense) + "\n\n" + kTitle + kDefenseHeader +
+                            times(2, defense) + kOthersHeader + times(50, quarterbacks) + "\n\n" + kOthersHeader +
+                            times(56, quarterbacks) + "\n\n");
 }
 
 TEST_F(WeeklyReportTest, FailuresGoToThePrintMenuHandler) {
@@ -284,7 +250,7 @@ TEST_F(WeeklyReportTest, FailuresGoToThePrintMenuHandler) {
     folder.put("FBSTATS.TMP", kWeek);
     // A folder where the printer file should be cannot be printed to.
     if (c.printer_unusable) std::filesystem::create_directory(folder / "PRINTER.TXT");
-    const Outcome out = testing::run_entry(s, kWeeklyReport, Script().key('x'));
+    const Outcome out = testing::run_print_choice(s, 7, Script().key('x'));
     EXPECT_FALSE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 1u);
     for (const TextAt& line : c.lines) {

@@ -18,6 +18,18 @@
 
 namespace ffl::testing {
 
+inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+inline std::string hyphens(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
+// `text` and blanks after it up to `width`.
+inline std::string pad(std::string_view text, int width) {
+  return std::string(text) + blanks(width - static_cast<int>(text.size()));
+}
+inline std::string times(int n, std::string_view text) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += text;
+  return out;
+}
+
 // The texts placed from their columns (counted from 1), blanks between
 // them, and blanks after the last up to `width`.
 inline std::string at_columns(std::initializer_list<std::pair<int, std::string_view>> items, std::size_t width = 0) {
@@ -54,14 +66,17 @@ inline void expect_screen(const Screen& s, std::initializer_list<std::pair<int, 
   for (int r = 1; r <= kRows; ++r) EXPECT_EQ(row_text(s, r), want[static_cast<std::size_t>(r - 1)]) << "row " << r;
 }
 
+// A print-menu choice started directly, under the print-menu handler.
+inline Outcome run_print_choice(Session& session, std::size_t choice, const Script& script = Script()) {
+  return run_entry(session, kPrintMenu.at(choice - 1), script);
+}
+
 // A data folder, a session on it, and print-menu choices started directly.
 struct ReportTest : ::testing::Test {
   TempFolder dir;
   Session session = make_session(dir.path);
 
-  Outcome run(std::size_t choice, const Script& script = Script()) {
-    return run_entry(session, kPrintMenu.at(choice - 1), script);
-  }
+  Outcome run(std::size_t choice, const Script& script = Script()) { return run_print_choice(session, choice, script); }
   std::string printout() const { return dir.get("PRINTER.TXT"); }
   bool printed() const { return std::filesystem::exists(dir / "PRINTER.TXT"); }
 };
@@ -75,5 +90,25 @@ inline std::string text_lines(std::initializer_list<std::string_view> texts) {
   }
   return out;
 }
+
+// The headings of the statistics lists, their labels where the columns are
+// given for them, and the rules under them.
+inline const std::string kDefense1 = at_columns({{1, "OWNR"}, {47, "INT/"}}, 56);
+inline const std::string kDefense2 = at_columns({{2, "#"}, {4, "CD"}, {7, "PLAYER NAME"}, {26, "TEAM NAME"},  //
+                                                 {47, "FUMB"}, {53, "YRDS"}, {59, "TDS"}, {74, "TTLS"}});
+inline const std::string kKicker1 = at_columns({{1, "OWNR"}, {58, "XTRA"}}, 61);
+inline const std::string kKicker2 = at_columns({{2, "#"}, {4, "CD"}, {7, "PLAYER NAME"}, {26, "TEAM NAME"},  //
+                                                {46, "FGS"}, {52, "YRDS"}, {58, "PTS"}, {74, "TTLS"}});
+inline const std::string kOther1 = at_columns({{1, "OWNR"}, {46, "YRDS"}, {53, "YRDS"}, {66, "IT/"}}, 68);
+// The weekly player stats and the player names; the player totals have their own.
+inline const std::string kOther2 = at_columns({{2, "#"}, {4, "CD"}, {7, "PLAYER NAME"}, {26, "TEAM NAME"},  //
+                                               {46, "RUSH"}, {52, "PASS\\REC"}, {62, "TDS"}, {66, "FB"}, {74, "TTLS"}});
+inline const std::string kRule77 = hyphens(77);
+inline const std::string kRule78 = hyphens(78);
+
+// A group header on paper: an empty line, the two headings and the rule.
+inline const std::string kDefenseHeader = text_lines({"", kDefense1, kDefense2, kRule77});
+inline const std::string kKickerHeader = text_lines({"", kKicker1, kKicker2, kRule77});
+inline const std::string kOthersHeader = text_lines({"", kOther1, kOther2, kRule78});
 
 }  // namespace ffl::testing
