@@ -65,9 +65,8 @@ TEST_F(OwnerTotals, PrinterLinesWithCommasSignsAndCutNames) {
 TEST_F(OwnerTotals, NoOwnersShowsTheNoticeAndPrintsNothing) {
   testing::put_owners(dir, {});
   for (std::size_t choice : {3u, 4u}) {
-    const Outcome out = run(choice, Script().key(' '));
-    ASSERT_EQ(out.waits.size(), 1u) << choice;
-    EXPECT_EQ(text_at(out.waits[0], 11, 10, 32), "PLEASE USE OPTION 2 IN MAIN MENU");
+    SCOPED_TRACE(choice);
+    testing::expect_no_records_notice(run(choice, Script().key(' ')), "PLEASE USE OPTION 2 IN MAIN MENU");
     EXPECT_FALSE(printed());
   }
 }

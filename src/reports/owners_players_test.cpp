@@ -124,15 +124,12 @@ TEST_F(OwnersPlayers, OwnersWithoutPlayersShowTheNoPlayersNotice) {
   testing::put_owners(dir, {team(1, "ANN", "RAIDERS")});
   testing::put_players(dir, {});
   for (std::size_t choice : {5u, 6u}) {
-    const Outcome out = run(choice, Script().key(' '));
-    ASSERT_EQ(out.waits.size(), 1u) << choice;
-    EXPECT_EQ(text_at(out.waits[0], 11, 10, 32), "PLEASE USE OPTION 3 IN MAIN MENU");
+    SCOPED_TRACE(choice);
+    testing::expect_no_records_notice(run(choice, Script().key(' ')), "PLEASE USE OPTION 3 IN MAIN MENU");
     EXPECT_FALSE(printed());
   }
   testing::put_owners(dir, {});
-  const Outcome out = run(6, Script().key(' '));
-  ASSERT_EQ(out.waits.size(), 1u);
-  EXPECT_EQ(text_at(out.waits[0], 11, 10, 32), "PLEASE USE OPTION 2 IN MAIN MENU");
+  testing::expect_no_records_notice(run(6, Script().key(' ')), "PLEASE USE OPTION 2 IN MAIN MENU");
 }
 
 }  // namespace

@@ -123,10 +123,7 @@ TEST_F(PlayerNamesTest, NoPlayersGiveTheNoPlayersNotice) {
   dir.put("FBPLAYER", kPlayerFileEnd);
   const Outcome out = run(8, Script().key('x'));
   EXPECT_FALSE(out.ran_out_of_keys);
-  ASSERT_EQ(out.waits.size(), 1u);
-  EXPECT_EQ(text_at(out.waits[0], 10, 10, 20), "THERE ARE NO RECORDS");
-  EXPECT_EQ(text_at(out.waits[0], 11, 10, 32), "PLEASE USE OPTION 3 IN MAIN MENU");
-  EXPECT_EQ(text_at(out.waits[0], 12, 10, 35), "HIT ANY KEY TO RETURN TO MAIN MENU ");
+  testing::expect_no_records_notice(out, "PLEASE USE OPTION 3 IN MAIN MENU");
   EXPECT_FALSE(printed());
 }
 

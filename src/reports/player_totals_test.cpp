@@ -208,9 +208,8 @@ TEST_F(PlayerTotals, FiftyThreeRecordsFillAPrintedPage) {
 TEST_F(PlayerTotals, NoPlayersShowsTheNoticeAndPrintsNothing) {
   testing::put_players(dir, {});
   for (std::size_t choice : {1u, 2u}) {
-    const Outcome out = run(choice, Script().key(' '));
-    ASSERT_EQ(out.waits.size(), 1u) << choice;
-    EXPECT_EQ(text_at(out.waits[0], 11, 10, 32), "PLEASE USE OPTION 3 IN MAIN MENU");
+    SCOPED_TRACE(choice);
+    testing::expect_no_records_notice(run(choice, Script().key(' ')), "PLEASE USE OPTION 3 IN MAIN MENU");
     EXPECT_FALSE(printed());
   }
 }

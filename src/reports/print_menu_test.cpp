@@ -14,9 +14,8 @@ using testing::at_columns;
 using testing::Outcome;
 using testing::Script;
 
-struct PrintMenu : ::testing::Test {
-  testing::TempFolder dir;
-  Session session = testing::make_session(dir.path);
+// Main-menu choice 7: the menu itself.
+struct PrintMenu : testing::ReportTest {
   Outcome run(const Script& script) { return testing::run_choice(session, 7, script); }
 };
 

@@ -14,9 +14,8 @@ using testing::at_columns;
 using testing::Outcome;
 using testing::Script;
 
-struct TelephoneList : ::testing::Test {
-  testing::TempFolder dir;
-  Session session = testing::make_session(dir.path);
+// Main-menu choice 8, under its own handler.
+struct TelephoneList : testing::ReportTest {
   Outcome run(const Script& script) { return testing::run_choice(session, 8, script); }
 };
 
@@ -59,9 +58,7 @@ TEST_F(TelephoneList, MissingFileUnderItsOwnHandler) {
 
 TEST_F(TelephoneList, NoOwnersShowsTheNotice) {
   testing::put_owners(dir, {});
-  const Outcome out = run(Script().key(' '));
-  ASSERT_EQ(out.waits.size(), 1u);
-  EXPECT_EQ(text_at(out.waits[0], 11, 10, 32), "PLEASE USE OPTION 2 IN MAIN MENU");
+  testing::expect_no_records_notice(run(Script().key(' ')), "PLEASE USE OPTION 2 IN MAIN MENU");
 }
 
 }  // namespace

@@ -156,10 +156,7 @@ TEST_F(WeeklyReportTest, NoTeamsGiveTheNoOwnersNoticeAndPrintNothing) {
   dir.put("FBSTATS.TMP", kWeek);
   const Outcome out = run(7, Script().key('x'));
   EXPECT_FALSE(out.ran_out_of_keys);
-  ASSERT_EQ(out.waits.size(), 1u);
-  EXPECT_EQ(text_at(out.waits[0], 10, 10, 20), "THERE ARE NO RECORDS");
-  EXPECT_EQ(text_at(out.waits[0], 11, 10, 32), "PLEASE USE OPTION 2 IN MAIN MENU");
-  EXPECT_EQ(text_at(out.waits[0], 12, 10, 35), "HIT ANY KEY TO RETURN TO MAIN MENU ");
+  testing::expect_no_records_notice(out, "PLEASE USE OPTION 2 IN MAIN MENU");
   EXPECT_FALSE(printed());
   EXPECT_EQ(dir.get("FBSTATS.TMP"), kWeek);
 }

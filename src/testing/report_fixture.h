@@ -66,6 +66,15 @@ inline void expect_screen(const Screen& s, std::initializer_list<std::pair<int, 
   for (int r = 1; r <= kRows; ++r) EXPECT_EQ(row_text(s, r), want[static_cast<std::size_t>(r - 1)]) << "row " << r;
 }
 
+// The run stopped at one wait: the notice of a file without records, with
+// `option`, the line that names the main-menu choice that makes them.
+inline void expect_no_records_notice(const Outcome& out, std::string_view option) {
+  ASSERT_EQ(out.waits.size(), 1u);
+  EXPECT_EQ(text_at(out.waits[0], 10, 10, 20), "THERE ARE NO RECORDS");
+  EXPECT_EQ(text_at(out.waits[0], 11, 10, static_cast<int>(option.size())), option);
+  EXPECT_EQ(text_at(out.waits[0], 12, 10, 35), "HIT ANY KEY TO RETURN TO MAIN MENU ");
+}
+
 // A print-menu choice started directly, under the print-menu handler.
 inline Outcome run_print_choice(Session& session, std::size_t choice, const Script& script = Script()) {
   return run_entry(session, kPrintMenu.at(choice - 1), script);
