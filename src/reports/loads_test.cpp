@@ -45,6 +45,29 @@ TEST_F(ReportLoads, ProgressLinesOfEachReport) {
   }
 }
 
+// A file of only its terminator stops the report at its notice, before
+// anything is printed; the owners and players lists load the owners first.
+TEST_F(ReportLoads, EmptyFilesGiveTheirNoticeAndPrintNothing) {
+  const std::vector<OwnerRecord> one_team = {{1, "ANN", "555", "RAIDERS", 99, 0}};
+  const struct {
+    std::size_t choice;
+    std::vector<OwnerRecord> owners;
+    const char* option;
+  } cases[] = {
+      {1, one_team, "PLEASE USE OPTION 3 IN MAIN MENU"}, {2, one_team, "PLEASE USE OPTION 3 IN MAIN MENU"},
+      {3, {}, "PLEASE USE OPTION 2 IN MAIN MENU"},       {4, {}, "PLEASE USE OPTION 2 IN MAIN MENU"},
+      {5, one_team, "PLEASE USE OPTION 3 IN MAIN MENU"}, {6, one_team, "PLEASE USE OPTION 3 IN MAIN MENU"},
+      {6, {}, "PLEASE USE OPTION 2 IN MAIN MENU"},
+  };
+  testing::put_players(dir, {});
+  for (const auto& c : cases) {
+    SCOPED_TRACE("choice " + std::to_string(c.choice) + ", " + std::to_string(c.owners.size()) + " teams");
+    testing::put_owners(dir, c.owners);
+    testing::expect_no_records_notice(run(c.choice, Script().key(' ')), c.option);
+    EXPECT_FALSE(printed());
+  }
+}
+
 // A full table needs no terminator after it.
 TEST_F(ReportLoads, LoadsStopAtTheLastUsableSlot) {
   auto without_terminator = [](std::string bytes) { return bytes.substr(0, bytes.rfind("0,\"\"")); };

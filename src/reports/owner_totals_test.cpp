@@ -62,14 +62,5 @@ TEST_F(OwnerTotals, PrinterLinesWithCommasSignsAndCutNames) {
   EXPECT_EQ(printout(), "EARLIER\n" + page + page);
 }
 
-TEST_F(OwnerTotals, NoOwnersShowsTheNoticeAndPrintsNothing) {
-  testing::put_owners(dir, {});
-  for (std::size_t choice : {3u, 4u}) {
-    SCOPED_TRACE(choice);
-    testing::expect_no_records_notice(run(choice, Script().key(' ')), "PLEASE USE OPTION 2 IN MAIN MENU");
-    EXPECT_FALSE(printed());
-  }
-}
-
 }  // namespace
 }  // namespace ffl

@@ -120,17 +120,5 @@ TEST_F(OwnersPlayers, PrinterFeedsAPageAfterATeamThatEndsLow) {
   }
 }
 
-TEST_F(OwnersPlayers, OwnersWithoutPlayersShowTheNoPlayersNotice) {
-  testing::put_owners(dir, {team(1, "ANN", "RAIDERS")});
-  testing::put_players(dir, {});
-  for (std::size_t choice : {5u, 6u}) {
-    SCOPED_TRACE(choice);
-    testing::expect_no_records_notice(run(choice, Script().key(' ')), "PLEASE USE OPTION 3 IN MAIN MENU");
-    EXPECT_FALSE(printed());
-  }
-  testing::put_owners(dir, {});
-  testing::expect_no_records_notice(run(6, Script().key(' ')), "PLEASE USE OPTION 2 IN MAIN MENU");
-}
-
 }  // namespace
 }  // namespace ffl

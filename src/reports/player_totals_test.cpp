@@ -205,14 +205,5 @@ TEST_F(PlayerTotals, FiftyThreeRecordsFillAPrintedPage) {
   EXPECT_EQ(printout(), want);
 }
 
-TEST_F(PlayerTotals, NoPlayersShowsTheNoticeAndPrintsNothing) {
-  testing::put_players(dir, {});
-  for (std::size_t choice : {1u, 2u}) {
-    SCOPED_TRACE(choice);
-    testing::expect_no_records_notice(run(choice, Script().key(' ')), "PLEASE USE OPTION 3 IN MAIN MENU");
-    EXPECT_FALSE(printed());
-  }
-}
-
 }  // namespace
 }  // namespace ffl
