@@ -19,6 +19,7 @@
 #include <string>
 
 #include "errors/errors.h"
+#include "testing/failure_code.h"
 #include "testing/temp_folder.h"
 
 namespace ffl {
@@ -29,12 +30,7 @@ namespace fs = std::filesystem;
 using Folder = testing::TempFolder;
 
 int code_of_replace(const DataDir& dir, std::string_view name, std::string_view contents) {
-  try {
-    replace_data_file(dir, name, contents);
-  } catch (const Failure& f) {
-    return f.code;
-  }
-  return 0;
+  return testing::code_of([&] { replace_data_file(dir, name, contents); });
 }
 
 const std::string kOld = "1,\"OLD\",\"\",\"\",4\r\n0,\"\",\"\",\"\",0\r\n";
@@ -180,14 +176,7 @@ TEST(ReplaceDataFile, AMissingFolderIsReported) {
 namespace ffl {
 namespace {
 
-int code_of(auto action) {
-  try {
-    action();
-  } catch (const Failure& f) {
-    return f.code;
-  }
-  return 0;
-}
+using testing::code_of;
 
 // Three files replaced together, each step failed in turn: until the first
 // rename every old file stays; only the renames already made are new.

@@ -4,17 +4,12 @@
 
 #include <memory>
 
+#include "testing/failure_code.h"
+
 namespace ffl {
 namespace {
 
-int failure_code(const auto& touch) {
-  try {
-    touch();
-  } catch (const Failure& f) {
-    return f.code;
-  }
-  return 0;
-}
+using testing::code_of;
 
 TEST(LeagueTables, EverySlotStartsEmpty) {
   const auto tables = std::make_unique<LeagueTables>();
@@ -44,9 +39,9 @@ TEST(LeagueTables, ASlotOutsideTheTableIsCode9) {
       {17, 9, 0, 0},  {28, 9, 0, 0}, {29, 9, 0, 9},   {200, 9, 0, 9}, {201, 9, 9, 9},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(failure_code([&] { (void)tables->owners[c.slot]; }), c.owners) << c.slot;
-    EXPECT_EQ(failure_code([&] { (void)tables->players[c.slot]; }), c.players) << c.slot;
-    EXPECT_EQ(failure_code([&] { (void)tables->nfl_teams[c.slot]; }), c.teams) << c.slot;
+    EXPECT_EQ(code_of([&] { (void)tables->owners[c.slot]; }), c.owners) << c.slot;
+    EXPECT_EQ(code_of([&] { (void)tables->players[c.slot]; }), c.players) << c.slot;
+    EXPECT_EQ(code_of([&] { (void)tables->nfl_teams[c.slot]; }), c.teams) << c.slot;
   }
 }
 

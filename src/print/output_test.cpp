@@ -10,6 +10,7 @@
 
 #include "console/screen.h"
 #include "errors/errors.h"
+#include "testing/failure_code.h"
 #include "testing/temp_folder.h"
 
 namespace ffl {
@@ -17,15 +18,7 @@ namespace {
 
 using Folder = testing::TempFolder;
 
-template <typename Body>
-int code_of(Body body) {
-  try {
-    body();
-  } catch (const Failure& f) {
-    return f.code;
-  }
-  return 0;
-}
+using testing::code_of;
 
 TEST(PrinterOutput, AppendsLinesEndedByLineFeeds) {
   Folder folder;
