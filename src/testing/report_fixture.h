@@ -14,11 +14,11 @@
 #include "league/player_file.h"
 #include "reports/print_menu.h"
 #include "testing/harness.h"
+#include "testing/screen_rows.h"
 #include "testing/temp_folder.h"
 
 namespace ffl::testing {
 
-inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 inline std::string hyphens(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
 // `text` and blanks after it up to `width`.
 inline std::string pad(std::string_view text, int width) {
