@@ -7,21 +7,21 @@
 
 namespace ffl {
 
-void show_progress(Console& con, int col, std::string_view text) {
+void show_report_progress(Console& con, int col, std::string_view text) {
   clear_screen(con.screen);
   write_at(con.screen, 10, col, text);
   show_screen(con);
 }
 
 long load_report_players(Session& session, std::string_view progress) {
-  show_progress(session.console, 25, progress);
+  show_report_progress(session.console, 25, progress);
   const long count = load_player_file(session.data, session.tables.players).count;
   if (count == 0) no_players_notice(session.console);
   return count;
 }
 
 long load_report_owners(Session& session, std::string_view progress) {
-  show_progress(session.console, 25, progress);
+  show_report_progress(session.console, 25, progress);
   const long count = load_owner_file(session.data, session.tables.owners).count;
   if (count == 0) no_owners_notice(session.console);
   return count;

@@ -11,7 +11,7 @@ namespace ffl {
 
 // The screen cleared and `text` alone at row 10, `col`, sent to the terminal
 // at once, before the work it names.
-void show_progress(Console& con, int col, std::string_view text);
+void show_report_progress(Console& con, int col, std::string_view text);
 
 // Shows `progress` at column 25, then reads the player file into slots 1 to
 // 199 at most; the number of players, or 0 after the no-players notice, when

@@ -13,7 +13,7 @@ namespace {
 long sorted_owners(Session& session) {
   const long n = load_report_owners(session, "READING FILES");
   if (n == 0) return 0;
-  show_progress(session.console, 25, " SORTING");
+  show_report_progress(session.console, 25, " SORTING");
   sort_by_season_points(session.tables.owners, n);
   return n;
 }
@@ -49,7 +49,7 @@ void print_owner_totals_screen(Session& session) {
 void print_owner_totals_printer(Session& session) {
   const long n = sorted_owners(session);
   if (n == 0) return;
-  show_progress(session.console, 35, "PRINTING");
+  show_report_progress(session.console, 35, "PRINTING");
   LineOutput out = printer_output(session.data);
   print_standings(out, session.tables.owners, n, true);
   empty_line(out);

@@ -70,7 +70,7 @@ void print_owners_players_printer(Session& session) {
   if (players == 0) return;
   LineOutput out = printer_output(session.data);
   empty_line(out, 2);
-  show_progress(session.console, 35, "PRINTING");
+  show_report_progress(session.console, 35, "PRINTING");
   print_text(out, tab_line({{31, "OWNERS AND PLAYERS"}}));
   out.line_count = 0;
   for (long k = 1; k <= owners; ++k) {

@@ -40,7 +40,7 @@ constexpr int kPageStart = 4;
 long load_players_for_names(Session& s) {
   clear_screen(s.console.screen);
   const std::string bytes = read_data_file(s.data, kPlayerFileName);
-  show_progress(s.console, 25, "READING AND SORTING");
+  show_report_progress(s.console, 25, "READING AND SORTING");
   const long count = decode_player_file(bytes, s.tables.players).count;
   if (count == 0) no_players_notice(s.console);
   return count;
@@ -56,7 +56,7 @@ void print_player_names(Session& s) {
   if (n == 0) return;
   sort_by_name(players, n);
 
-  show_progress(con, 35, "PRINTING");
+  show_report_progress(con, 35, "PRINTING");
   LineOutput out = printer_output(s.data);
   out.line_count = kPageStart;
   const StatLayout* current = nullptr;

@@ -98,9 +98,9 @@ void print_player_totals_printer(Session& session) {
   PlayerTable& players = session.tables.players;
   const long n = load_report_players(session, "READING FILES");
   if (n == 0) return;
-  show_progress(con, 25, "READING AND SORTING");
+  show_report_progress(con, 25, "READING AND SORTING");
   sort_by_points(players, n);
-  show_progress(con, 35, "PRINTING");
+  show_report_progress(con, 35, "PRINTING");
 
   LineOutput out = printer_output(session.data);
   printer_title(out);

@@ -88,21 +88,21 @@ void print_weekly_player_stats(Session& s) {
   OwnerTable& owners = s.tables.owners;
   PlayerTable& week = s.tables.players;
 
-  show_progress(con, 25, "READING WEEKLY OWNER TOTALS");
+  show_report_progress(con, 25, "READING WEEKLY OWNER TOTALS");
   const WeeklyTotals totals = read_weekly_totals_file(s.data, owners);
   if (owners[1].team == 0) {
     no_owners_notice(con);
     return;
   }
 
-  show_progress(con, 25, " PRINTING WEEKLY OWNER TOTALS");
+  show_report_progress(con, 25, " PRINTING WEEKLY OWNER TOTALS");
   LineOutput out = printer_output(s.data);
   print_owner_totals(out, totals.date, owners, totals.loaded.count);
 
-  show_progress(con, 22, "READING AND SORTING WEEKLY PLAYER STATS");
+  show_report_progress(con, 22, "READING AND SORTING WEEKLY PLAYER STATS");
   // Each printing ends the file anew, so the reader always finds an end.
   terminate_weekly_stats_file(s.data);
-  show_progress(con, 25, "READING AND SORTING");
+  show_report_progress(con, 25, "READING AND SORTING");
   const long n = read_weekly_stats_file(s.data, week).count;
   if (week[1].owner == 0) {
     // The owner totals are out already: finish that printout first.
@@ -111,10 +111,10 @@ void print_weekly_player_stats(Session& s) {
     return;
   }
 
-  show_progress(con, 35, "SORTING");
+  show_report_progress(con, 35, "SORTING");
   sort_by_points(week, n);
 
-  show_progress(con, 20, "PRINTING WEEKLY PLAYER STATS");
+  show_report_progress(con, 20, "PRINTING WEEKLY PLAYER STATS");
   print_title(out);
   out.line_count += 4;
   for (const Pass& pass : kPasses) print_pass(out, pass, week, n, &pass == &kPasses[0]);
