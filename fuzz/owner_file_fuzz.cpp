@@ -2,27 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include "fuzz/records_check.h"
 #include "league/owner_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace ffl;
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  auto first = std::make_unique<OwnerTable>();
-  LoadResult loaded;
-  try {
-    loaded = decode_owner_file(bytes, *first);
-  } catch (const Failure& f) {
-    fuzz::require(f.code == kReadPastEnd || f.code == kDamagedFile);
-    return 0;
-  }
-  const std::string written = encode_owner_file(*first, loaded.count);
-  auto second = std::make_unique<OwnerTable>();
-  const LoadResult again = decode_owner_file(written, *second);
-  fuzz::require(again.count == loaded.count);
-  for (long slot = 1; slot <= loaded.count; ++slot) fuzz::require_same((*first)[slot], (*second)[slot], false);
-  fuzz::require(encode_owner_file(*second, again.count) == written);
+  fuzz::require_round_trip<OwnerTable>(std::string_view(reinterpret_cast<const char*>(data), size),
+                                       decode_owner_file, encode_owner_file);
   return 0;
 }

@@ -3,9 +3,11 @@
 // table must give back.
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "league/records.h"
 #include "league/tables.h"
 
 namespace ffl::fuzz {
@@ -24,7 +26,7 @@ inline void require(bool ok) {
   if (!ok) std::abort();
 }
 
-inline void require_same(const OwnerRecord& was, const OwnerRecord& now, bool weekly) {
+inline void require_same(const OwnerRecord& was, const OwnerRecord& now, bool weekly = false) {
   require(was.team == now.team);
   require(stored(was.owner_name) == now.owner_name);
   require(stored(was.team_name) == now.team_name);
@@ -46,6 +48,26 @@ inline void require_same(const PlayerRecord& was, const PlayerRecord& now) {
   require(was.touchdowns == now.touchdowns);
   require(was.int_fumbles == now.int_fumbles);
   require(was.points == now.points);
+}
+
+// Decode, encode, decode again: the same records, and the same bytes when
+// written once more. A file that does not load must fail with one of `codes`.
+template <typename Table, typename Decode, typename Encode>
+void require_round_trip(std::string_view bytes, Decode decode, Encode encode) {
+  auto first = std::make_unique<Table>();
+  LoadResult loaded;
+  try {
+    loaded = decode(bytes, *first);
+  } catch (const Failure& f) {
+    require(f.code == kReadPastEnd || f.code == kDamagedFile);
+    return;
+  }
+  const std::string written = encode(*first, loaded.count);
+  auto second = std::make_unique<Table>();
+  const LoadResult again = decode(written, *second);
+  require(again.count == loaded.count);
+  for (long slot = 1; slot <= loaded.count; ++slot) require_same((*first)[slot], (*second)[slot]);
+  require(encode(*second, again.count) == written);
 }
 
 }  // namespace ffl::fuzz

@@ -3,28 +3,24 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include "fuzz/records_check.h"
 #include "league/weekly_files.h"
 
+namespace {
+
+// The file as the game-stats entry appends it, with one terminator after.
+std::string appended(const ffl::PlayerTable& week, long n) {
+  std::string out;
+  for (long slot = 1; slot <= n; ++slot) ffl::write_player(out, week[slot]);
+  return out += ffl::kPlayerTerminator;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace ffl;
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  auto first = std::make_unique<PlayerTable>();
-  LoadResult loaded;
-  try {
-    loaded = decode_weekly_stats(bytes, *first);
-  } catch (const Failure& f) {
-    fuzz::require(f.code == kReadPastEnd);
-    return 0;
-  }
-  std::string written;
-  for (long slot = 1; slot <= loaded.count; ++slot) write_player(written, (*first)[slot]);
-  written += kPlayerTerminator;
-  auto second = std::make_unique<PlayerTable>();
-  const LoadResult again = decode_weekly_stats(written, *second);
-  fuzz::require(again.count == loaded.count);
-  for (long slot = 1; slot <= loaded.count; ++slot) fuzz::require_same((*first)[slot], (*second)[slot]);
+  fuzz::require_round_trip<PlayerTable>(std::string_view(reinterpret_cast<const char*>(data), size),
+                                        decode_weekly_stats, appended);
   return 0;
 }
