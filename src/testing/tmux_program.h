@@ -1,0 +1,266 @@
+#pragma once
+// The real program in a real terminal: tmux runs it at 80 x 25, types keys
+// and reads the screen back. Every wait polls with a generous limit, so a
+// loaded machine makes the tests slower, not flaky. A test program that
+// includes this defines FFLEAGUE_BINARY, the program under test.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace ffl::testing {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+inline const std::string kBinary = FFLEAGUE_BINARY;
+constexpr int kRows = 25;
+constexpr int kCols = 80;
+constexpr auto kPatience = 15s;
+
+// Row 14 of the menu with nothing typed yet, trailing blanks cut.
+inline const std::string kEmptyEntryRow = "         ENTER SELECTION NUMBER:";
+
+inline std::string quote(std::string_view s) {
+  std::string out = "'";
+  for (char ch : s) {
+    if (ch == '\'') {
+      out += "'\\''";
+    } else {
+      out += ch;
+    }
+  }
+  return out + "'";
+}
+
+struct Result {
+  int status = -1;  // exit status, or -1 when the command did not exit
+  std::string out;
+};
+
+inline Result run(const std::string& command) {
+  Result r;
+  FILE* p = popen(command.c_str(), "r");
+  if (p == nullptr) return r;
+  char buf[4096];
+  std::size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  const int status = pclose(p);
+  if (status != -1 && WIFEXITED(status)) r.status = WEXITSTATUS(status);
+  return r;
+}
+
+inline std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void write_file(const fs::path& p, std::string_view text) {
+  std::ofstream out(p, std::ios::binary);
+  out << text;
+}
+
+struct Colour {
+  int fg = -1;  // -1: the terminal's default
+  int bg = -1;
+};
+
+// A captured pane: 25 rows of 80 characters and, when asked for, their colours.
+struct Pane {
+  std::vector<std::string> rows = std::vector<std::string>(kRows, std::string(kCols, ' '));
+  std::vector<std::vector<Colour>> colours =
+      std::vector<std::vector<Colour>>(kRows, std::vector<Colour>(kCols));
+
+  // `length` characters from (row, col), counted from 1.
+  std::string text(int row, int col, int length) const {
+    return rows[static_cast<std::size_t>(row - 1)].substr(static_cast<std::size_t>(col - 1),
+                                                         static_cast<std::size_t>(length));
+  }
+  std::string trimmed(int row) const {
+    std::string r = rows[static_cast<std::size_t>(row - 1)];
+    r.erase(r.find_last_not_of(' ') + 1);
+    return r;
+  }
+  Colour colour(int row, int col) const {
+    return colours[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
+  }
+  bool shows(std::string_view s) const {
+    for (const auto& r : rows) {
+      if (r.find(s) != std::string::npos) return true;
+    }
+    return false;
+  }
+  int row_of(std::string_view s) const {
+    for (int r = 1; r <= kRows; ++r) {
+      if (rows[static_cast<std::size_t>(r - 1)].find(s) != std::string::npos) return r;
+    }
+    return 0;
+  }
+};
+
+inline void apply_sgr(const std::string& params, Colour& c) {
+  std::vector<int> nums;
+  std::size_t i = 0;
+  do {
+    const std::size_t end = params.find(';', i);
+    const std::string part = params.substr(i, end == std::string::npos ? end : end - i);
+    nums.push_back(part.empty() ? 0 : std::stoi(part));
+    i = end == std::string::npos ? end : end + 1;
+  } while (i != std::string::npos);
+  for (std::size_t k = 0; k < nums.size(); ++k) {
+    const int n = nums[k];
+    if (n == 0) c = Colour{};
+    if ((n >= 30 && n <= 37) || (n >= 90 && n <= 97)) c.fg = n;
+    if ((n >= 40 && n <= 47) || (n >= 100 && n <= 107)) c.bg = n;
+    if (n == 39) c.fg = -1;
+    if (n == 49) c.bg = -1;
+    if ((n == 38 || n == 48) && k + 2 < nums.size() && nums[k + 1] == 5) {
+      (n == 38 ? c.fg : c.bg) = 1000 + nums[k + 2];  // a 256-colour entry: never ours
+      k += 2;
+    }
+  }
+}
+
+// The output of capture-pane -p, with or without -e.
+inline Pane parse_capture(const std::string& raw) {
+  Pane pane;
+  Colour pen;
+  int row = 0;
+  int col = 0;
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    const char ch = raw[i];
+    if (ch == '\n') {
+      ++row;
+      col = 0;
+    } else if (ch == '\x1b' && i + 1 < raw.size() && raw[i + 1] == '[') {
+      const std::size_t end = raw.find_first_of("ABCDEFGHJKSTfmhl", i + 2);
+      if (end == std::string::npos) break;
+      if (raw[end] == 'm') apply_sgr(raw.substr(i + 2, end - i - 2), pen);
+      i = end;
+    } else if (row < kRows && col < kCols) {
+      pane.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = ch;
+      pane.colours[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = pen;
+      ++col;
+    }
+  }
+  return pane;
+}
+
+// One tmux server per test, on its own socket, with the program's working
+// folder inside a scratch folder that also holds the socket and the scripts.
+class TmuxProgram : public ::testing::Test {
+ protected:
+  fs::path base;
+  fs::path folder;
+
+  void SetUp() override {
+    static int counter = 0;
+    const std::string name =
+        "ffl-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+    base = fs::temp_directory_path() / name;
+    folder = base / "season";
+    fs::remove_all(base);
+    fs::create_directories(folder);
+    // No status line: the pane gets all 25 rows.
+    write_file(base / "tmux.conf", "set -g status off\n");
+  }
+
+  void TearDown() override {
+    run(tmux("kill-server") + " 2>/dev/null");
+    // A shell the server hung up on may still be writing into the folder.
+    std::error_code ec;
+    for (int attempt = 0; attempt < 50 && fs::exists(base); ++attempt) {
+      fs::remove_all(base, ec);
+      if (fs::exists(base)) std::this_thread::sleep_for(20ms);
+    }
+  }
+
+  // The socket lives in the scratch folder, so nothing is left behind.
+  std::string tmux(const std::string& args) const {
+    return "tmux -S " + quote((base / "tmux.sock").string()) + " -f " +
+           quote((base / "tmux.conf").string()) + " " + args;
+  }
+
+  void start(const std::string& shell_command) {
+    const Result r = run(tmux("new-session -d -x 80 -y 25 -c " + quote(folder.string()) + " " +
+                           quote(shell_command)));
+    ASSERT_EQ(r.status, 0) << "tmux did not start";
+  }
+
+  // The program run by sh between two markers, its exit status and the
+  // terminal modes it left behind shown afterwards; its pid goes to a file.
+  // `input` and `output` may redirect its standard input and output.
+  void start_wrapped(const std::string& input = "", const std::string& output = "") {
+    const std::string script =
+        "echo BEFORE\n" + input + "sh -c 'echo $$ > \"$0\"; exec \"$1\"' " +
+        quote((base / "pid").string()) + " " + quote(kBinary) + output +
+        "\n"
+        "echo EXIT=$?\n"
+        "stty -a | tr ' ;' '\\n\\n' | grep -c -x -e icanon -e echo -e icrnl -e opost -e isig"
+        " | sed 's/^/MODES=/'\n"
+        "sleep 60\n";
+    write_file(base / "run.sh", script);
+    start("sh " + quote((base / "run.sh").string()));
+  }
+
+  Pane capture() const { return parse_capture(run(tmux("capture-pane -p -e -N")).out); }
+
+  // Polls the pane until `ok` holds; the last capture goes to `last`.
+  bool wait_for(const std::function<bool(const Pane&)>& ok, Pane* last = nullptr) const {
+    const auto give_up = Clock::now() + kPatience;
+    for (;;) {
+      const Pane pane = capture();
+      if (last != nullptr) *last = pane;
+      if (ok(pane)) return true;
+      if (Clock::now() > give_up) return false;
+      std::this_thread::sleep_for(20ms);
+    }
+  }
+
+  bool wait_for_text(std::string_view text, Pane* last = nullptr) const {
+    return wait_for([&](const Pane& p) { return p.shows(text); }, last);
+  }
+
+  std::string pane_format(const std::string& format) const {
+    std::string out = run(tmux("display-message -p " + quote(format))).out;
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+  }
+
+  void type(std::string_view text) const {
+    if (!text.empty()) run(tmux("send-keys -l -- " + quote(text)));
+  }
+  void key(std::string_view name) const { run(tmux("send-keys " + std::string(name))); }
+
+  bool folder_is_empty() const { return fs::is_empty(folder); }
+
+  // Waits for the welcome screen, then takes it away with a key.
+  bool reach_menu() const {
+    if (!wait_for_text("PRESS ANY KEY TO CONTINUE")) return false;
+    type("x");
+    return wait_for_menu();
+  }
+
+  // The menu waiting for a fresh entry: nothing typed, no message.
+  bool wait_for_menu(Pane* last = nullptr) const {
+    return wait_for(
+        [](const Pane& p) {
+          return p.text(2, 10, 10) == " MAIN MENU" && p.trimmed(14) == kEmptyEntryRow;
+        },
+        last);
+  }
+};
+
+}  // namespace ffl::testing
