@@ -185,7 +185,7 @@ struct Reports {
 const std::string kHitAnyKey = "         HIT ANY KEY TO CONTINUE";
 const std::string kPressAnyKey = "         PRESS ANY KEY TO CONTINUE";
 
-class Season : public TmuxProgram {
+class WholeSeason : public TmuxProgram {
  protected:
   std::string printer() const { return read_file(folder / "PRINTER.TXT"); }
 
@@ -333,7 +333,7 @@ const std::string kNamesOthersHeading2 =
 const std::string kRule77(77, '-');
 const std::string kRule78(78, '-');
 
-TEST_F(Season, ThreeWeeksOfEveryPlayerWithEveryReportAfterEachWeek) {
+TEST_F(WholeSeason, ThreeWeeksOfEveryPlayerWithEveryReportAfterEachWeek) {
   start_wrapped();
   ASSERT_TRUE(reach_menu());
   ASSERT_NO_FATAL_FAILURE(set_up_league());
@@ -478,7 +478,7 @@ TEST_F(Season, ThreeWeeksOfEveryPlayerWithEveryReportAfterEachWeek) {
   EXPECT_EQ(reports[2].owner_totals[6], "  4  DAN O'NEIL          IRISH, ROVERS          3,160 ");
 
   // Rosters on paper: team 1's players (p = 1, 16, 31, ...) in file order.
-  ASSERT_GE(last.rosters.size(), 35u);
+  ASSERT_GE(last.rosters.size(), 75u);
   const std::vector<std::string> first_team(last.rosters.begin(), last.rosters.begin() + 29);
   EXPECT_EQ(first_team, (std::vector<std::string>{
                             "",
@@ -511,7 +511,13 @@ TEST_F(Season, ThreeWeeksOfEveryPlayerWithEveryReportAfterEachWeek) {
                             "",
                             "",
                         }));
+  // Team 2 (14 players) ends at line count 27 + 27 = 54, at least 44: after
+  // its two empty lines a page feed of 13 and one more, then team 3.
   EXPECT_EQ(last.rosters[34], "  2  BOB CHEN            CHEN CHARGE          ");
+  EXPECT_EQ(last.rosters[52], " 2 DF DEFENSE            WASH. REDSKINS       ");
+  for (std::size_t i = 53; i < 71; ++i) EXPECT_EQ(last.rosters[i], "") << i;
+  EXPECT_EQ(last.rosters[71], "OWNR");
+  EXPECT_EQ(last.rosters[74], "  3  CARLA DIAZ          DIAZ DYNAMOS         ");
 
   // The weekly report of each week: its date, the teams in number order with
   // that week's points, and the week's best defense first (player 199: p + 3,
@@ -559,6 +565,25 @@ TEST_F(Season, ThreeWeeksOfEveryPlayerWithEveryReportAfterEachWeek) {
     EXPECT_EQ(weekly[31], kRule77);
     EXPECT_EQ(weekly[32], want.best_defense);
   }
+  // Week 3's defenses take the line count from 34 to 65, above 64, after 31
+  // of them: 2 empty lines end the page, the title comes again, then the
+  // 32nd, player 128.
+  const auto& week3 = reports[3].weekly;
+  ASSERT_GE(week3.size(), 73u);
+  const std::vector<std::string> week3_break(week3.begin() + 62, week3.begin() + 73);
+  EXPECT_EQ(week3_break, (std::vector<std::string>{
+                             "11 DF   DEFENSE          N.Y. GIANTS           2     131   1              147  ",
+                             "",
+                             "",
+                             "",
+                             "                           WEEKLY PLAYER STATS",
+                             "",
+                             "",
+                             kDefenseHeading1,
+                             kDefenseHeading2,
+                             kRule77,
+                             " 8 DF   DEFENSE          N.Y. GIANTS           2     128   1              144  ",
+                         }));
   // Week 2 cost ATLANTA's quarterbacks (player 1) 3 points for 1 yard.
   const auto& week2 = reports[2].weekly;
   EXPECT_NE(std::find(week2.begin(), week2.end(),
