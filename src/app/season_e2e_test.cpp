@@ -640,6 +640,11 @@ TEST_F(WholeSeason, ThreeWeeksOfEveryPlayerWithEveryReportAfterEachWeek) {
                              "15 IR IRWIN              G.B.PACKERS            70    140     3   3       231 ",
                          }));
 
+  // A name longer than its field is cut to 18 characters.
+  EXPECT_NE(std::find(by_name.begin(), by_name.end(),
+                      " 9 IR UNDERWOOD-WHITFIEL PHIL. EAGLES          154    308     3   3       483 "),
+            by_name.end());
+
   // Player totals on the screen: the first page after weeks 1 and 3, and the
   // last, with the three weakest players of their own.
   const Pane& first_page = last.totals_first_page;
