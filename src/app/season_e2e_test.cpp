@@ -36,6 +36,7 @@
 #include <string_view>
 #include <vector>
 
+#include "testing/pro_team_names.h"
 #include "testing/tmux_program.h"
 
 namespace {
@@ -43,16 +44,6 @@ namespace {
 using namespace ffl::testing;
 
 constexpr int kPlayers = 199;
-
-constexpr std::array<std::string_view, 28> kProTeams = {
-    "ATLANTA FALCONS", "BUFFALO BILLS",     "CHICAGO BEARS",     "CINCINNATI BENGALS",
-    "CLEVELAND BROWNS", "DALLAS COWBOYS",   "DENVER BRONCOS",    "DETROIT LIONS",
-    "G.B.PACKERS",     "HOUSTON OILERS",    "INDIANAPOLIS COLTS", "K.C. CHIEFS",
-    "L.A. RAIDERS",    "L.A. RAMS",         "MIAMI DOLPHINS",    "MINNESOTA VIKINGS",
-    "N.E. PATRIOTS",   "N.O. SAINTS",       "N.Y. GIANTS",       "N.Y. JETS",
-    "PHIL. EAGLES",    "PHOENIX CARDINALS", "PITT. STEELERS",    "S.D. CHARGERS",
-    "S.F. 49ERS",      "SEATTLE SEAHAWKS",  "T.B. BUCCANEERS",   "WASH. REDSKINS",
-};
 
 // The player of his own of each pro team; one name is longer than the reports show.
 constexpr std::array<std::string_view, 28> kOwnPlayers = {
@@ -216,7 +207,7 @@ class WholeSeason : public TmuxProgram {
 
   // The browse line on the quarterbacks of `team`, the first of its players.
   bool browsing(int team) const {
-    const std::string_view name = kProTeams[static_cast<std::size_t>(team - 1)];
+    const std::string_view name = pro_team_name(team);
     return wait_for([&](const Pane& p) {
       return p.text(8, 31, 12) == "QUARTERBACKS" && p.text(8, 52, static_cast<int>(name.size())) == name &&
              p.text(10, 1, 3) == "<N>";

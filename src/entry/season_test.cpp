@@ -8,24 +8,13 @@
 #include <string>
 
 #include "testing/harness.h"
+#include "testing/pro_team_names.h"
 
 namespace ffl {
 namespace {
 
 using testing::Outcome;
 using testing::Script;
-
-// The pro teams by number, copied from the league's team list.
-constexpr std::array<const char*, 29> kTeams = {
-    "",
-    "ATLANTA FALCONS",  "BUFFALO BILLS",      "CHICAGO BEARS",     "CINCINNATI BENGALS",
-    "CLEVELAND BROWNS", "DALLAS COWBOYS",     "DENVER BRONCOS",    "DETROIT LIONS",
-    "G.B.PACKERS",      "HOUSTON OILERS",     "INDIANAPOLIS COLTS", "K.C. CHIEFS",
-    "L.A. RAIDERS",     "L.A. RAMS",          "MIAMI DOLPHINS",    "MINNESOTA VIKINGS",
-    "N.E. PATRIOTS",    "N.O. SAINTS",        "N.Y. GIANTS",       "N.Y. JETS",
-    "PHIL. EAGLES",     "PHOENIX CARDINALS",  "PITT. STEELERS",    "S.D. CHARGERS",
-    "S.F. 49ERS",       "SEATTLE SEAHAWKS",   "T.B. BUCCANEERS",   "WASH. REDSKINS",
-};
 
 constexpr int kPlayers = 199;
 
@@ -102,7 +91,7 @@ std::string expected_player_file() {
   std::string out;
   for (int team = 1; team <= 28; ++team) {
     const std::string record = std::to_string(owner_of(team)) + ",\"" + kind_of(team).code + "\",\"" +
-                               name_of(team) + "\",\"" + kTeams[static_cast<std::size_t>(team)] +
+                               name_of(team) + "\",\"" + std::string(testing::pro_team_name(team)) +
                                "\"\r\n0,0,0,0,0\r\n";
     for (int i = 0; i < in_team[static_cast<std::size_t>(team)]; ++i) out += record;
   }
