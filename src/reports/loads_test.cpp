@@ -75,7 +75,7 @@ TEST_F(ReportLoads, LoadsStopAtTheLastUsableSlot) {
   for (int i = 1; i <= 199; ++i) players.push_back({1, "RB", "P" + std::to_string(i), "", 0, 0, 0, 0, 0});
   testing::put_players(dir, players);
   dir.put("FBPLAYER", without_terminator(dir.get("FBPLAYER")));
-  EXPECT_EQ(load_report_players(session, "READING FILES"), 199);
+  EXPECT_EQ(load_report_players(session, "READING FILES", Progress::kAfterOpening), 199);
   EXPECT_EQ(session.tables.players[199].name, "P199");
   EXPECT_EQ(session.tables.players[200].name, "");
 
@@ -83,10 +83,10 @@ TEST_F(ReportLoads, LoadsStopAtTheLastUsableSlot) {
   for (int k = 1; k <= 15; ++k) owners.push_back({static_cast<float>(k), "O", "", "T", 0, 0});
   testing::put_owners(dir, owners);
   dir.put("OWNERFBL", without_terminator(dir.get("OWNERFBL")));
-  EXPECT_EQ(load_report_owners(session, "READING FILES"), 15);
+  EXPECT_EQ(load_report_owners(session, "READING FILES", Progress::kAfterOpening), 15);
   owners.pop_back();
   testing::put_owners(dir, owners);
-  EXPECT_EQ(load_report_owners(session, "READING FILES"), 14);
+  EXPECT_EQ(load_report_owners(session, "READING FILES", Progress::kAfterOpening), 14);
   EXPECT_EQ(session.tables.owners[15].team, 0);
 }
 
@@ -100,6 +100,29 @@ TEST_F(ReportLoads, AFileCutShortEndsTheReport) {
     testing::expect_screen(out.waits[0], {{10, at_columns({{10, "AN ERROR HAS OCCURED"}})},
                                           {11, "PLEASE CHECK WHAT YOU DID AND TRY NOT TO REPEAT IT"},
                                           {13, at_columns({{10, "PRESS ANY KEY TO CONTINUE"}})}});
+    EXPECT_FALSE(printed());
+  }
+}
+
+// The totals and the names open their file before their progress line, so
+// a missing file shows none; the lists in file order put theirs up first.
+TEST_F(ReportLoads, AMissingFileEndsTheReportBeforeOrAfterItsProgressLine) {
+  const struct {
+    std::size_t choice;
+    const char* progress;  // nullptr: none shown
+  } cases[] = {{1, nullptr}, {2, nullptr}, {3, nullptr},
+               {4, nullptr}, {5, "READING FILES"}, {6, "READING FILES AND SORTING"},
+               {8, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("choice " + std::to_string(c.choice));
+    const Outcome out = run(c.choice, Script().key(' '));
+    EXPECT_EQ(out.waits.size(), 1u);
+    if (c.progress == nullptr) {
+      EXPECT_TRUE(out.shown.empty());
+    } else {
+      ASSERT_EQ(out.shown.size(), 1u);
+      EXPECT_EQ(row_text(out.shown[0], 10), at_columns({{25, c.progress}}, 80));
+    }
     EXPECT_FALSE(printed());
   }
 }

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "console/notices.h"
-#include "league/player_file.h"
 #include "print/output.h"
 #include "reports/loads.h"
 #include "reports/stat_layout.h"
@@ -34,25 +32,13 @@ constexpr int kFeedAbove = 61;
 // first heading.
 constexpr int kPageStart = 4;
 
-// The shared player load in the other order: the file is opened before the
-// progress text goes up. The number of players, or 0 after the no-players
-// notice.
-long load_players_for_names(Session& s) {
-  clear_screen(s.console.screen);
-  const std::string bytes = read_data_file(s.data, kPlayerFileName);
-  show_report_progress(s.console, 25, "READING AND SORTING");
-  const long count = decode_player_file(bytes, s.tables.players).count;
-  if (count == 0) no_players_notice(s.console);
-  return count;
-}
-
 }  // namespace
 
 void print_player_names(Session& s) {
   Console& con = s.console;
   PlayerTable& players = s.tables.players;
 
-  const long n = load_players_for_names(s);
+  const long n = load_report_players(s, "READING AND SORTING", Progress::kAfterOpening);
   if (n == 0) return;
   sort_by_name(players, n);
 

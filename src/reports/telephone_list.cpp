@@ -10,7 +10,7 @@ namespace ffl {
 
 void owner_telephone_list(Session& session) {
   Console& con = session.console;
-  const long n = load_report_owners(session, " READING FILES");
+  const long n = load_report_owners(session, " READING FILES", Progress::kBeforeOpening);
   if (n == 0) return;
 
   clear_screen(con.screen);
