@@ -7,7 +7,7 @@ PREFIX ?= /usr/local
 
 # The developers' builds treat warnings as errors.
 build:
-	@sh tools/check-prerequisites run
+	@sh tools/check-prerequisites run "$(or $(MAKECMDGOALS),build)"
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DFFLEAGUE_WERROR=ON
 	cmake --build build --target ffleague -j $(JOBS)
 
