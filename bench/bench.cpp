@@ -3,8 +3,10 @@
 // measures and prints, and decides nothing.
 //
 //   ffleague_bench [Google Benchmark flags]
-//   ffleague_bench --typing N    one typed line of N keys; run under callgrind
-//                                by the benchmark itself to count instructions
+//   ffleague_bench --typing N    one line of N keys and Enter from standard
+//                                input into the line entry; run under callgrind
+//                                by the benchmark itself, which types each key
+//                                once it waits, to count instructions
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -69,6 +71,13 @@ std::string key_bytes(int key) {
     case ffl::kLeftArrow: return "\x1b[D";
     default: return std::string(1, static_cast<char>(key));
   }
+}
+
+// The keys of one typed line: `n` letters, then Enter.
+std::string typing_keys(int n) {
+  std::string keys;
+  for (int i = 0; i < n; ++i) keys += static_cast<char>('A' + i % 26);
+  return keys + "\r";
 }
 
 std::string walk_bytes(const ffl::testing::Script& script) {
@@ -188,49 +197,35 @@ Paced paced_walk(const ffl::testing::SeasonWalk& walk, const fs::path& folder) {
 
 // ---------------------------------------------------------------- typing, for callgrind
 
-// One line typed into the owner-name prompt the way a wait goes for each key:
-// the frame drawn, the key read (typed ahead, so taken without a second
-// drawing), its echo. Stdin is a pipe the keys go into one at a time.
+// One line typed into the owner-name prompt through the program's own line
+// entry on a console attached to the real terminal layer, the screen set up
+// as INPUT TEAM OWNERS draws it. The benchmark types each key only once this
+// process waits for it, as a typist who watches the echo does, so every key
+// costs its reading and decoding, its echo and the bookkeeping of the line,
+// and one frame drawn and written. `n` letters, then Enter; 0 when the line
+// came back as long as typed.
 int typing(int n) {
-  int keys[2];
-  if (pipe(keys) != 0) return 1;
-  dup2(keys[0], STDIN_FILENO);
-  const int null = open("/dev/null", O_WRONLY);
-  dup2(null, STDOUT_FILENO);
   ffl::Terminal terminal = ffl::open_terminal();
-  Screen s;
+  auto con = std::make_unique<ffl::Console>();
+  con->terminal = &terminal;
+  Screen& s = con->screen;
   ffl::normal_colours(s);
   ffl::clear_screen(s);
-  ffl::write_at(s, 5, 4, "THIS IS FANTASY TEAM NUMBER:  1 ");
-  ffl::write_at(s, 6, 4, "ENTER OWNER NAME: ");
-  s.cursor_visible = true;
-  for (int i = 0; i < n; ++i) {
-    ffl::present(terminal, s);
-    const char key = static_cast<char>('A' + i % 26);
-    if (write(keys[1], &key, 1) != 1) return 1;
-    ffl::write_char(s, static_cast<char>(ffl::wait_key(terminal, s)));
+  ffl::locate(s, 5, 4);
+  ffl::write_text(s, "THIS IS FANTASY TEAM NUMBER: ");
+  ffl::write_number(s, 1);
+  ffl::line_end(s);
+  ffl::locate(s, 6, 4);
+  std::string line;
+  try {
+    line = ffl::line_entry(*con, "ENTER OWNER NAME: ", ffl::Ask::kNoQuestionMark);
+  } catch (const ffl::EndOfInput&) {
+    ffl::close_terminal(terminal);
+    return 1;
   }
-  ffl::present(terminal, s);
   ffl::close_terminal(terminal);
-  return 0;
+  return line.size() == static_cast<std::size_t>(n) ? 0 : 1;
 }
-
-// Instructions callgrind counts for `bench --typing n`, or -1.
-long typing_instructions(const char* self, int n) {
-  const std::string cmd = "valgrind --tool=callgrind --callgrind-out-file=/dev/null " + std::string(self) +
-                          " --typing " + std::to_string(n) + " 2>&1 >/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (p == nullptr) return -1;
-  long collected = -1;
-  char line[512];
-  while (std::fgets(line, sizeof line, p) != nullptr) {
-    if (const char* at = std::strstr(line, "Collected :")) collected = std::atol(at + 11);
-  }
-  pclose(p);
-  return collected;
-}
-
-bool have_valgrind() { return std::system("valgrind --version >/dev/null 2>&1") == 0; }
 
 // ---------------------------------------------------------------- whole processes
 
@@ -256,10 +251,28 @@ struct ProcessRun {
 };
 
 enum class Until {
-  kEnd,             // all the keys, timed to the end
-  kFirstByte,       // no keys, timed to the first output byte, then ended
-  kWaitBeforeLast,  // all but the last `held` keys; the peak memory once it waits for them
+  kEnd,                // all the keys, timed to the end
+  kFirstByte,          // no keys, timed to the first output byte, then ended
+  kWaitBeforeLast,     // all but the last `held` keys; the peak memory once it waits for them
+  kEachKeyWhenWaited,  // one byte at a time, each once it waits for keys
 };
+
+// Whether the child `pid` has ended; it is left to be waited for.
+bool ended(pid_t pid) {
+  siginfo_t info{};
+  return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid == pid;
+}
+
+// Sleeps until the child waits for keys with its keyboard pipe empty; false
+// when it ended instead.
+bool until_waiting(pid_t pid, int pipe_fd) {
+  const std::string proc = "/proc/" + std::to_string(pid);
+  while (!waiting_for_keys(proc, pipe_fd)) {
+    if (ended(pid)) return false;
+    std::this_thread::sleep_for(std::chrono::microseconds(50));
+  }
+  return true;
+}
 
 // Runs `argv` in `cwd` with `input` as its piped keyboard and its output
 // piped back.
@@ -280,7 +293,7 @@ ProcessRun run_process(const std::vector<std::string>& argv, const fs::path& cwd
 
   const auto begun = Clock::now();
   pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+  const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(in[0]);
   close(out[1]);
@@ -311,13 +324,19 @@ ProcessRun run_process(const std::vector<std::string>& argv, const fs::path& cwd
     char chunk[65536];
     for (ssize_t n; (n = read(out[0], chunk, sizeof chunk)) > 0;) r.output_bytes += n;
   });
-  const std::size_t first_part = until == Until::kWaitBeforeLast ? input.size() - held : input.size();
-  bool wrote = write(in[1], input.data(), first_part) == static_cast<ssize_t>(first_part);
-  if (until == Until::kWaitBeforeLast) {
-    const std::string proc = "/proc/" + std::to_string(pid);
-    while (!waiting_for_keys(proc, in[1])) std::this_thread::sleep_for(std::chrono::microseconds(50));
-    r.peak_kb = peak_kb(pid);
-    wrote = wrote && write(in[1], input.data() + first_part, held) == static_cast<ssize_t>(held);
+  bool wrote = true;
+  if (until == Until::kEachKeyWhenWaited) {
+    for (const char key : input) {
+      wrote = wrote && until_waiting(pid, in[1]) && write(in[1], &key, 1) == 1;
+    }
+  } else {
+    const std::size_t first_part = until == Until::kWaitBeforeLast ? input.size() - held : input.size();
+    wrote = write(in[1], input.data(), first_part) == static_cast<ssize_t>(first_part);
+    if (until == Until::kWaitBeforeLast) {
+      wrote = wrote && until_waiting(pid, in[1]);
+      r.peak_kb = peak_kb(pid);
+      wrote = wrote && write(in[1], input.data() + first_part, held) == static_cast<ssize_t>(held);
+    }
   }
   close(in[1]);
   screen.join();
@@ -328,6 +347,29 @@ ProcessRun run_process(const std::vector<std::string>& argv, const fs::path& cwd
   r.ok = wrote && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return r;
 }
+
+// ---------------------------------------------------------------- instructions per typed character
+
+// Instructions callgrind counts for `bench --typing n` with its keys typed one
+// at a time, each once it waits; -1 when the run failed.
+long typing_instructions(const char* self, int n, const fs::path& folder) {
+  const fs::path log = folder / ("callgrind-" + std::to_string(n) + ".log");
+  const ProcessRun run = run_process({"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+                                      "--log-file=" + log.string(), self, "--typing", std::to_string(n)},
+                                     folder, typing_keys(n), Until::kEachKeyWhenWaited);
+  if (!run.ok) return -1;
+  FILE* f = std::fopen(log.c_str(), "r");
+  if (f == nullptr) return -1;
+  long collected = -1;
+  char line[512];
+  while (std::fgets(line, sizeof line, f) != nullptr) {
+    if (const char* at = std::strstr(line, "Collected :")) collected = std::atol(at + 11);
+  }
+  std::fclose(f);
+  return collected;
+}
+
+bool have_valgrind() { return std::system("valgrind --version >/dev/null 2>&1") == 0; }
 
 // ---------------------------------------------------------------- Google Benchmark
 
@@ -495,8 +537,9 @@ int main(int argc, char** argv) {
   long typed_instructions = -1;
   if (have_valgrind()) {
     constexpr int kTyped = 50;
-    const long none = typing_instructions(argv[0], 0);
-    const long some = typing_instructions(argv[0], kTyped);
+    const std::string self = fs::canonical("/proc/self/exe").string();
+    const long none = typing_instructions(self.c_str(), 0, disk.path);
+    const long some = typing_instructions(self.c_str(), kTyped, disk.path);
     if (none > 0 && some > 0) typed_instructions = (some - none) / kTyped;
   }
 
@@ -532,7 +575,7 @@ int main(int argc, char** argv) {
   row("rendering its frames (ns per key)", num(render_ns),
       program_ns + render_ns > 0 ? num(100 * render_ns / (program_ns + render_ns)) + " % of the two" : "");
   row("typed character, echo and frame (ns)", num(medians.ns_per_item["BM_TypedCharacter"]), "");
-  row("instructions per typed character", typed_instructions >= 0 ? num(static_cast<double>(typed_instructions)) : "n/a",
+  row("instructions per character typed in a line", typed_instructions >= 0 ? num(static_cast<double>(typed_instructions)) : "n/a",
       typed_instructions >= 0 ? "target at most 5000 (callgrind)" : "valgrind not found");
 
   std::printf("\nWhole process, the set-up typed through a pipe (median of 9, interleaved)\n");

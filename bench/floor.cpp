@@ -1,7 +1,7 @@
 // The least a program can do for a season's set-up typed through a pipe:
-// read every key, then make the same four saves through the same file layer
-// (so with the same flushes): the two empty files of the new year, then the
-// owner file and the player file. The contents are those a real run left in
+// read every key, then make the same saves through the same file layer (so
+// with the same flushes): the two empty files of the new year in one save, as
+// NEW YEAR makes them, then the owner file and the player file. The contents are those a real run left in
 // the folder named by the first argument.
 //
 //   ffleague_floor REFERENCE_FOLDER < keys
@@ -38,8 +38,10 @@ int main(int argc, char** argv) {
   for (ssize_t n; (n = read(STDIN_FILENO, buf, sizeof buf)) > 0;) keys += n;
 
   const ffl::DataDir here{"."};
-  ffl::replace_data_file(here, "OWNERFBL", last_line(owners));
-  ffl::replace_data_file(here, "FBPLAYER", last_line(players));
+  const std::string empty_owners = last_line(owners);
+  const std::string empty_players = last_line(players);
+  const ffl::NewContents empty[] = {{"OWNERFBL", empty_owners}, {"FBPLAYER", empty_players}};
+  ffl::replace_data_files(here, empty);
   ffl::replace_data_file(here, "OWNERFBL", owners);
   ffl::replace_data_file(here, "FBPLAYER", players);
   return keys > 0 ? 0 : 1;

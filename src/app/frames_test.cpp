@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "console/render.h"
@@ -12,9 +13,12 @@
 namespace ffl {
 namespace {
 
-TEST(Frames, SeasonSetUpLeavesEveryScreenExactlyOnTheTerminal) {
+constexpr int kTeams = 3;
+constexpr int kPlayers = 12;
+
+TEST(Frames, NamedKeysOfTheSetUpLeadWhereTheirNamesSay) {
   testing::TempFolder dir;
-  const testing::SeasonWalk walk = testing::season_walk(3, 12);
+  const testing::SeasonWalk walk = testing::season_walk(kTeams, kPlayers);
   const std::vector<Screen> frames = testing::key_frames(dir.path, walk.script);
   ASSERT_EQ(frames.size(), walk.script.keys.size());
 
@@ -27,17 +31,78 @@ TEST(Frames, SeasonSetUpLeavesEveryScreenExactlyOnTheTerminal) {
   EXPECT_EQ(text_at(after(walk.escape), 6, 4, 28), "ENTER OWNER NAME:           ");
   EXPECT_EQ(text_at(after(walk.typed), 6, 22, 2), "X ");
   EXPECT_EQ(text_at(after(walk.backspace), 6, 22, 2), "  ");
+}
 
-  struct Size {
-    int rows, cols;
+// A text some frame of a walk must show, so that the walk is known to have
+// gone where it was meant to.
+struct Landmark {
+  int row, col;
+  std::string text;
+};
+
+// A script of the whole program from its welcome screen, typed after
+// `before` (whose frames are not looked at) in the same folder.
+struct Walk {
+  const char* name;
+  testing::Script before;
+  testing::Script script;
+  std::vector<Landmark> landmarks;
+};
+
+std::vector<Walk> walks() {
+  const testing::Script set_up = testing::season_walk(kTeams, kPlayers).script;
+  return {
+      {"set-up", {}, set_up,
+       {{10, 10, "ALL OLD TEAM FILES WILL BE LOST"}, {6, 4, "ENTER OWNER NAME: "}, {5, 1, "RECORD #  12 "}}},
+      {"week and updates", set_up, testing::season_week(kPlayers),
+       {
+           {10, 1, "PLEASE ENTER DATE OF GAME STATS BEING ENTERED :"},
+           {19, 1, "  RUSH    PASS    TDS    FMBLS        TOTALS"},
+           {19, 1, "  RUSH    REC     TDS    FMBLS       TOTALS"},
+           {18, 47, "DEFENSE GRAND TOTALS"},
+           {18, 47, "KICKING GRAND TOTALS"},
+           {20, 5, "ENTER NEXT PLAYERS STATS (Y/N)? "},
+           {9, 5, "4 NO MORE CHANGES"},
+           {6, 5, "1 CHANGE OWNER NAME    NEW OWNER"},
+           {17, 5, "5 NO MORE CHANGES"},
+           {15, 1, "ENTER PLAYER TEAM NUMBER: "},
+           {2, 34, "OWNER TOTALS"},
+       }},
   };
-  for (const Size size : {Size{kRows, kCols}, Size{27, 90}}) {
-    testing::TerminalModel term = testing::make_terminal(size.rows, size.cols);
-    Display display;
-    display.fits_exactly = size.rows == kRows && size.cols == kCols;
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-      testing::apply(term, render(display, frames[i]));
-      ASSERT_EQ(testing::difference(term, frames[i]), "") << size.cols << " x " << size.rows << ", frame " << i;
+}
+
+bool shown(const std::vector<Screen>& frames, const Landmark& mark) {
+  for (const Screen& s : frames) {
+    if (text_at(s, mark.row, mark.col, static_cast<int>(mark.text.size())) == mark.text) return true;
+  }
+  return false;
+}
+
+TEST(Frames, EveryScreenOfTheRealProgramLandsExactlyOnTheTerminal) {
+  for (const Walk& walk : walks()) {
+    SCOPED_TRACE(walk.name);
+    testing::TempFolder dir;
+    if (!walk.before.keys.empty()) {
+      ASSERT_FALSE(testing::run_program(dir.path, walk.before).ran_out_of_keys);
+    }
+    const std::vector<Screen> frames = testing::key_frames(dir.path, walk.script);
+    // One frame before every key, and the program ended on the last one.
+    ASSERT_EQ(frames.size(), walk.script.keys.size());
+    for (const Landmark& mark : walk.landmarks) {
+      EXPECT_TRUE(shown(frames, mark)) << mark.text << " at " << mark.row << ", " << mark.col;
+    }
+
+    struct Size {
+      int rows, cols;
+    };
+    for (const Size size : {Size{kRows, kCols}, Size{27, 90}}) {
+      testing::TerminalModel term = testing::make_terminal(size.rows, size.cols);
+      Display display;
+      display.fits_exactly = size.rows == kRows && size.cols == kCols;
+      for (std::size_t i = 0; i < frames.size(); ++i) {
+        testing::apply(term, render(display, frames[i]));
+        ASSERT_EQ(testing::difference(term, frames[i]), "") << size.cols << " x " << size.rows << ", frame " << i;
+      }
     }
   }
 }

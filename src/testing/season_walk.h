@@ -1,7 +1,7 @@
 #pragma once
 // The keys of a whole season's set-up, from the welcome screen: new year,
-// the owners, the players, then the end of the program. Shared by the frame
-// tests and the benchmark.
+// the owners, the players, then the end of the program; and of a week of
+// play after it. Shared by the frame tests and the benchmark.
 
 #include <cstddef>
 
@@ -25,5 +25,11 @@ struct SeasonWalk {
 
 // `teams` owners (1 to 15) and `players` players (1 to 199).
 SeasonWalk season_walk(int teams, int players);
+
+// The keys of a week after that set-up, from the welcome screen: GAME STATS
+// for every one of its `players` (2 or more), an owner update of team 2 (so
+// 2 teams or more), a player update, the owner totals on the screen, then the
+// end of the program.
+Script season_week(int players);
 
 }  // namespace ffl::testing
