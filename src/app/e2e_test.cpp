@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "testing/tmux_program.h"
 
@@ -150,16 +152,47 @@ TEST_F(Program, ClosedInputEndsAtOnceWritingNothing) {
   EXPECT_TRUE(folder_is_empty());
 }
 
+// A small season: every data file and an earlier printout.
+const std::pair<const char*, const char*> kSmallSeason[] = {
+    {"OWNERFBL", "1,\"ANN\",\"555-0101\",\"BEARS\",100\r\n0,\"\",\"\",\"\",0\r\n"},
+    {"FBPLAYER", "1,\"QB\",\"AIKMAN\",\"DALLAS COWBOYS\"\r\n10,200,2,1,227\r\n0,\"\",\"\",\"\",0,0,0,0,0\r\n"},
+    {"FBSTATS.TMP", "1,\"QB\",\"AIKMAN\",\"DALLAS COWBOYS\"\r\n0,50,0,0,50\r\n0,\"\",\"\",\"\",0,0,0,0,0\r\n"},
+    {"DAYFBTOT.TMP", "\"OCT 1\"\r\n1,\"ANN\",\"BEARS\",50\r\n0,\"\",\"\",0\r\n"},
+    {"PRINTER.TXT", "AN EARLIER PRINTOUT\n"},
+};
+
 TEST_F(Program, ASecondCopyInTheSameFolderTouchesNothing) {
+  for (const auto& [name, bytes] : kSmallSeason) write_file(folder / name, bytes);
   start_wrapped();
   ASSERT_TRUE(wait_for_text("PRESS ANY KEY TO CONTINUE"));
-  const Result r = run("cd " + quote(folder.string()) + " && printf x | timeout 10 " + quote(kBinary) +
-                       " 2>&1 >/dev/null");
+  // Typed into the second copy: a new year, which would empty the league.
+  const Result r = run("cd " + quote(folder.string()) + " && printf 'x1\\nY\\nx9\\n' | timeout 10 " +
+                       quote(kBinary) + " 2>&1 >/dev/null");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("already open in another window"), std::string::npos) << r.out;
+  std::size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    ++files;
+    EXPECT_TRUE(entry.is_regular_file()) << entry.path();
+  }
+  EXPECT_EQ(files, std::size(kSmallSeason)) << "a file was added";
+  for (const auto& [name, bytes] : kSmallSeason) EXPECT_EQ(read_file(folder / name), bytes) << name;
   // The first copy goes on as before.
   type("x");
   EXPECT_TRUE(wait_for_menu());
+}
+
+// The lock goes with the process, even one killed without a chance to let go.
+TEST_F(Program, ACopyKilledOutrightLeavesTheFolderFreeForTheNext) {
+  start_wrapped();
+  ASSERT_TRUE(reach_menu());
+  const pid_t pid = static_cast<pid_t>(std::stol(read_file(base / "pid")));
+  ASSERT_EQ(kill(pid, SIGKILL), 0);
+  ASSERT_TRUE(wait_for_text("EXIT=" + std::to_string(128 + SIGKILL)));
+  const Result r = run("cd " + quote(folder.string()) + " && printf x | timeout 10 " + quote(kBinary) +
+                       " 2>&1 >/dev/null");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
 }
 
 // Inside an operation the typed work is lost: not a silent success.

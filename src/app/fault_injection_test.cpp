@@ -1,13 +1,15 @@
 // Every saving operation run whole with its k-th file step failing, for every
 // step it takes and for a full disk, a write-protected disk and an I/O error:
 // afterwards each data file is as it was or whole and new, nothing stray is
-// left, the handler has explained the failure and the operation has returned
-// to the main menu.
+// left, the handler has shown the message for that step's device and error,
+// new year's copy of last season is either gone again or whole, and the
+// operation has returned to the main menu.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -41,27 +43,49 @@ const Files kSeason = {
     {kPrinter, "AN EARLIER PRINTOUT\n"},
 };
 
+// Which system step is which, counted by hand from the fixture above: the
+// step that opens the printer, the disk steps in between a printout's lines,
+// and the steps that make new year's copy of last season.
 struct Writer {
   const char* what;
   MenuEntry entry;
   std::vector<std::string_view> lines;  // typed, each followed by Enter
+  int printer_open = 0;                 // 0: the operation does not print
+  int disk_from = 0, disk_to = -1;      // a printing report's disk steps
+  int copy_steps = 0;                   // new year: the steps of the season copy
 };
+
+// New year copies all five files of the fixture: the folder made (1), each
+// file opened, written in one piece, flushed and closed (4 each), the folders
+// flushed (1).
+constexpr int kNewYearCopySteps = 1 + 5 * 4 + 1;
+// The weekly report opens the printer with its first line (step 1), prints
+// the owner totals in 11 writes (an empty line, the date, an empty line, the
+// title, an empty line, two heading lines, the rule, two teams, two empty
+// lines in one), then ends the weekly stats file: open, write, close.
+constexpr int kWeeklyEndsStatsFrom = 1 + 11 + 1;
 
 const MenuEntry& main_choice(long n) { return kMainMenu.at(static_cast<std::size_t>(n - 1)); }
 
 const std::vector<Writer>& writers() {
   static const std::vector<Writer> all = {
-      {"new year", main_choice(1), {"Y"}},
+      {"new year", main_choice(1), {"Y"}, 0, 0, -1, kNewYearCopySteps},
       {"input team owners", main_choice(2), {"CAL", "555-0103", "RAMS", "N"}},
       {"input team players", main_choice(3), {"1", "WR", "RICE", "25", "N"}},
       {"update owner file", main_choice(4), {"1", "1", "ANNE", "4"}},
       {"update player file", main_choice(5), {"", "1", "0", "5", "N"}},
       {"game-stats entry", main_choice(6), {"OCT 8", "", "25", "280", "3", "2", "N"}},
-      {"weekly player stats report", {"", print_weekly_player_stats, Handler::kPrintMenu}, {}},
-      {"player names report", {"", print_player_names, Handler::kPrintMenu}, {}},
-      {"player totals report", kPrintMenu[1], {}},
-      {"owner totals report", kPrintMenu[3], {}},
-      {"owners and players list", kPrintMenu[5], {}},
+      {"weekly player stats report",
+       {"", print_weekly_player_stats, Handler::kPrintMenu},
+       {},
+       1,
+       kWeeklyEndsStatsFrom,
+       kWeeklyEndsStatsFrom + 2},
+      // The other reports write nothing but the printout, from step 1 on.
+      {"player names report", {"", print_player_names, Handler::kPrintMenu}, {}, 1},
+      {"player totals report", kPrintMenu[1], {}, 1},
+      {"owner totals report", kPrintMenu[3], {}, 1},
+      {"owners and players list", kPrintMenu[5], {}, 1},
   };
   return all;
 }
@@ -70,8 +94,18 @@ struct WriterRun {
   testing::Outcome out;
   Files files;
   std::set<std::string> names;
+  std::map<std::string, Files> seasons;  // each season-* folder and its files
   int steps = 0;
 };
+
+Files files_in(const std::filesystem::path& folder) {
+  Files files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    files[name] = entry.is_regular_file() ? testing::read_file(entry.path()) : "(not a file)";
+  }
+  return files;
+}
 
 WriterRun run_writer(const Writer& w, FileFaults faults) {
   testing::TempFolder folder;
@@ -86,37 +120,45 @@ WriterRun run_writer(const Writer& w, FileFaults faults) {
   r.steps = faults.steps;
   for (const std::string& name : folder.names()) {
     // The season copy of a new year is a folder of its own.
-    if (name.rfind("season-", 0) == 0) continue;
+    if (name.rfind("season-", 0) == 0) {
+      r.seasons[name] = files_in(folder / name);
+      continue;
+    }
     r.names.insert(name);
     r.files[name] = folder.get(name);
   }
   return r;
 }
 
-// The first lines of the messages a failure of `err` may show: as a disk's,
-// or, in a printing report, as the printer's.
-std::vector<std::string_view> messages(int err, bool prints) {
-  std::vector<std::string_view> out;
+struct Shown {
+  int row, col;
+  std::string_view text;
+};
+
+// The message a failure of `err` at step `at` shows, by the table of codes:
+// on the disk ENOSPC is 61, EROFS 70 and EIO 71; on the printer a failed open
+// of any kind is 57, and a later step is 61 or 70 as on the disk, but EIO 25.
+std::vector<Shown> expected_message(const Writer& w, int at, int err) {
+  if (w.printer_open != 0 && at == w.printer_open) {
+    return {{10, 10, "THERE IS NO PRINTER "}, {11, 10, "YOU EITHER NEED TO HOOK "}};
+  }
+  const bool on_printer = w.printer_open != 0 && (at < w.disk_from || at > w.disk_to);
   switch (err) {
     case ENOSPC:
-      out = {"DISK IS FULL, YOU "};
-      break;
+      return {{10, 10, "DISK IS FULL, YOU "}, {11, 10, "NEED TO COPY THE FILES TO "}};
     case EROFS:
-      out = {"THE DISK IS WRITE PROTECTED"};
-      break;
+      return {{10, 10, "THE DISK IS WRITE PROTECTED"}, {11, 10, "YOU NEED TO EITHER REMOVE "}};
+    case EIO:
+      if (on_printer) {
+        return {{10, 10, "CHECK TO SEE IF THE "},
+                {11, 10, "PRINTER IS OFF OR OUT OF PAPER"},
+                {12, 1, "OR CHECK TO SEE IF THE PRINTERCABLE IS OK"}};
+      }
+      return {{10, 10, "THE DISK DOOR IS OPEN "}, {11, 10, "YOU NEED TO EITHER CLOSE"}};
     default:
-      out = {"THE DISK DOOR IS OPEN "};
-      if (prints) out.push_back("CHECK TO SEE IF THE ");
+      ADD_FAILURE() << "no message worked out for errno " << err;
+      return {};
   }
-  // Any failure to open the printer is a missing printer.
-  if (prints) out.push_back("THERE IS NO PRINTER ");
-  return out;
-}
-
-bool shows_one_of(const Screen& s, const std::vector<std::string_view>& lines) {
-  return std::any_of(lines.begin(), lines.end(), [&](std::string_view line) {
-    return text_at(s, 10, 10, static_cast<int>(line.size())) == line;
-  });
 }
 
 bool starts_with(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
@@ -134,7 +176,15 @@ TEST(FaultInjection, EveryStepOfEverySaveFailsCleanly) {
     const WriterRun whole = run_writer(w, FileFaults{});
     ASSERT_FALSE(whole.out.ran_out_of_keys);
     ASSERT_GT(whole.steps, 0) << "the run saved nothing";
-    const bool prints = whole.files.at(kPrinter) != kSeason.at(kPrinter);
+    EXPECT_EQ(whole.files.at(kPrinter) != kSeason.at(kPrinter), w.printer_open != 0);
+    // New year keeps one copy of every file of last season, byte for byte.
+    if (w.copy_steps != 0) {
+      ASSERT_EQ(whole.seasons.size(), 1u);
+      EXPECT_EQ(whole.seasons.begin()->second, kSeason);
+      EXPECT_EQ(whole.steps, w.copy_steps + 2 * 4 + 2 + 1) << "the copy, then two files replaced together";
+    } else {
+      EXPECT_TRUE(whole.seasons.empty());
+    }
     for (int at = 1; at <= whole.steps; ++at) {
       for (int err : {ENOSPC, EROFS, EIO}) {
         SCOPED_TRACE("step " + std::to_string(at) + " of " + std::to_string(whole.steps) + ", errno " +
@@ -155,7 +205,18 @@ TEST(FaultInjection, EveryStepOfEverySaveFailsCleanly) {
         EXPECT_FALSE(failed.out.ran_out_of_keys);
         ASSERT_FALSE(failed.out.waits.empty());
         const Screen& message = failed.out.waits.back();
-        EXPECT_TRUE(shows_one_of(message, messages(err, prints))) << row_text(message, 10);
+        for (const Shown& line : expected_message(w, at, err)) {
+          EXPECT_EQ(text_at(message, line.row, line.col, static_cast<int>(line.text.size())), line.text)
+              << "row " << line.row;
+        }
+        // A failure while last season is copied removes the copy again; once
+        // it is made, it stays, whole, whatever fails after it.
+        if (w.copy_steps != 0 && at > w.copy_steps) {
+          ASSERT_EQ(failed.seasons.size(), 1u);
+          EXPECT_EQ(failed.seasons.begin()->second, kSeason);
+        } else {
+          EXPECT_TRUE(failed.seasons.empty()) << failed.seasons.begin()->first << " is left";
+        }
         EXPECT_EQ(text_at(message, message.row - 1, 10, 25), "PRESS ANY KEY TO CONTINUE");
       }
     }

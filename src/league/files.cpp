@@ -294,6 +294,17 @@ std::string keep_copies(const DataDir& dir, std::span<const std::string_view> na
   return chosen;
 }
 
+namespace {
+
+// An append to a data file is part of a save, and is told as one; the
+// printer has codes of its own.
+[[noreturn]] void fail_appending(int err, Device device) {
+  if (device == Device::kDisk) fail_saving(err);
+  fail_errno(err, device);
+}
+
+}  // namespace
+
 AppendFile::~AppendFile() {
   if (fd >= 0) close_quietly(fd);
 }
@@ -316,7 +327,7 @@ AppendFile open_append(const DataDir& dir, std::string_view name, Device device)
     } while (file.fd < 0 && errno == EINTR);
     return file.fd >= 0;
   });
-  if (err != 0) fail_errno(err, device);
+  if (err != 0) fail_appending(err, device);
   // A printer may be a device; a data file must be a regular file.
   struct stat st{};
   if (device == Device::kDisk && (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))) fail(kNotADataFile);
@@ -327,11 +338,11 @@ AppendFile open_append(const DataDir& dir, std::string_view name, Device device)
 }
 
 void append(const DataDir& dir, AppendFile& file, std::string_view bytes) {
-  if (const int err = write_all(dir, file.fd, bytes); err != 0) fail_errno(err, file.device);
+  if (const int err = write_all(dir, file.fd, bytes); err != 0) fail_appending(err, file.device);
 }
 
 void flush_append(const DataDir& dir, AppendFile& file) {
-  if (const int err = step(dir, [&] { return ::fsync(file.fd) == 0; }); err != 0) fail_errno(err, file.device);
+  if (const int err = step(dir, [&] { return ::fsync(file.fd) == 0; }); err != 0) fail_appending(err, file.device);
 }
 
 void close_append(const DataDir& dir, AppendFile& file) {
@@ -342,7 +353,7 @@ void close_append(const DataDir& dir, AppendFile& file) {
     errno = close_err;
     return close_err == 0;
   });
-  if (err != 0) fail_errno(err, file.device);
+  if (err != 0) fail_appending(err, file.device);
 }
 
 void append_data_file(const DataDir& dir, std::string_view name, std::string_view bytes) {

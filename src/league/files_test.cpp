@@ -238,6 +238,9 @@ TEST(AppendFile, AFailedStepIsReportedForItsDevice) {
       {2, ENOSPC, Device::kDisk, kDiskFull, "old\n"},
       {3, EROFS, Device::kDisk, kWriteProtected, "old\na\n"},
       {4, EIO, Device::kDisk, kDiskNotReady, "old\na\nb\n"},
+      {1, ENOENT, Device::kDisk, kOtherFileError, "old\n"},
+      {2, ENOENT, Device::kDisk, kOtherFileError, "old\n"},
+      {4, ENOENT, Device::kDisk, kOtherFileError, "old\na\nb\n"},
       {1, ENOENT, Device::kPrinter, kNoPrinter, "old\n"},
       {2, EIO, Device::kPrinter, kPrinterFault, "old\n"},
       {3, ENOSPC, Device::kPrinter, kDiskFull, "old\na\n"},
@@ -257,6 +260,18 @@ TEST(AppendFile, AFailedStepIsReportedForItsDevice) {
               c.code);
     EXPECT_EQ(folder.get("F"), c.left);
   }
+}
+
+// As with a rewrite, a data folder that vanished is not a missing league:
+// not 53, whose message sends the user to NEW YEAR. A printer in a folder
+// that is gone is still no printer.
+TEST(AppendDataFile, AMissingFolderIsNotAMissingLeague) {
+  Folder folder;
+  const DataDir gone{folder.path / "GONE"};
+  EXPECT_EQ(code_of([&] { append_data_file(gone, "FBSTATS.TMP", "x"); }), kOtherFileError);
+  EXPECT_EQ(code_of([&] { open_append(gone, "FBSTATS.TMP"); }), kOtherFileError);
+  EXPECT_EQ(code_of([&] { open_append(gone, "PRINTER.TXT", Device::kPrinter); }), kNoPrinter);
+  EXPECT_FALSE(fs::exists(gone.folder));
 }
 
 }  // namespace
