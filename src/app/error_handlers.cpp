@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "errors/errors.h"
+#include "console/notices.h"
 #include "console/number.h"
 
 namespace ffl {
@@ -59,14 +60,6 @@ void write_message(Screen& s, const Lines& lines) {
 void write_error_occured(Screen& s) {
   constexpr TextAt kLines[] = {{10, 10, kErrorOccured}, {11, 1, kCheckWhatYouDid}};
   write_lines(s, kLines);
-}
-
-void press_any_key(Console& con) {
-  Screen& s = con.screen;
-  line_end(s);
-  locate(s, s.row, 10);
-  write_line(s, "PRESS ANY KEY TO CONTINUE");
-  key_wait(con);
 }
 
 // The known explanation of `code`, or the generic message: with the code

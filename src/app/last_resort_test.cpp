@@ -8,11 +8,16 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
+#include "app/shell.h"
+#include "console/keyboard.h"
 #include "errors/errors.h"
+#include "session/session.h"
 #include "testing/pty.h"
 
 namespace ffl {
@@ -26,6 +31,7 @@ struct Ended {
 };
 
 // Runs the guard in a child on the pty with `body` throwing what it throws.
+// A body that takes the terminal gets the one the guard closes.
 template <typename Body>
 Ended run_child(Body body) {
   testing::Pty pty;
@@ -39,7 +45,12 @@ Ended run_child(Body body) {
     dup2(err_pipe[1], STDERR_FILENO);
     Terminal t = open_terminal();
     std::ostringstream err;
-    const int status = run_guarded(t, err, body);
+    int status = 0;
+    if constexpr (std::is_invocable_v<Body, Terminal&>) {
+      status = run_guarded(t, err, [&] { body(t); });
+    } else {
+      status = run_guarded(t, err, body);
+    }
     const std::string text = err.str();
     if (write(STDERR_FILENO, text.data(), text.size()) < 0) _exit(99);
     _exit(status);
@@ -75,6 +86,40 @@ TEST(RunGuarded, AnEscapingFaultRestoresTheTerminalAndEndsWithStatusOne) {
     // The alternate screen was entered and left again, raw mode undone.
     EXPECT_NE(e.screen.find("\x1b[?1049h"), std::string::npos);
     EXPECT_NE(e.screen.find("\x1b[?1049l"), std::string::npos);
+    EXPECT_TRUE(e.canonical_again);
+  }
+}
+
+// An operation that draws its first screen, sends it and then meets a fault
+// no handler knows.
+void burning_operation(Session& session) {
+  write_at(session.console.screen, 10, 10, "BURNING OPERATION");
+  show_screen(session.console);
+  throw std::runtime_error("printer on fire");
+}
+
+// The same fault, but from a real operation started the way the menus start
+// one: it passes every menu's handler and reaches the guard in main.
+TEST(RunGuarded, AnExceptionEscapingAnOperationEndsTheProgramWithTheTerminalRestored) {
+  for (const Handler handler : {Handler::kMain, Handler::kPrintMenu, Handler::kTelephoneList}) {
+    SCOPED_TRACE(static_cast<int>(handler));
+    const Ended e = run_child([handler](Terminal& terminal) {
+      // As main does: the terminal the guard closes is the session's.
+      auto session = std::make_unique<Session>();
+      session->console.terminal = &terminal;
+      run_entry(*session, MenuEntry{"1. BURN", burning_operation, handler});
+    });
+    EXPECT_NE(e.status, 0);
+    EXPECT_NE(e.err.find("printer on fire"), std::string::npos) << e.err;
+    // The operation's screen reached the alternate screen, which was left again.
+    const std::size_t entered = e.screen.find("\x1b[?1049h");
+    const std::size_t drawn = e.screen.find("BURNING OPERATION");
+    const std::size_t left = e.screen.rfind("\x1b[?1049l");
+    ASSERT_NE(entered, std::string::npos);
+    ASSERT_NE(drawn, std::string::npos);
+    ASSERT_NE(left, std::string::npos);
+    EXPECT_LT(entered, drawn);
+    EXPECT_LT(drawn, left);
     EXPECT_TRUE(e.canonical_again);
   }
 }

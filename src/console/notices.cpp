@@ -49,4 +49,12 @@ void no_stats_notice(Console& con) {
   show_notice(con, kLines);
 }
 
+void press_any_key(Console& con) {
+  Screen& s = con.screen;
+  line_end(s);
+  tab_to(s, 10);
+  write_line(s, "PRESS ANY KEY TO CONTINUE");
+  key_wait(con);
+}
+
 }  // namespace ffl

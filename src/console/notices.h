@@ -15,4 +15,9 @@ void no_players_notice(Console& con);
 // No week entered yet: use option 6.
 void no_stats_notice(Console& con);
 
+// The pause after an error message or a screen report: an empty line, then
+// "PRESS ANY KEY TO CONTINUE" from column 10 (blanks before it), a line end
+// and a key wait.
+void press_any_key(Console& con);
+
 }  // namespace ffl

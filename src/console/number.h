@@ -10,7 +10,8 @@ namespace ffl {
 // The longest beginning of `line` (after blanks and tabs) that forms a decimal
 // number: optional sign, digits, optional point and fraction, optional
 // exponent introduced by E or D in either case. Anything else reads as 0.
-// A value beyond the single-precision range is held at the largest one.
+// A value beyond the single-precision range reads 0 when it is too small,
+// and the largest single-precision value with its sign when it is too large.
 float parse_number(std::string_view line);
 
 // The text a line stands for: leading blanks and tabs dropped; a leading

@@ -41,6 +41,11 @@ struct ReadCase {
   std::vector<Field> fields;
 };
 
+// Stored numbers with hundreds of digits: far below and far above what a
+// single-precision value holds.
+const std::string kLongUnderflow = "0." + std::string(399, '0') + "1,-0." + std::string(399, '0') + "1";
+const std::string kLongOverflow = "1" + std::string(400, '0') + ",-1" + std::string(400, '0');
+
 // Each case reads exactly its fields; one more read is past the end.
 const ReadCase kReadCases[] = {
     {"terminator line", "0,\"\",\"\",\"\",0\r\n", {N(0), T(""), T(""), T(""), N(0)}},
@@ -57,6 +62,20 @@ const ReadCase kReadCases[] = {
     {"after the closing quote the rest of the field is dropped", "\"AB\"CD EF,5\r\n", {T("AB"), N(5)}},
     {"number runs to a blank; the rest of the field is dropped", "12 34,5", {N(12), N(5)}},
     {"numbers read like typed numbers", "ABC,1.5E2,-7,12ABC,+3,2.5D1\r\n", {N(0), N(150), N(-7), N(12), N(3), N(25)}},
+    {"every exponent letter, with and without a sign", "1.5E2,1.5e2,2.5D1,2.5d1,1.5E+2,1.5e+2,2.5D+1,2.5d+1\r\n",
+     {N(150), N(150), N(25), N(25), N(150), N(150), N(25), N(25)}},
+    {"negative exponents with every letter", "25E-2,5e-1,75D-2,125d-3\r\n", {N(0.25f), N(0.5f), N(0.75f), N(0.125f)}},
+    {"negative numbers with every letter", "-1.5E2,-1.5e+2,-25D-2,-2.5d1\r\n", {N(-150), N(-150), N(-0.25f), N(-25)}},
+    {"an exponent far below the range reads 0 with every letter and sign",
+     "1E-400,1e-400,1D-400,1d-400,-1E-400,-1e-400,-1D-400,-1d-400,1E-50\r\n",
+     {N(0), N(0), N(0), N(0), N(0), N(0), N(0), N(0), N(0)}},
+    {"an exponent far above the range reads the largest value with its sign",
+     "1E400,1e+400,1D400,1d+400,-1E400,-1e+400,-1D400,-1d400,1E39,-1d39\r\n",
+     {N(FLT_MAX), N(FLT_MAX), N(FLT_MAX), N(FLT_MAX), N(-FLT_MAX), N(-FLT_MAX), N(-FLT_MAX), N(-FLT_MAX),
+      N(FLT_MAX), N(-FLT_MAX)}},
+    {"hundreds of digits after the point before the first non-zero one read 0", kLongUnderflow, {N(0), N(0)}},
+    {"hundreds of digits before the point read the largest value with its sign", kLongOverflow,
+     {N(FLT_MAX), N(-FLT_MAX)}},
     {"a quoted number reads 0", "\"5\",1", {N(0), N(1)}},
     {"empty fields between commas", "1,,,2", {N(1), T(""), N(0), N(2)}},
     {"a field after a comma and a line end is the one after an empty field", "1,\r\n\"A\"",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cfloat>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -192,6 +193,37 @@ TEST(OwnerFile, AnEmptyLastFieldDoesNotShiftTheFile) {
   expect_owner(owners[1], owner(1, "A", "B", "C", 0));
   expect_owner(owners[2], owner(2, "D", "E", "F", 7));
   expect_owner(owners[3], kTerminator);
+}
+
+// Season points far beyond single precision load at its limits and are
+// written back as plain numbers: 0 for what was too small, the largest value
+// (2^128 - 2^104, as whole digits) with its sign for what was too large.
+TEST(OwnerFile, SeasonPointsBeyondTheRangeAreRewrittenAtTheLimits) {
+  Folder folder;
+  const DataDir dir{folder.path};
+  folder.put(kOwnerFileName,
+             "1,\"A\",\"\",\"\",1E-400\r\n"
+             "2,\"B\",\"\",\"\",1d-400\r\n"
+             "3,\"C\",\"\",\"\",-1D400\r\n"
+             "4,\"D\",\"\",\"\",1e+400\r\n"
+             "5,\"E\",\"\",\"\",-1E-400\r\n"
+             "6,\"F\",\"\",\"\",0." + std::string(399, '0') + "1\r\n"
+             "0,\"\",\"\",\"\",0\r\n");
+  OwnerTable owners;
+  const LoadResult loaded = load_owner_file(dir, owners);
+  ASSERT_EQ(loaded.count, 6);
+  const float points[] = {0, 0, -FLT_MAX, FLT_MAX, 0, 0};
+  for (long k = 1; k <= 6; ++k) EXPECT_EQ(owners[k].season_points, points[k - 1]) << k;
+
+  write_owner_file(dir, owners, loaded.count);
+  EXPECT_EQ(folder.get(kOwnerFileName),
+            "1,\"A\",\"\",\"\",0\r\n"
+            "2,\"B\",\"\",\"\",0\r\n"
+            "3,\"C\",\"\",\"\",-340282346638528859811704183484516925440\r\n"
+            "4,\"D\",\"\",\"\",340282346638528859811704183484516925440\r\n"
+            "5,\"E\",\"\",\"\",0\r\n"
+            "6,\"F\",\"\",\"\",0\r\n"
+            "0,\"\",\"\",\"\",0\r\n");
 }
 
 TEST(OwnerFile, AFileCutShortIs62) {

@@ -86,12 +86,4 @@ void close_output(LineOutput& out) {
   close_append(*out.printer, file);
 }
 
-void press_any_key(Console& con) {
-  Screen& s = con.screen;
-  line_end(s);
-  tab_to(s, 10);
-  write_line(s, "PRESS ANY KEY TO CONTINUE");
-  key_wait(con);
-}
-
 }  // namespace ffl

@@ -54,8 +54,4 @@ void page_feed(LineOutput& out);
 // close. Nothing to do on the screen.
 void close_output(LineOutput& out);
 
-// The pause that ends the screen reports: an empty line, then
-// "PRESS ANY KEY TO CONTINUE" from column 10, a line end and a key wait.
-void press_any_key(Console& con);
-
 }  // namespace ffl

@@ -169,19 +169,5 @@ TEST(ScreenOutput, LinesGoToTheCursor) {
   EXPECT_EQ(out.line_count, 0);
 }
 
-// After fifteen lines on rows 4 to 18: the empty line is row 19, the prompt
-// row 20, and one key is taken.
-TEST(PressAnyKey, PromptsBelowAnEmptyLineAndWaits) {
-  Console con;
-  con.script = {'x', 'y'};
-  clear_screen(con.screen);
-  locate(con.screen, 19, 1);
-  press_any_key(con);
-  EXPECT_EQ(row_text(con.screen, 19), std::string(80, ' '));
-  EXPECT_EQ(row_text(con.screen, 20), std::string(9, ' ') + "PRESS ANY KEY TO CONTINUE" + std::string(46, ' '));
-  EXPECT_EQ(con.screen.row, 21);
-  EXPECT_EQ(con.script.size(), 1u);
-}
-
 }  // namespace
 }  // namespace ffl

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/notices.h"
 #include "print/output.h"
 #include "reports/loads.h"
 #include "reports/team_lines.h"
