@@ -414,6 +414,39 @@ TEST(KilledMidSave, ARewriteLeavesTheOldFileOrTheNew) {
   EXPECT_EQ(k, 7);  // six steps, then the save finished
 }
 
+// Killed at every step of a group rewrite, as the week's results are saved:
+// each file is its old or its new self, and the new ones are those renamed
+// first, so a later file is never new while an earlier one is old.
+TEST(KilledMidSave, AGroupRewriteReplacesWholeFilesInItsOrder) {
+  const std::string names[] = {"OWNERFBL", "FBPLAYER", "DAYFBTOT.TMP"};
+  const std::string old_files[] = {kOld, "old players\r\n", "old totals\r\n"};
+  const std::string new_files[] = {"1,\"NEW\",\"\",\"\",9\r\n0,\"\",\"\",\"\",0\r\n", "new players\r\n",
+                                   "new totals\r\n"};
+  const NewContents group[] = {{names[0], new_files[0]}, {names[1], new_files[1]}, {names[2], new_files[2]}};
+  int k = 1;
+  for (; k <= 30; ++k) {
+    SCOPED_TRACE("killed at step " + std::to_string(k));
+    Folder folder;
+    for (int i = 0; i < 3; ++i) folder.put(names[i], old_files[i]);
+    const DataDir dir{folder.path};
+    const bool killed = killed_at(dir, k, [&](const DataDir& d) { replace_data_files(d, group); });
+    bool later_may_be_new = true;
+    for (int i = 0; i < 3; ++i) {
+      const std::string now = folder.get(names[i]);
+      EXPECT_TRUE(now == old_files[i] || now == new_files[i]) << names[i];
+      const bool is_new = now == new_files[i];
+      EXPECT_TRUE(!is_new || later_may_be_new) << names[i] << " is new before the one ahead of it";
+      if (!is_new) later_may_be_new = false;
+    }
+    replace_data_files(dir, group);
+    EXPECT_EQ(folder.names(), (std::set<std::string>{names[0], names[1], names[2]}));
+    if (!killed) break;
+  }
+  // Each file opened, written, flushed and closed, then three renames and
+  // the folder flushed; then the save finished.
+  EXPECT_EQ(k, 17);
+}
+
 // Killed at every step of appending records: each record is there whole or
 // not at all, and the file still reads.
 TEST(KilledMidSave, AnAppendLeavesWholeRecords) {
