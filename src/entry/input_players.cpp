@@ -108,6 +108,9 @@ void input_team_players(Session& session) {
     blank_player_fields(s);
     ++count;
   }
+  // Slot 200 takes part in the sort as an empty record; an earlier sort of
+  // this run may have left a player in it, who would be written twice.
+  if (count > kMaxPlayers) session.tables.players[count] = PlayerRecord{};
   sort_and_write_players(session, count);
 }
 

@@ -259,6 +259,17 @@ TEST_F(InputPlayersTest, SlotOneNinetyNineIsTheLast) {
   }
 }
 
+// The sort after a "more" on slot 199 moves a player into slot 200; a
+// second such entry in the same run must not write him again.
+TEST_F(InputPlayersTest, TwoEntriesUpToSlotTwoHundredInOneRunWriteEachPlayerOnce) {
+  const std::string on_file = repeated(198, player_record("1", "QB", "QUARTERBACKS", "ATLANTA FALCONS"));
+  put_players(on_file + kTerminator);
+  EXPECT_FALSE(testing::run_choice(session, 3, Script().lines({"2", "df", "28", "Y"})).ran_out_of_keys);
+  put_players(on_file + kTerminator);  // the defense taken out again
+  EXPECT_FALSE(testing::run_choice(session, 3, Script().lines({"3", "kr", "28", "Y"})).ran_out_of_keys);
+  EXPECT_EQ(players(), on_file + player_record("3", "KR", "KICKER", "WASH. REDSKINS") + kTerminator);
+}
+
 TEST_F(InputPlayersTest, FullFileShowsTheNoticeAndStaysAsItWas) {
   const std::string full = repeated(199, player_record("1", "QB", "QUARTERBACKS", "ATLANTA FALCONS"));
   for (const std::string& bytes : {full, full + kTerminator}) {
