@@ -163,6 +163,21 @@ TEST_F(NewYearTest, LastSeasonIsCopiedByteForByteFirst) {
   EXPECT_EQ(testing::read_file(made[1] / "DAYFBTOT.TMP"), "week totals\r\n");
 }
 
+// A copy is as private as its file, whatever the umask allows.
+TEST_F(NewYearTest, LastSeasonsCopiesKeepTheirFilesPermissions) {
+  namespace fs = std::filesystem;
+  put_season_files();
+  fs::permissions(dir / "OWNERFBL", fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(dir / "FBPLAYER", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                        fs::perms::others_read);
+  testing::run_choice(session, 1, Script().line("y").key(' '));
+  const auto made = copies(dir.path);
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(fs::status(made[0] / "OWNERFBL").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(made[0] / "FBPLAYER").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+}
+
 // The copy fails at each of its steps in turn (the folder, then for each of
 // the four files its open, write, flush and close, then the folder flush):
 // the season is left exactly as it was, with no copy folder.

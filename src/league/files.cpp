@@ -233,9 +233,12 @@ int copy_file(const DataDir& dir, const std::filesystem::path& from, const std::
   if (in < 0) return errno;
   int out = -1;
   int err = step(dir, [&] {
-    out = ::open(to.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+    out = ::open(to.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
     return out >= 0;
   });
+  // The copy is as private as the file: the owner file holds telephones.
+  struct stat st{};
+  if (err == 0 && ::fstat(in, &st) == 0 && ::fchmod(out, st.st_mode & 07777) != 0) err = errno;
   char buf[65536];
   while (err == 0) {
     const ssize_t got = ::read(in, buf, sizeof buf);
