@@ -29,6 +29,7 @@ struct TerminalState {
   int wake[2] = {-1, -1};  // self-pipe: signal handlers write, the key wait polls
   std::string input;  // bytes read, not yet decoded
   std::optional<Clock::time_point> esc_deadline;  // until then a cut-off key may complete
+  bool after_cr = false;  // the last key was a CR alone: an LF next is its line end
   bool input_ended = false;
   bool output_failed = false;  // the terminal has gone: end at the next wait
   Display display;  // what the terminal shows
@@ -269,23 +270,29 @@ int wait_limit(const TerminalState& st) {
 }
 
 std::optional<int> take_key(TerminalState& st) {
-  const bool more_may_come = !st.input_ended && !esc_wait_over(st);
-  const auto decoded = decode_key(st.input, more_may_come);
-  if (!decoded) {
-    if (!st.input.empty() && !st.esc_deadline) {
-      st.esc_deadline = Clock::now() + std::chrono::milliseconds(kEscWaitMs);
+  for (;;) {
+    const bool more_may_come = !st.input_ended && !esc_wait_over(st);
+    const auto decoded = decode_key(st.input, more_may_come);
+    if (!decoded) {
+      if (!st.input.empty() && !st.esc_deadline) {
+        st.esc_deadline = Clock::now() + std::chrono::milliseconds(kEscWaitMs);
+      }
+      return std::nullopt;
     }
-    return std::nullopt;
+    // A CR LF line end cut in two by the reads is still one Enter.
+    const bool rest_of_line_end = st.after_cr && st.input[0] == '\n';
+    st.after_cr = st.input[0] == '\r' && decoded->length == 1;
+    st.input.erase(0, decoded->length);
+    st.esc_deadline.reset();
+    if (!rest_of_line_end) return decoded->key;
   }
-  st.input.erase(0, decoded->length);
-  st.esc_deadline.reset();
-  return decoded->key;
 }
 
 // Keys typed while the screen cannot be shown are dropped.
 void drop_keys(TerminalState& st) {
   st.input.clear();
   st.esc_deadline.reset();
+  st.after_cr = false;
 }
 
 }  // namespace

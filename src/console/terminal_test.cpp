@@ -156,6 +156,14 @@ TEST(Terminal, KeysTypedAheadComeFirstAndOneFrameBeforeEachWait) {
   testing::apply(term, frame);
   EXPECT_EQ(testing::difference(term, s), "");
 
+  // A CR LF cut in two between reads is one Enter; a CR or an LF alone is one too.
+  ASSERT_EQ(write(keys[1], "D\r", 2), 2);
+  EXPECT_EQ(wait_key(t, s), 'D');
+  EXPECT_EQ(wait_key(t, s), kEnter);
+  ASSERT_EQ(write(keys[1], "\nE\r\r\nF\n\n", 8), 8);
+  const int expected[] = {'E', kEnter, kEnter, 'F', kEnter, kEnter};
+  for (int key : expected) EXPECT_EQ(wait_key(t, s), key);
+
   close(keys[1]);
   EXPECT_THROW(wait_key(t, s), EndOfInput);
   EXPECT_EQ(terminal_counts(t).renders, 1);
