@@ -80,10 +80,33 @@ void on_signal(int sig) {
   errno = saved_errno;
 }
 
+constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+sigset_t end_signals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : kEndSignals) sigaddset(&set, sig);
+  return set;
+}
+
+// Holds the end signals back while the terminal changes modes, so that a
+// signal never finds it half entered or half restored and leaves it raw.
+struct EndSignalsHeld {
+  sigset_t before;
+  EndSignalsHeld() {
+    const sigset_t set = end_signals();
+    sigprocmask(SIG_BLOCK, &set, &before);
+  }
+  ~EndSignalsHeld() { sigprocmask(SIG_SETMASK, &before, nullptr); }
+  EndSignalsHeld(const EndSignalsHeld&) = delete;
+  EndSignalsHeld& operator=(const EndSignalsHeld&) = delete;
+};
+
 void handle(int sig, void (*handler)(int), bool keep_ignored) {
   struct sigaction sa{};
   struct sigaction old{};
-  sigemptyset(&sa.sa_mask);
+  // A second end signal waits until the first has restored the terminal.
+  sa.sa_mask = end_signals();
   sa.sa_handler = handler;
   // Restarting helps code that does not expect EINTR; ours retries anyway.
   sa.sa_flags = SA_RESTART;
@@ -93,7 +116,8 @@ void handle(int sig, void (*handler)(int), bool keep_ignored) {
 
 void install_handlers() {
   // A signal ignored by whoever started us (nohup, a background job) stays so.
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) handle(sig, on_signal, true);
+  for (int sig : kEndSignals) handle(sig, on_signal, true);
+  handle(SIGTSTP, on_signal, true);
   handle(SIGWINCH, on_signal, false);
   handle(SIGCONT, on_signal, false);
   handle(SIGPIPE, SIG_IGN, false);
@@ -137,6 +161,7 @@ termios raw_mode(const termios& original) {
 }
 
 void enter(TerminalState& st) {
+  const EndSignalsHeld held;
   // Draining output keeps keys typed ahead of the program.
   if (st.in_tty) set_termios(raw_mode(st.saved), TCSADRAIN);
   if (st.out_tty && !write_all("\x1b[?1049h")) st.output_failed = true;
@@ -146,6 +171,7 @@ void enter(TerminalState& st) {
 
 // Puts the terminal back as it was; harmless when it already is.
 void restore(TerminalState& st) {
+  const EndSignalsHeld held;
   if (!st.active) return;
   st.active = false;
   // Failures are of no use here: the terminal may be gone already.
