@@ -18,13 +18,6 @@ constexpr char kEsc = '\x1b';
 using Row = std::array<Cell, kCols>;
 using Marks = std::bitset<kCols>;
 
-// Cell contents are printable already; a stray byte must still never reach
-// the terminal as a control.
-char safe(char ch) {
-  const auto c = static_cast<unsigned char>(ch);
-  return c >= 0x20 && c < 0x7f ? ch : '?';
-}
-
 bool is_blank(const Cell& c) { return c.ch == ' '; }
 
 // A blank's foreground cannot be seen, so it need not be sent.
@@ -218,7 +211,9 @@ struct RowWork {
   }
 
   void write_cell(int c, int fg) {
-    o.bytes += safe(want(c).ch);
+    // Cells hold printable text already; a stray byte must still never
+    // reach the terminal as a control.
+    o.bytes += printable(want(c).ch);
     settle(c, fg);
     advance(c);
   }

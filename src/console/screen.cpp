@@ -7,13 +7,6 @@
 namespace ffl {
 namespace {
 
-// Keeps text from files and the keyboard from ever putting a control byte
-// (or anything outside printable ASCII) into a cell.
-char printable(char ch) {
-  const auto c = static_cast<unsigned char>(ch);
-  return c >= 0x20 && c < 0x7f ? ch : '?';
-}
-
 void scroll_up(Screen& s) {
   std::move(s.cells.begin() + 1, s.cells.end(), s.cells.begin());
   s.cells[kRows - 1].fill(Cell{' ', s.fg, s.bg});

@@ -28,6 +28,13 @@ enum Colour : std::uint8_t {
   kYellow = 14,
 };
 
+// Text from files and the keyboard reaches the screen and the printer only
+// as printable ASCII: any other byte, a control above all, shows as '?'.
+inline char printable(char ch) {
+  const auto c = static_cast<unsigned char>(ch);
+  return c >= 0x20 && c < 0x7f ? ch : '?';
+}
+
 struct Cell {
   char ch = ' ';
   std::uint8_t fg = kLightGrey;

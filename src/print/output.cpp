@@ -9,13 +9,6 @@
 namespace ffl {
 namespace {
 
-// Names and dates come from files: no control byte may reach the printer,
-// least of all a form feed.
-char printable(char ch) {
-  const auto c = static_cast<unsigned char>(ch);
-  return c >= 0x20 && c < 0x7f ? ch : '?';
-}
-
 AppendFile& open_printer(LineOutput& out) {
   if (!out.file) {
     try {
@@ -52,6 +45,7 @@ void print_text(LineOutput& out, std::string_view text) {
   }
   std::string line;
   line.reserve(text.size() + 1);
+  // Names and dates come from files: no form feed may reach the paper.
   for (char ch : text) line += printable(ch);
   line += '\n';
   send(out, line);
