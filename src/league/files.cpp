@@ -29,6 +29,25 @@ int step(const DataDir& dir, Call call) {
   return errno != 0 ? errno : EIO;
 }
 
+// Closes `fd` as one step. The descriptor is released even when close
+// fails, so the call is always made; an interrupted close loses nothing of
+// data already flushed.
+int close_step(const DataDir& dir, int fd) {
+  const int close_err = ::close(fd) == 0 || errno == EINTR ? 0 : errno;
+  return step(dir, [&] {
+    errno = close_err;
+    return close_err == 0;
+  });
+}
+
+// Creates `path`, which must not exist yet, for writing, as one step.
+int create_step(const DataDir& dir, const std::filesystem::path& path, mode_t mode, int& fd) {
+  return step(dir, [&] {
+    fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
+    return fd >= 0;
+  });
+}
+
 // Closes without retrying: after an EINTR the descriptor is gone anyway.
 void close_quietly(int fd) { (void)::close(fd); }
 
@@ -73,17 +92,11 @@ std::filesystem::path temporary_path(const DataDir& dir, std::string_view name) 
 }
 
 int open_temporary(const DataDir& dir, const std::filesystem::path& temp, int& fd) {
-  const int err = step(dir, [&] {
-    fd = ::open(temp.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
-    return fd >= 0;
-  });
+  const int err = create_step(dir, temp, 0644, fd);
   if (err != EEXIST) return err;
   fd = -1;
   if (::unlink(temp.c_str()) != 0) return errno;
-  return step(dir, [&] {
-    fd = ::open(temp.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
-    return fd >= 0;
-  });
+  return create_step(dir, temp, 0644, fd);
 }
 
 }  // namespace
@@ -177,13 +190,7 @@ int stage(const DataDir& dir, const NewContents& file, Staged& staged) {
     ::unlink(staged.temp.c_str());
     return err;
   }
-  // The descriptor is released even when close fails, so it is always made.
-  // The data is already flushed, so an interrupted close loses nothing.
-  const int close_err = ::close(fd) == 0 || errno == EINTR ? 0 : errno;
-  err = step(dir, [&] {
-    errno = close_err;
-    return close_err == 0;
-  });
+  err = close_step(dir, fd);
   if (err != 0) ::unlink(staged.temp.c_str());
   return err;
 }
@@ -232,10 +239,7 @@ int copy_file(const DataDir& dir, const std::filesystem::path& from, const std::
   const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (in < 0) return errno;
   int out = -1;
-  int err = step(dir, [&] {
-    out = ::open(to.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
-    return out >= 0;
-  });
+  int err = create_step(dir, to, 0600, out);
   // The copy is as private as the file: the owner file holds telephones.
   struct stat st{};
   if (err == 0 && ::fstat(in, &st) == 0 && ::fchmod(out, st.st_mode & 07777) != 0) err = errno;
@@ -250,13 +254,8 @@ int copy_file(const DataDir& dir, const std::filesystem::path& from, const std::
   if (err == 0) err = step(dir, [&] { return ::fsync(out) == 0; });
   close_quietly(in);
   if (out >= 0) {
-    const int close_err = ::close(out) == 0 || errno == EINTR ? 0 : errno;
-    if (err == 0) {
-      err = step(dir, [&] {
-        errno = close_err;
-        return close_err == 0;
-      });
-    }
+    const int close_err = close_step(dir, out);
+    if (err == 0) err = close_err;
   }
   return err;
 }
@@ -351,12 +350,7 @@ void flush_append(const DataDir& dir, AppendFile& file) {
 void close_append(const DataDir& dir, AppendFile& file) {
   const int fd = file.fd;
   file.fd = -1;
-  const int close_err = ::close(fd) == 0 || errno == EINTR ? 0 : errno;
-  const int err = step(dir, [&] {
-    errno = close_err;
-    return close_err == 0;
-  });
-  if (err != 0) fail_appending(err, file.device);
+  if (const int err = close_step(dir, fd); err != 0) fail_appending(err, file.device);
 }
 
 void append_data_file(const DataDir& dir, std::string_view name, std::string_view bytes) {
