@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "console/keys.h"
 #include "testing/terminal_model.h"
@@ -26,13 +30,48 @@ Screen blue_screen() {
 // A terminal of exactly 80 x 25 that shows the blue screen, with the pen of a
 // frame that last drew yellow on blue; `after` is the next screen. The
 // display follows each frame, so a second diff() starts where the first left.
-struct RenderDiff : ::testing::Test {
+struct Terminal {
   Screen after = blue_screen();
   Display display{blue_screen(), {}, Pen{kYellow, kBlue}, true, true};
   Pen& pen = display.pen;
 
   std::string diff() { return render(display, after); }
 };
+
+struct RenderDiff : ::testing::Test, Terminal {};
+
+// One frame of a case: what changes before it is rendered, the bytes it must
+// send and, where given, the pen they leave.
+struct Frame {
+  std::function<void(Terminal&)> change;
+  std::string sent;
+  std::optional<Pen> pen{};
+};
+
+// A case runs its frames in turn on a terminal of its own.
+struct Case {
+  std::string name;
+  std::vector<Frame> frames;
+};
+
+void expect_frames(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Terminal t;
+    for (std::size_t i = 0; i < c.frames.size(); ++i) {
+      const Frame& f = c.frames[i];
+      SCOPED_TRACE("frame " + std::to_string(i + 1));
+      f.change(t);
+      EXPECT_EQ(t.diff(), f.sent);
+      if (f.pen) {
+        EXPECT_EQ(t.pen.fg, f.pen->fg);
+        EXPECT_EQ(t.pen.bg, f.pen->bg);
+      }
+    }
+  }
+}
+
+const auto kNoChange = [](Terminal&) {};
 
 TEST(AnsiColours, PcPaletteMapsOntoAnsiNumbers) {
   struct Row {
@@ -49,104 +88,157 @@ TEST(AnsiColours, PcPaletteMapsOntoAnsiNumbers) {
   }
 }
 
-TEST_F(RenderDiff, SameScreenSendsNothing) {
-  EXPECT_EQ(diff(), "");
-  EXPECT_EQ(pen.fg, kYellow);
-  EXPECT_EQ(pen.bg, kBlue);
+TEST_F(RenderDiff, ChangedCellsAreReachedByTheShortestMoves) {
+  expect_frames({
+      {"OneCellInTheSameColoursIsAMoveAndTheCharacter",
+       {{[](Terminal& t) { t.after.at(14, 34) = Cell{'X', kYellow, kBlue}; },
+         // Then back to the cursor, which stayed at the top left.
+         kEsc + "[14;34HX" + kEsc + "[H"}}},
+      {"FollowingCellsNeedNoMoveAndCursorAfterThemNone",
+       {{[](Terminal& t) {
+           locate(t.after, 5, 10);
+           write_text(t.after, "ABC");
+         },
+         kEsc + "[5;10HABC"}}},
+      {"ShortGapIsWrittenAgainLongOneJumped",
+       {{[](Terminal& t) {
+           write_at(t.after, 3, 5, "A");
+           write_at(t.after, 3, 7, "B");
+           write_at(t.after, 3, 20, "C");
+         },
+         // One blank costs one byte; twelve take a move to the column.
+         kEsc + "[3;5HA B" + kEsc + "[20GC"}}},
+      {"ChangeRightWhereTheCursorStandsNeedsNoMove",
+       {{[](Terminal& t) {
+           locate(t.display.shown, 14, 34);
+           locate(t.after, 14, 34);
+           write_char(t.after, 'Z');
+         },
+         "Z"}}},
+      // After column 80 the terminal is about to wrap; the next row is reached
+      // by an explicit move, never by the wrap.
+      {"LastColumnIsNeverFollowedWithoutAMove",
+       {{[](Terminal& t) {
+           write_at(t.after, 2, 80, "A");
+           write_at(t.after, 3, 1, "B");
+         },
+         "\n" + kEsc + "[80GA" + kEsc + "[3HB"}}},
+      // The cursor stood on the first of them already, and a carriage return
+      // takes it back.
+      {"ControlBytesInCellsBecomeQuestionMarks",
+       {{[](Terminal& t) {
+           t.after.at(1, 1).ch = '\x07';
+           t.after.at(1, 2).ch = '\x1b';
+           t.after.at(1, 3).ch = static_cast<char>(0xe9);
+         },
+         "???\r"}}},
+      {"CursorMoveAlone", {{[](Terminal& t) { locate(t.after, 14, 10); }, kEsc + "[14;10H"}}},
+      {"PendingWrapShowsTheCursorOnColumn80",
+       {{[](Terminal& t) {
+           write_at(t.after, 7, 79, "AB");
+           ASSERT_EQ(t.after.col, kCols + 1);
+         },
+         kEsc + "[7;79HAB" + kEsc + "[7;80H"}}},
+  });
 }
 
-TEST_F(RenderDiff, OneCellInTheSameColoursIsAMoveAndTheCharacter) {
-  after.at(14, 34) = Cell{'X', kYellow, kBlue};
-  // Then back to the cursor, which stayed at the top left.
-  EXPECT_EQ(diff(), kEsc + "[14;34HX" + kEsc + "[H");
+TEST_F(RenderDiff, ColoursAreSentOnlyWhenTheyChange) {
+  expect_frames({
+      // Three line feeds from column 1 are shorter than a move. Only
+      // foregrounds were sent: the background stays blue.
+      {"ColourIsSentOnlyWhenItChanges",
+       {{[](Terminal& t) {
+           set_colours(t.after, kLightRed, kBlue);
+           write_at(t.after, 4, 1, "RR");
+           normal_colours(t.after);
+           write_text(t.after, "Y");
+           locate(t.after, 1, 1);
+         },
+         "\n\n\n" + kEsc + "[91mRR" + kEsc + "[93mY" + kEsc + "[H", Pen{kYellow, kBlue}}}},
+      {"BothColoursChangingGoInOneSequence",
+       {{[](Terminal& t) {
+           t.pen = Pen{kLightGrey, kBlack};
+           t.after.at(1, 1) = Cell{'Q', kYellow, kBlue};
+         },
+         // Back to column 1 and the cursor.
+         kEsc + "[93;44mQ\r"}}},
+      {"PenCarriesFromFrameToFrame",
+       {{[](Terminal& t) {
+           set_colours(t.after, kLightGreen, kBlue);
+           write_at(t.after, 6, 1, "G");
+         },
+         kEsc + "[6H" + kEsc + "[92mG"},
+        {[](Terminal& t) { write_text(t.after, "H"); }, "H"}}},
+      {"BackgroundOnlyChange",
+       {{[](Terminal& t) { t.after.at(9, 9) = Cell{' ', kYellow, kLightRed}; },
+         kEsc + "[9;9H" + kEsc + "[101m " + kEsc + "[H"}}},
+      {"BlankWhoseForegroundAloneChangedIsNotSent",
+       {{[](Terminal& t) { t.after.at(8, 8).fg = kLightRed; }, ""},
+        // Under a visible cursor a block shows it: the blank is written again.
+        {[](Terminal& t) {
+           locate(t.after, 8, 8);
+           t.after.cursor_visible = true;
+           t.after.fg = kLightRed;
+         },
+         kEsc + "[8;8H" + kEsc + "[91m \b" + kEsc + "[?25h"}}},
+  });
 }
 
-TEST_F(RenderDiff, FollowingCellsNeedNoMoveAndCursorAfterThemNone) {
-  locate(after, 5, 10);
-  write_text(after, "ABC");
-  EXPECT_EQ(diff(), kEsc + "[5;10HABC");
+TEST_F(RenderDiff, ErasingAndClearingTakeTheShortestWay) {
+  expect_frames({
+      // Row 4: forty blanks in the middle, then six at the end of the row; row 5:
+      // one letter, for which a blank is shortest.
+      {"ErasingTakesTheShortestWay",
+       {{[](Terminal& t) {
+           Screen text = blue_screen();
+           write_at(text, 4, 1, std::string(60, 'A'));
+           write_at(text, 4, 70, "BBBBBB");
+           write_at(text, 5, 1, "CDEFGHIJ");
+           locate(text, 1, 1);
+           t.after = text;
+           t.diff();
+           blank_field(t.after, 4, 11, 40);
+           blank_field(t.after, 4, 70, 6);
+           blank_field(t.after, 5, 8, 1);
+           locate(t.after, 1, 1);
+         },
+         kEsc + "[4;11H" + kEsc + "[40X" + kEsc + "[70G" + kEsc + "[K" + kEsc + "[5;8H " + kEsc + "[H"}}},
+      // Row 2 goes black, which the border (blue) beyond column 80 is not.
+      {"LineEraseOnlyInTheBorderColourWhenABorderShows",
+       {{[](Terminal& t) {
+           t.display.fits_exactly = false;
+           write_at(t.after, 2, 1, "XXXXXXXX");
+           locate(t.after, 1, 1);
+           t.diff();
+           set_colours(t.after, kYellow, kBlack);
+           blank_row(t.after, 2);
+           locate(t.after, 1, 1);
+         },
+         "\n" + kEsc + "[40m" + kEsc + "[80X" + kEsc + "[H"}}},
+      // A screen full of text, then a cleared one with a single word.
+      {"ClearingWhenShorterThanTheDifference",
+       {{[](Terminal& t) {
+           for (int r = 1; r <= kRows; ++r) write_at(t.after, r, 1, std::string(kCols, '#'));
+           locate(t.after, 1, 1);
+           t.diff();
+           clear_screen(t.after);
+           write_at(t.after, 10, 10, "HELLO");
+           locate(t.after, 1, 1);
+         },
+         kEsc + "[2J" + kEsc + "[10;10HHELLO" + kEsc + "[H"}}},
+  });
 }
 
-TEST_F(RenderDiff, ShortGapIsWrittenAgainLongOneJumped) {
-  write_at(after, 3, 5, "A");
-  write_at(after, 3, 7, "B");
-  write_at(after, 3, 20, "C");
-  // One blank costs one byte; twelve take a move to the column.
-  EXPECT_EQ(diff(), kEsc + "[3;5HA B" + kEsc + "[20GC");
-}
-
-TEST_F(RenderDiff, ChangeRightWhereTheCursorStandsNeedsNoMove) {
-  locate(display.shown, 14, 34);
-  locate(after, 14, 34);
-  write_char(after, 'Z');
-  EXPECT_EQ(diff(), "Z");
-}
-
-TEST_F(RenderDiff, LastColumnIsNeverFollowedWithoutAMove) {
-  // After column 80 the terminal is about to wrap; the next row is reached
-  // by an explicit move, never by the wrap.
-  write_at(after, 2, 80, "A");
-  write_at(after, 3, 1, "B");
-  EXPECT_EQ(diff(), "\n" + kEsc + "[80GA" + kEsc + "[3HB");
-}
-
-TEST_F(RenderDiff, ColourIsSentOnlyWhenItChanges) {
-  set_colours(after, kLightRed, kBlue);
-  write_at(after, 4, 1, "RR");
-  normal_colours(after);
-  write_text(after, "Y");
-  locate(after, 1, 1);
-  // Three line feeds from column 1 are shorter than a move.
-  EXPECT_EQ(diff(), "\n\n\n" + kEsc + "[91mRR" + kEsc + "[93mY" + kEsc + "[H");
-  EXPECT_EQ(pen.fg, kYellow);
-}
-
-TEST_F(RenderDiff, BothColoursChangingGoInOneSequence) {
-  pen = Pen{kLightGrey, kBlack};
-  after.at(1, 1) = Cell{'Q', kYellow, kBlue};
-  // Back to column 1 and the cursor.
-  EXPECT_EQ(diff(), kEsc + "[93;44mQ\r");
-}
-
-TEST_F(RenderDiff, PenCarriesFromFrameToFrame) {
-  set_colours(after, kLightGreen, kBlue);
-  write_at(after, 6, 1, "G");
-  EXPECT_EQ(diff(), kEsc + "[6H" + kEsc + "[92mG");
-  write_text(after, "H");
-  EXPECT_EQ(diff(), "H");
-}
-
-TEST_F(RenderDiff, BackgroundOnlyChange) {
-  after.at(9, 9) = Cell{' ', kYellow, kLightRed};
-  EXPECT_EQ(diff(), kEsc + "[9;9H" + kEsc + "[101m " + kEsc + "[H");
-}
-
-TEST_F(RenderDiff, ControlBytesInCellsBecomeQuestionMarks) {
-  after.at(1, 1).ch = '\x07';
-  after.at(1, 2).ch = '\x1b';
-  after.at(1, 3).ch = static_cast<char>(0xe9);
-  // The cursor stood on the first of them already, and a carriage return
-  // takes it back.
-  EXPECT_EQ(diff(), "???\r");
-}
-
-TEST_F(RenderDiff, CursorMoveAlone) {
-  locate(after, 14, 10);
-  EXPECT_EQ(diff(), kEsc + "[14;10H");
-}
-
-TEST_F(RenderDiff, PendingWrapShowsTheCursorOnColumn80) {
-  write_at(after, 7, 79, "AB");
-  ASSERT_EQ(after.col, kCols + 1);
-  EXPECT_EQ(diff(), kEsc + "[7;79HAB" + kEsc + "[7;80H");
-}
-
-TEST_F(RenderDiff, CursorVisibilityOnlyWhenToggled) {
-  after.cursor_visible = true;
-  EXPECT_EQ(diff(), kEsc + "[?25h");
-  EXPECT_EQ(diff(), "");
-  after.cursor_visible = false;
-  EXPECT_EQ(diff(), kEsc + "[?25l");
+TEST_F(RenderDiff, WhatTheTerminalCannotShowIsNotSent) {
+  expect_frames({
+      {"SameScreenSendsNothing", {{kNoChange, "", Pen{kYellow, kBlue}}}},
+      {"BorderAloneSendsNothingWhenNoBorderShows",
+       {{[](Terminal& t) { t.after.border = kLightGreen; }, ""}}},
+      {"CursorVisibilityOnlyWhenToggled",
+       {{[](Terminal& t) { t.after.cursor_visible = true; }, kEsc + "[?25h"},
+        {kNoChange, ""},
+        {[](Terminal& t) { t.after.cursor_visible = false; }, kEsc + "[?25l"}}},
+  });
 }
 
 TEST_F(RenderDiff, CursorShapeOnlyWhenItChangesKind) {
@@ -162,62 +254,6 @@ TEST_F(RenderDiff, CursorShapeOnlyWhenItChangesKind) {
     set_cursor_shape(after, sh.top, sh.bottom);
     EXPECT_EQ(diff(), sh.sent) << sh.top << "-" << sh.bottom;
   }
-}
-
-TEST_F(RenderDiff, BlankWhoseForegroundAloneChangedIsNotSent) {
-  after.at(8, 8).fg = kLightRed;
-  EXPECT_EQ(diff(), "");
-  // Under a visible cursor a block shows it: the blank is written again.
-  locate(after, 8, 8);
-  after.cursor_visible = true;
-  after.fg = kLightRed;
-  EXPECT_EQ(diff(), kEsc + "[8;8H" + kEsc + "[91m \b" + kEsc + "[?25h");
-}
-
-TEST_F(RenderDiff, ErasingTakesTheShortestWay) {
-  Screen text = blue_screen();
-  write_at(text, 4, 1, std::string(60, 'A'));
-  write_at(text, 4, 70, "BBBBBB");
-  write_at(text, 5, 1, "CDEFGHIJ");
-  locate(text, 1, 1);
-  after = text;
-  diff();
-  // Row 4: forty blanks in the middle, then six at the end of the row; row 5:
-  // one letter, for which a blank is shortest.
-  blank_field(after, 4, 11, 40);
-  blank_field(after, 4, 70, 6);
-  blank_field(after, 5, 8, 1);
-  locate(after, 1, 1);
-  EXPECT_EQ(diff(), kEsc + "[4;11H" + kEsc + "[40X" + kEsc + "[70G" + kEsc + "[K" + kEsc + "[5;8H " +
-                        kEsc + "[H");
-}
-
-TEST_F(RenderDiff, LineEraseOnlyInTheBorderColourWhenABorderShows) {
-  display.fits_exactly = false;
-  write_at(after, 2, 1, "XXXXXXXX");
-  locate(after, 1, 1);
-  diff();
-  // Row 2 goes black, which the border (blue) beyond column 80 is not.
-  set_colours(after, kYellow, kBlack);
-  blank_row(after, 2);
-  locate(after, 1, 1);
-  EXPECT_EQ(diff(), "\n" + kEsc + "[40m" + kEsc + "[80X" + kEsc + "[H");
-}
-
-TEST_F(RenderDiff, ClearingWhenShorterThanTheDifference) {
-  // A screen full of text, then a cleared one with a single word.
-  for (int r = 1; r <= kRows; ++r) write_at(after, r, 1, std::string(kCols, '#'));
-  locate(after, 1, 1);
-  diff();
-  clear_screen(after);
-  write_at(after, 10, 10, "HELLO");
-  locate(after, 1, 1);
-  EXPECT_EQ(diff(), kEsc + "[2J" + kEsc + "[10;10HHELLO" + kEsc + "[H");
-}
-
-TEST_F(RenderDiff, BorderAloneSendsNothingWhenNoBorderShows) {
-  after.border = kLightGreen;
-  EXPECT_EQ(diff(), "");
 }
 
 TEST(RenderFull, WithoutAPreviousScreenTheTerminalIsClearedAndTheCursorSet) {
