@@ -157,6 +157,10 @@ struct Staged {
   std::filesystem::path path, temp;
 };
 
+// Not an errno: what a data file's name stands for is no regular file (a
+// folder, a device, a pipe, or a link to one), which is never replaced.
+constexpr int kNotRegular = -1;
+
 // The permission bits the new file must keep: those of the file it replaces,
 // or none when there is none. A file the user cannot write, because of its
 // own protection, is not replaced: it reads as a write-protected disk.
@@ -166,6 +170,7 @@ int kept_mode(const std::filesystem::path& path, mode_t& mode) {
     mode = 0;
     return errno == ENOENT ? 0 : errno;
   }
+  if (!S_ISREG(st.st_mode)) return kNotRegular;
   mode = st.st_mode & 07777;
   // Write bits count even for the superuser, whom access() lets through.
   if ((mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) return EACCES;
@@ -201,7 +206,10 @@ void remove_staged(const std::vector<Staged>& staged, std::size_t from) {
 
 // A file or folder that vanished while saving is not a missing league: its
 // code must not send the user to NEW YEAR.
-[[noreturn]] void fail_saving(int err) { fail(err == ENOENT ? kOtherFileError : error_code_for_errno(err)); }
+[[noreturn]] void fail_saving(int err) {
+  if (err == kNotRegular) fail(kNotADataFile);
+  fail(err == ENOENT ? kOtherFileError : error_code_for_errno(err));
+}
 
 }  // namespace
 
@@ -315,6 +323,10 @@ AppendFile open_append(const DataDir& dir, std::string_view name, Device device)
   const std::filesystem::path path = dir.folder / name;
   AppendFile file;
   file.device = device;
+  // A folder or a pipe of a data file's name is refused before it is opened,
+  // which would fail with an error that names something else.
+  struct stat st{};
+  if (device == Device::kDisk && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) fail(kNotADataFile);
   // Without blocking, so that a FIFO of that name without a reader fails at
   // once. A missing file is created, but never through a link: a link to a
   // printer device that is not there stays a missing printer.
@@ -331,7 +343,6 @@ AppendFile open_append(const DataDir& dir, std::string_view name, Device device)
   });
   if (err != 0) fail_appending(err, device);
   // A printer may be a device; a data file must be a regular file.
-  struct stat st{};
   if (device == Device::kDisk && (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))) fail(kNotADataFile);
   // Writes may block again: a printer that is busy is waited for.
   const int flags = ::fcntl(file.fd, F_GETFL);

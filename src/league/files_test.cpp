@@ -201,6 +201,27 @@ TEST(ReplaceDataFiles, NoFileIsReplacedUntilEveryNewOneIsOnDisk) {
   }
 }
 
+// A folder, a device or a link to one under a data file's name is refused
+// before any file of the group is replaced, and stays as it was.
+TEST(ReplaceDataFiles, WhatIsNoRegularFileIsNeverReplaced) {
+  Folder folder;
+  folder.put("OWNERFBL", "old owners");
+  fs::create_directory(folder / "FBPLAYER");
+  fs::create_symlink("/dev/null", folder / "DAYFBTOT.TMP");
+  fs::create_directory(folder / "ELSEWHERE");
+  fs::create_symlink(folder / "ELSEWHERE", folder / "FBSTATS.TMP");
+  const DataDir dir{folder.path};
+  const NewContents both[] = {{"OWNERFBL", "new owners"}, {"FBPLAYER", "new players"}};
+  EXPECT_EQ(code_of([&] { replace_data_files(dir, both); }), kNotADataFile);
+  EXPECT_EQ(folder.get("OWNERFBL"), "old owners");
+  EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder / "FBPLAYER")));
+  for (const char* link : {"DAYFBTOT.TMP", "FBSTATS.TMP"}) {
+    EXPECT_EQ(code_of_replace(dir, link, "new"), kNotADataFile) << link;
+    EXPECT_TRUE(fs::is_symlink(folder / link)) << link;
+  }
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"DAYFBTOT.TMP", "ELSEWHERE", "FBPLAYER", "FBSTATS.TMP", "OWNERFBL"}));
+}
+
 TEST(AppendDataFile, AddsToTheEndAndCreatesAMissingFile) {
   Folder folder;
   const DataDir dir{folder.path};
@@ -303,7 +324,10 @@ TEST(AppendDataFile, ADataFileMustBeRegularButAPrinterNeedNot) {
   Folder folder;
   fs::create_symlink("/dev/null", folder / "NULL");
   ASSERT_EQ(::mkfifo((folder / "FIFO").c_str(), 0644), 0);
-  EXPECT_EQ(code_of([&] { append_data_file(DataDir{folder.path}, "NULL", "x"); }), kNotADataFile);
+  fs::create_directory(folder / "DIR");
+  for (const char* name : {"NULL", "FIFO", "DIR"}) {
+    EXPECT_EQ(code_of([&] { append_data_file(DataDir{folder.path}, name, "x"); }), kNotADataFile) << name;
+  }
   // No reader: refused at once rather than waited for.
   EXPECT_EQ(code_of([&] { open_append(DataDir{folder.path}, "FIFO", Device::kPrinter); }), kNoPrinter);
   // A link to a device that is not there is no printer; nothing is made there.
