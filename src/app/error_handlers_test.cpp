@@ -49,43 +49,61 @@ void expect_lines(const Screen& s, const std::vector<Expected>& lines, int code)
 
 const std::string kPress = "PRESS ANY KEY TO CONTINUE";
 
+struct Explained {
+  int code;
+  std::vector<Expected> lines;
+};
+
+// The codes both the main and the print-menu handler explain in their own
+// words: two lines from column 10 of rows 10 and 11, the rest from column 1,
+// then an empty line and the prompt.
+const std::vector<Explained> kExplained = {
+    {53, {{10, 10, "THERE ARE NO FILES"}, {11, 10, "PLEASE USE OPTION 1 IN MAIN MENU"}, {13, 10, kPress}}},
+    {24, {{10, 10, "CHECK TO SEE IF THE "}, {11, 10, "PRINTER IS OFF OR OUT OF PAPER"}, {13, 10, kPress}}},
+    {27, {{10, 10, "CHECK TO SEE IF THE "}, {11, 10, "PRINTER IS OFF OR OUT OF PAPER"}, {13, 10, kPress}}},
+    {25,
+     {{10, 10, "CHECK TO SEE IF THE "},
+      {11, 10, "PRINTER IS OFF OR OUT OF PAPER"},
+      {12, 1, "OR CHECK TO SEE IF THE PRINTERCABLE IS OK"},
+      {14, 10, kPress}}},
+    {61,
+     {{10, 10, "DISK IS FULL, YOU "},
+      {11, 10, "NEED TO COPY THE FILES TO "},
+      {12, 1, "ANOTHER FREE DISK,USE ONE THAT HAS"},
+      {13, 1, "NO OTHER FILES ON IT TO PREVENT THIS PROBLEM"},
+      {15, 10, kPress}}},
+    {57,
+     {{10, 10, "THERE IS NO PRINTER "},
+      {11, 10, "YOU EITHER NEED TO HOOK "},
+      {12, 1, "ONE UP OR FORGET ABOUT PRINTING "},
+      {14, 10, kPress}}},
+    {70,
+     {{10, 10, "THE DISK IS WRITE PROTECTED"},
+      {11, 10, "YOU NEED TO EITHER REMOVE "},
+      {12, 1, "THE WRITE PROTECT STICKER OR USE A "},
+      {13, 1, "DIFFERENT DISK TO PREVENT THIS PROBLEM "},
+      {14, 1, "AND TO BE ABLE TO USE THIS PROGRAM "},
+      {16, 10, kPress}}},
+    {71,
+     {{10, 10, "THE DISK DOOR IS OPEN "},
+      {11, 10, "YOU NEED TO EITHER CLOSE"},
+      {12, 1, "THE DOOR OR NOT TRY TO WRITE TO "},
+      {13, 1, "THE DISK TO PREVENT THIS PROBLEM "},
+      {15, 10, kPress}}},
+};
+
+void expect_explained(ErrorHandler handler) {
+  for (const Explained& c : kExplained) {
+    const HandlerRun run = run_handler(handler, c.code);
+    ASSERT_TRUE(run.waited()) << c.code;
+    expect_lines(run.waits[0], c.lines, c.code);
+  }
+}
+
 TEST(MainErrorHandler, ExplainsEachCodeWithItsLines) {
-  const struct {
-    int code;
-    std::vector<Expected> lines;
-  } cases[] = {
-      {53, {{10, 10, "THERE ARE NO FILES"}, {11, 10, "PLEASE USE OPTION 1 IN MAIN MENU"}, {13, 10, kPress}}},
-      {24, {{10, 10, "CHECK TO SEE IF THE"}, {11, 10, "PRINTER IS OFF OR OUT OF PAPER"}, {13, 10, kPress}}},
-      {27, {{10, 10, "CHECK TO SEE IF THE"}, {11, 10, "PRINTER IS OFF OR OUT OF PAPER"}, {13, 10, kPress}}},
-      {25,
-       {{10, 10, "CHECK TO SEE IF THE"},
-        {11, 10, "PRINTER IS OFF OR OUT OF PAPER"},
-        {12, 1, "OR CHECK TO SEE IF THE PRINTERCABLE IS OK"},
-        {14, 10, kPress}}},
-      {61,
-       {{10, 10, "DISK IS FULL, YOU"},
-        {11, 10, "NEED TO COPY THE FILES TO"},
-        {12, 1, "ANOTHER FREE DISK,USE ONE THAT HAS"},
-        {13, 1, "NO OTHER FILES ON IT TO PREVENT THIS PROBLEM"},
-        {15, 10, kPress}}},
-      {57,
-       {{10, 10, "THERE IS NO PRINTER"},
-        {11, 10, "YOU EITHER NEED TO HOOK"},
-        {12, 1, "ONE UP OR FORGET ABOUT PRINTING"},
-        {14, 10, kPress}}},
-      {70,
-       {{10, 10, "THE DISK IS WRITE PROTECTED"},
-        {11, 10, "YOU NEED TO EITHER REMOVE"},
-        {12, 1, "THE WRITE PROTECT STICKER OR USE A"},
-        {13, 1, "DIFFERENT DISK TO PREVENT THIS PROBLEM"},
-        {14, 1, "AND TO BE ABLE TO USE THIS PROGRAM"},
-        {16, 10, kPress}}},
-      {71,
-       {{10, 10, "THE DISK DOOR IS OPEN"},
-        {11, 10, "YOU NEED TO EITHER CLOSE"},
-        {12, 1, "THE DOOR OR NOT TRY TO WRITE TO"},
-        {13, 1, "THE DISK TO PREVENT THIS PROBLEM"},
-        {15, 10, kPress}}},
+  expect_explained(main_error_handler);
+  // Any other code: the generic message, which shows the code.
+  const Explained generic[] = {
       {62,
        {{10, 10, "THIS IS THE ERROR CODE NUMBER  62 "},
         {11, 10, "AN ERROR HAS OCCURED"},
@@ -97,7 +115,7 @@ TEST(MainErrorHandler, ExplainsEachCodeWithItsLines) {
         {12, 1, "PLEASE CHECK WHAT YOU DID AND TRY NOT TO REPEAT IT"},
         {14, 10, kPress}}},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : generic) {
     const HandlerRun run = run_handler(main_error_handler, c.code);
     ASSERT_TRUE(run.waited()) << c.code;
     expect_lines(run.waits[0], c.lines, c.code);
@@ -112,12 +130,7 @@ TEST(MainErrorHandler, KeepsTheTrailingBlanksOfItsLines) {
 }
 
 TEST(PrintMenuErrorHandler, SameTextsButTheGenericMessageHidesTheCode) {
-  for (int code : {53, 24, 25, 27, 57, 61, 70, 71}) {
-    const HandlerRun main_run = run_handler(main_error_handler, code);
-    const HandlerRun print_run = run_handler(print_menu_error_handler, code);
-    ASSERT_TRUE(print_run.waited());
-    EXPECT_EQ(print_run.waits[0], main_run.waits[0]) << code;
-  }
+  expect_explained(print_menu_error_handler);
   const HandlerRun run = run_handler(print_menu_error_handler, 62);
   ASSERT_TRUE(run.waited());
   expect_lines(run.waits[0],

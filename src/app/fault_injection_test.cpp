@@ -3,7 +3,9 @@
 // afterwards each data file is as it was or whole and new, nothing stray is
 // left, the handler has shown the message for that step's device and error,
 // new year's copy of last season is either gone again or whole, and the
-// operation has returned to the main menu.
+// operation has ended with that message: its entry returns to the caller
+// (in the program, the main menu loop) with nothing shown after the key wait.
+// Each operation is started here on its own, not from the main menu.
 
 #include <gtest/gtest.h>
 
@@ -218,6 +220,9 @@ TEST(FaultInjection, EveryStepOfEverySaveFailsCleanly) {
           EXPECT_TRUE(failed.seasons.empty()) << failed.seasons.begin()->first << " is left";
         }
         EXPECT_EQ(text_at(message, message.row - 1, 10, 25), "PRESS ANY KEY TO CONTINUE");
+        // The entry came back to its caller after the message's key wait, with
+        // nothing drawn after it: the operation did not go on.
+        EXPECT_EQ(failed.out.last, message);
       }
     }
   }

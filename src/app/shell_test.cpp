@@ -73,8 +73,17 @@ TEST(Shell, WelcomeScreenThenMainMenu) {
     // Only what the welcome screen writes has the blue background.
     EXPECT_EQ(welcome.at(l.row, l.col - 1).bg, kBlack);
   }
-  for (int row : {12, 13, 14, 16, 19}) {
-    EXPECT_NE(row_text(welcome, row), std::string(80, ' ')) << "publisher line on row " << row;
+  // The publisher's address, telephone and notice: the texts are free, where
+  // they start is not.
+  const struct {
+    int row, col;
+  } publisher[] = {{12, 31}, {13, 29}, {14, 45}, {16, 32}, {19, 30}};
+  for (const auto& p : publisher) {
+    EXPECT_EQ(text_at(welcome, p.row, 1, p.col - 1), std::string(static_cast<std::size_t>(p.col - 1), ' '))
+        << "publisher line on row " << p.row;
+    EXPECT_NE(welcome.at(p.row, p.col).ch, ' ') << "publisher line on row " << p.row;
+    EXPECT_EQ(welcome.at(p.row, p.col).bg, kBlue) << "publisher line on row " << p.row;
+    EXPECT_EQ(welcome.at(p.row, p.col - 1).bg, kBlack) << "publisher line on row " << p.row;
   }
   EXPECT_EQ(welcome.border, kBlue);
   expect_fresh_menu(out.waits[1]);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "errors/errors.h"
@@ -10,60 +11,71 @@
 namespace ffl {
 namespace {
 
-// The pause after a message or a screen report: the row after the cursor's
-// is blanked up to column 10, where the text stands; one key goes on.
-TEST(PressAnyKey, AnEmptyLineThenTheTextFromColumnTenAndOneKey) {
-  Console con;
-  std::vector<Screen> waits;
-  con.waits = &waits;
-  normal_colours(con.screen);
-  clear_screen(con.screen);
-  write_at(con.screen, 13, 1, "OLD TEXT HERE");  // what the blanks before column 10 cover
-  write_at(con.screen, 12, 30, "LAST LINE");
-  con.script = {'x', 'y'};
+// The pause after a message or a screen report: a line end (an empty line
+// when the cursor stands at column 1), then the text from column 10 with the
+// blanks before it written over whatever stood there, a line end, and one key
+// taken; the other is left for what follows.
+TEST(PressAnyKey, ALineEndThenTheTextFromColumnTenAndOneKey) {
+  const std::string prompt = std::string(9, ' ') + "PRESS ANY KEY TO CONTINUE" + std::string(46, ' ');
+  struct Write {
+    int row, col;
+    const char* text;
+  };
+  const struct {
+    const char* name;
+    std::vector<Write> before;  // written before the pause
+    int row, col;               // the cursor when it starts
+    std::vector<std::pair<int, std::string>> rows;  // every row not listed is blank
+    int prompt_row;
+    int row_after, col_after;
+  } cases[] = {
+      {"after a text on row 12",
+       {{13, 1, "OLD TEXT HERE"}, {12, 30, "LAST LINE"}},
+       12,
+       39,
+       {{12, std::string(29, ' ') + "LAST LINE" + std::string(42, ' ')}, {13, prompt}},
+       13,
+       14,
+       1},
+      // After fifteen lines on rows 4 to 18: the empty line is row 19.
+      {"at column 1 of row 19", {}, 19, 1, {{20, prompt}}, 20, 21, 1},
+      // The line end before the text scrolls once, the one after it once more.
+      {"on the last row",
+       {{25, 1, "BOTTOM"}},
+       25,
+       7,
+       {{23, "BOTTOM" + std::string(74, ' ')}, {24, prompt}},
+       24,
+       25,
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Console con;
+    std::vector<Screen> waits;
+    con.waits = &waits;
+    normal_colours(con.screen);
+    clear_screen(con.screen);
+    for (const Write& w : c.before) write_at(con.screen, w.row, w.col, w.text);
+    locate(con.screen, c.row, c.col);
+    con.script = {'x', 'y'};
 
-  press_any_key(con);
+    press_any_key(con);
 
-  ASSERT_EQ(waits.size(), 1u);
-  const Screen& s = waits[0];
-  EXPECT_EQ(row_text(s, 12), std::string(29, ' ') + "LAST LINE" + std::string(42, ' '));
-  EXPECT_EQ(row_text(s, 13), std::string(9, ' ') + "PRESS ANY KEY TO CONTINUE" + std::string(46, ' '));
-  for (int col = 1; col <= 9; ++col) {
-    EXPECT_EQ(s.at(13, col), (Cell{' ', kYellow, kBlue})) << col;
+    ASSERT_EQ(waits.size(), 1u);
+    const Screen& s = waits[0];
+    EXPECT_EQ(con.screen, s);  // nothing is written after the key
+    std::vector<std::string> want(kRows, std::string(kCols, ' '));
+    for (const auto& [row, text] : c.rows) want[static_cast<std::size_t>(row - 1)] = text;
+    for (int r = 1; r <= kRows; ++r) EXPECT_EQ(row_text(s, r), want[static_cast<std::size_t>(r - 1)]) << "row " << r;
+    for (int col = 1; col <= 9; ++col) {
+      EXPECT_EQ(s.at(c.prompt_row, col), (Cell{' ', kYellow, kBlue})) << col;
+    }
+    EXPECT_EQ(s.row, c.row_after);
+    EXPECT_EQ(s.col, c.col_after);
+    ASSERT_EQ(con.script.size(), 1u);
+    EXPECT_EQ(con.script.front(), 'y');
   }
-  EXPECT_EQ(s.row, 14);
-  EXPECT_EQ(s.col, 1);
-  // One key was taken, the other is left for what follows.
-  ASSERT_EQ(con.script.size(), 1u);
-  EXPECT_EQ(con.script.front(), 'y');
-}
-
-// After fifteen lines on rows 4 to 18: the empty line is row 19, the prompt
-// row 20, and one key is taken.
-TEST(PressAnyKey, PromptsBelowAnEmptyLineAndWaits) {
-  Console con;
-  con.script = {'x', 'y'};
-  clear_screen(con.screen);
-  locate(con.screen, 19, 1);
-  press_any_key(con);
-  EXPECT_EQ(row_text(con.screen, 19), std::string(80, ' '));
-  EXPECT_EQ(row_text(con.screen, 20), std::string(9, ' ') + "PRESS ANY KEY TO CONTINUE" + std::string(46, ' '));
-  EXPECT_EQ(con.screen.row, 21);
-  EXPECT_EQ(con.script.size(), 1u);
-}
-
-TEST(PressAnyKey, OnTheLastRowTheScreenScrollsUp) {
-  Console con;
-  clear_screen(con.screen);
-  write_at(con.screen, 25, 1, "BOTTOM");
-  con.script = {'x'};
-  press_any_key(con);
-  // The empty line scrolls once, the line end after the text once more.
-  EXPECT_EQ(row_text(con.screen, 23).substr(0, 6), "BOTTOM");
-  EXPECT_EQ(row_text(con.screen, 24).substr(0, 34), "         PRESS ANY KEY TO CONTINUE");
-  EXPECT_EQ(row_text(con.screen, 25), std::string(80, ' '));
-  EXPECT_EQ(con.screen.row, 25);
-  EXPECT_EQ(con.screen.col, 1);
 }
 
 TEST(PressAnyKey, NoKeyLeftEndsTheInput) {

@@ -141,7 +141,9 @@ TEST(Decimal, ShortestFormWithoutBlanks) {
 }
 
 TEST(Decimal, InfinityIsWrittenAsTheLargestValue) {
-  EXPECT_EQ(decimal(INFINITY), decimal(FLT_MAX));
+  // The largest float, a whole number, in plain digits.
+  EXPECT_EQ(decimal(INFINITY), "340282346638528859811704183484516925440");
+  EXPECT_EQ(decimal(-INFINITY), "-340282346638528859811704183484516925440");
   EXPECT_EQ(parse_number(decimal(INFINITY)), FLT_MAX);
   EXPECT_EQ(parse_number(decimal(-INFINITY)), -FLT_MAX);
 }

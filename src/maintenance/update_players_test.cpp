@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "league/pro_teams.h"
 #include "testing/harness.h"
 #include "testing/player_records.h"
+#include "testing/pro_team_names.h"
 #include "testing/screen_rows.h"
 
 namespace ffl {
@@ -174,13 +174,12 @@ TEST_F(UpdatePlayersTest, OnePlayerIsTheLastRecord) {
 }
 
 TEST_F(UpdatePlayersTest, FullFileLoadsBrowsesAndGoesBackWhole) {
-  NflTeamTable teams;
-  fill_nfl_teams(teams);
   std::string all;
   for (int i = 1; i <= 199; ++i) {
     const std::string n = std::to_string(i);
     // Eight players a team, teams in number order: 25 teams, the last with seven.
-    all += player_record(std::to_string(i % 15 + 1), "WR", "PLAYER " + n, teams[(i - 1) / 8 + 1], n + ",0,1,0,10");
+    all += player_record(std::to_string(i % 15 + 1), "WR", "PLAYER " + n, testing::pro_team_name((i - 1) / 8 + 1),
+                         n + ",0,1,0,10");
   }
   for (const std::string& on_file : {all + kTerminator, all}) {
     put_files(on_file);

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "testing/player_records.h"
 #include "testing/report_fixture.h"
 
 namespace ffl {
@@ -67,14 +69,68 @@ TEST_F(PrintMenu, TheLeadingNumberChoosesTheReport) {
   }
 }
 
-// With no files, the weekly report and the player names report both stop
-// at their first read.
+// With the files of both reports in the folder, 7 prints the latest week and
+// 8 prints the players in name order; each shows its own progress steps.
 TEST_F(PrintMenu, SevenAndEightStartTheirReports) {
-  for (const char* entry : {"7", "8"}) {
-    const Outcome out = run(Script().line(entry).key(' '));
-    EXPECT_FALSE(out.ran_out_of_keys) << entry;
-    ASSERT_EQ(out.waits.size(), 2u) << entry;
-    EXPECT_EQ(text_at(out.waits[1], 10, 10, 18), "THERE ARE NO FILES") << entry;
+  dir.put("DAYFBTOT.TMP",
+          "\"11/05/89\"\r\n"
+          "1,\"ANN\",\"RAIDERS\",42\r\n"
+          "0,\"\",\"\",0\r\n");
+  dir.put("FBSTATS.TMP", testing::player_record("1", "QB", "QUARTERBACKS", "DALLAS COWBOYS", "25,280,3,2,42"));
+  dir.put("FBPLAYER", testing::player_record("1", "WR", "SMITH", "PHIL. EAGLES", "12,1234,9,1,250") +
+                          testing::player_record("1", "RB", "ADAMS", "L.A. RAMS", "5,812,4,0,120") +
+                          testing::kPlayerFileEnd);
+
+  const std::string weekly =
+      testing::text_lines({"", testing::blanks(24) + "DATE OF GAME STATS:  11/05/89", "",
+                           at_columns({{35, "WEEKLY OWNER TOTALS"}}), "", at_columns({{2, "OWN"}, {49, "WEEKLY"}}),
+                           at_columns({{3, "#"}, {6, "OWNER NAME"}, {26, "FANTASY TEAM NAME"}, {46, "TEAM TOTALS"}}),
+                           testing::hyphens(78),
+                           at_columns({{3, "1"}, {6, "ANN"}, {26, "RAIDERS"}, {52, "42"}}, 54), "", "", "",
+                           at_columns({{28, "WEEKLY PLAYER STATS"}}), ""}) +
+      testing::kOthersHeader +
+      testing::text_lines({at_columns({{2, "1"}, {4, "QB"}, {7, "QUARTERBACKS"}, {26, "DALLAS COWBOYS"}, {49, "25"},
+                                       {55, "280"}, {63, "3"}, {67, "2"}, {76, "42"}},
+                                      79)});
+  const std::string names =
+      testing::kOthersHeader +
+      testing::text_lines({at_columns({{2, "1"}, {4, "RB"}, {7, "ADAMS"}, {26, "L.A. RAMS"}, {50, "5"}, {55, "812"},
+                                       {63, "4"}, {67, "0"}, {75, "120"}},
+                                      78),
+                           at_columns({{2, "1"}, {4, "WR"}, {7, "SMITH"}, {26, "PHIL. EAGLES"}, {49, "12"},
+                                       {53, "1,234"}, {63, "9"}, {67, "1"}, {75, "250"}},
+                                      78)});
+
+  struct Step {
+    int col;
+    const char* text;
+  };
+  const struct {
+    const char* entry;
+    std::string printout;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"7",
+       weekly,
+       {{25, "READING WEEKLY OWNER TOTALS"},
+        {25, " PRINTING WEEKLY OWNER TOTALS"},
+        {22, "READING AND SORTING WEEKLY PLAYER STATS"},
+        {25, "READING AND SORTING"},
+        {35, "SORTING"},
+        {20, "PRINTING WEEKLY PLAYER STATS"}}},
+      {"8", names, {{25, "READING AND SORTING"}, {35, "PRINTING"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    std::filesystem::remove(dir / "PRINTER.TXT");
+    const Outcome out = run(Script().line(c.entry));
+    EXPECT_FALSE(out.ran_out_of_keys);
+    EXPECT_EQ(out.waits.size(), 1u);  // the menu only: no notice, no key wait
+    EXPECT_EQ(printout(), c.printout);
+    ASSERT_EQ(out.shown.size(), c.steps.size());
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+      EXPECT_EQ(row_text(out.shown[i], 10), at_columns({{c.steps[i].col, c.steps[i].text}}, kCols)) << i;
+    }
   }
 }
 
