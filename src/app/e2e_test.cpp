@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -15,6 +16,16 @@ namespace {
 
 using namespace ffl::testing;
 using Program = TmuxProgram;
+
+// How long `line(" --version")` takes: the same shell, timeout and program
+// start-up (slow under the sanitizers and on a loaded machine), but a program
+// that prints one line and ends without reading anything.
+template <typename Line>
+Clock::duration time_to_start(const Line& line) {
+  const auto begun = Clock::now();
+  run(line(" --version"));
+  return Clock::now() - begun;
+}
 
 // ANSI colour numbers as tmux reports them.
 constexpr int kYellow = 93;
@@ -133,12 +144,17 @@ TEST_F(Program, ChoiceNineLeavesTheTerminalAsItWas) {
 
 TEST_F(Program, ClosedInputEndsAtOnceWritingNothing) {
   // Outside a terminal: the welcome key, then the menu finds no more input.
+  const auto line = [&](const std::string& args) {
+    return "cd " + quote(folder.string()) + " && printf x | timeout 10 " + quote(kBinary) + args +
+           " >/dev/null";
+  };
+  const auto start_up = time_to_start(line);
   const auto begun = Clock::now();
-  const Result r = run("cd " + quote(folder.string()) + " && printf x | timeout 10 " +
-                       quote(kBinary) + " >/dev/null");
+  const Result r = run(line(""));
   const auto took = Clock::now() - begun;
   EXPECT_EQ(r.status, 0);
-  EXPECT_LT(took, 1s);
+  // No waiting: at most a second more than the start-up alone.
+  EXPECT_LT(took, std::max(start_up, time_to_start(line)) + 1s);
   EXPECT_TRUE(folder_is_empty());
 
   // On a terminal screen: the terminal comes back as it was.
@@ -186,7 +202,7 @@ TEST_F(Program, ASecondCopyInTheSameFolderTouchesNothing) {
 TEST_F(Program, ACopyKilledOutrightLeavesTheFolderFreeForTheNext) {
   start_wrapped();
   ASSERT_TRUE(reach_menu());
-  const pid_t pid = static_cast<pid_t>(std::stol(read_file(base / "pid")));
+  const pid_t pid = program_pid();
   ASSERT_EQ(kill(pid, SIGKILL), 0);
   ASSERT_TRUE(wait_for_text("EXIT=" + std::to_string(128 + SIGKILL)));
   const Result r = run("cd " + quote(folder.string()) + " && printf x | timeout 10 " + quote(kBinary) +
@@ -208,13 +224,19 @@ TEST_F(Program, InputEndingInsideAnOperationIsStatusOne) {
 TEST_F(Program, FailingOutputEndsTheProgramInsteadOfWaiting) {
   // The keyboard stays open but sends nothing; only the screen output cannot
   // be written.
+  const auto line = [&](const std::string& args) {
+    const std::string script = "exec 3< <(sleep 20 2>/dev/null); keyboard=$!; timeout 10 " +
+                               quote(kBinary) + args +
+                               " <&3 >/dev/full; status=$?; kill $keyboard; exit $status";
+    return "cd " + quote(folder.string()) + " && bash -c " + quote(script);
+  };
+  const auto start_up = time_to_start(line);
   const auto begun = Clock::now();
-  const std::string script = "exec 3< <(sleep 20 2>/dev/null); keyboard=$!; timeout 10 " +
-                             quote(kBinary) +
-                             " <&3 >/dev/full; status=$?; kill $keyboard; exit $status";
-  const Result r = run("cd " + quote(folder.string()) + " && bash -c " + quote(script));
+  const Result r = run(line(""));
+  const auto took = Clock::now() - begun;
   EXPECT_EQ(r.status, 0);
-  EXPECT_LT(Clock::now() - begun, 5s);
+  // Not waiting for the keyboard: at most a second more than the start-up alone.
+  EXPECT_LT(took, std::max(start_up, time_to_start(line)) + 1s);
   EXPECT_TRUE(folder_is_empty());
 }
 
@@ -283,8 +305,12 @@ TEST_P(ProgramSignal, EndsTheProgramByThatSignalAndRestoresTheTerminal) {
   ASSERT_TRUE(reach_menu());
   type("12");
   ASSERT_TRUE(wait_for_text("NUMBER: 12"));
-  const pid_t pid = static_cast<pid_t>(std::stol(read_file(base / "pid")));
+  const pid_t pid = program_pid();
+  const auto sent = Clock::now();
   ASSERT_EQ(kill(pid, sig), 0);
+  // Within a second of the signal, wherever the program waits.
+  ASSERT_TRUE(wait_until([&] { return has_ended(pid); }));
+  EXPECT_LT(Clock::now() - sent, 1s);
   Pane p;
   ASSERT_TRUE(wait_for_text("MODES=", &p));
   EXPECT_EQ(p.trimmed(1), "BEFORE");
@@ -321,12 +347,25 @@ TEST_F(Program, TooSmallWindowShowsANoticeAndDropsKeys) {
   ASSERT_TRUE(wait_for_text("PLEASE MAKE THE WINDOW AT LEAST 80 X 25", &p));
   EXPECT_EQ(p.trimmed(2), "CTRL-C ENDS THE PROGRAM");
   EXPECT_FALSE(p.shows("MAIN MENU"));
-  // Typed while the screen cannot be seen: ignored.
+  // Typed while the screen cannot be seen: ignored. Nothing on the screen
+  // shows that the two keys were read and dropped; the program's count of
+  // bytes read does, and once it is asleep again and the pane holds no unread
+  // key, it is back waiting with the keys dropped.
+  const pid_t pid = program_pid();
+  long before = -1;
+  ASSERT_TRUE(wait_until([&] {  // settled after the resize
+    const long now = bytes_read(pid);
+    const bool settled = now == before && process_state(pid) == 'S';
+    before = now;
+    if (!settled) std::this_thread::sleep_for(100ms);
+    return settled;
+  }));
+  ASSERT_GE(before, 0);
   type("7");
   key("Enter");
-  // Nothing on the screen shows that the keys were read and dropped; give
-  // the program a moment before the window grows again.
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(wait_until([&] {
+    return bytes_read(pid) >= before + 2 && unread_keys() == 0 && process_state(pid) == 'S';
+  }));
   run(tmux("resize-window -x 80 -y 25"));
   ASSERT_TRUE(wait_for_text("MAIN MENU", &p));
   // Drawn again in full, with the entry as it was before the window shrank.
@@ -379,12 +418,22 @@ TEST_F(Program, KeysInLineEntrySendOnlyTheirEcho) {
   // Everything the program writes from here on goes to a file as well.
   const fs::path sent = base / "sent.out";
   ASSERT_EQ(run(tmux("pipe-pane -O " + quote("cat > " + quote(sent.string())))).status, 0);
+  // Once as much as expected has come, a quiet spell shows whether more follows.
   const auto sent_is = [&](const std::string& want) {
     const auto give_up = Clock::now() + kPatience;
     while (read_file(sent).size() < want.size() && Clock::now() < give_up) {
       std::this_thread::sleep_for(20ms);
     }
-    return read_file(sent) == want;
+    std::string seen = read_file(sent);
+    for (auto quiet_since = Clock::now(); Clock::now() - quiet_since < 500ms && Clock::now() < give_up;) {
+      std::this_thread::sleep_for(20ms);
+      std::string now = read_file(sent);
+      if (now != seen) {
+        seen = std::move(now);
+        quiet_since = Clock::now();
+      }
+    }
+    return seen == want;
   };
   type("1");
   ASSERT_TRUE(wait_for_text("NUMBER: 1"));

@@ -22,36 +22,68 @@ namespace {
 using namespace std::chrono_literals;
 
 struct Ended {
+  bool ready = false;  // the child said its handlers were in place
   int signal = 0;  // what ended the child, 0 if it exited
   bool waited_out = false;  // still running after the patience ran out
   std::string screen;
-  std::string said;  // what the child wrote to its report pipe
+  std::string said;  // what the child wrote to its report pipe after "ready"
   bool canonical = false;
 };
 
-// Runs `body` in a child with the terminal open on a pty, sends `sig` after
-// a short while, and waits at most a second and a half for it to end.
+constexpr auto kPatience = 10s;
+
+// In the child: the parent may send its signal now.
+void say_ready(int report) {
+  if (write(report, "ready", 5) != 5) _exit(3);
+}
+
+// In the child: waits until the parent has sent its signal.
+void wait_for_the_signal(int go) {
+  char byte;
+  while (read(go, &byte, 1) < 0 && errno == EINTR) {
+  }
+}
+
+// Runs `body(report, go)` in a child with the terminal open on a pty. Once
+// the body has said "ready" on `report`, sends `sig`, then writes a byte on
+// `go`, and waits (patiently) for the child to end.
 template <typename Body>
 Ended signal_child(int sig, Body body) {
   testing::Pty pty;
   int report[2];
+  int go[2];
   Ended e;
   if (pty.slave < 0 || pipe(report) != 0) return e;
+  if (pipe(go) != 0) return e;
   const pid_t pid = fork();
   if (pid == 0) {
     pty.take_as_terminal();
     close(report[0]);
+    close(go[1]);
     (void)open_terminal();
-    body(report[1]);
+    body(report[1], go[0]);
     _exit(0);
   }
   close(report[1]);
-  std::this_thread::sleep_for(200ms);
-  kill(pid, sig);
+  close(go[0]);
+  const auto give_up = std::chrono::steady_clock::now() + kPatience;
+  std::string heard;
+  while (heard.size() < 5 && std::chrono::steady_clock::now() < give_up) {
+    pollfd p{report[0], POLLIN, 0};
+    if (poll(&p, 1, 100) <= 0) continue;
+    char buf[5];
+    const ssize_t n = read(report[0], buf, 5 - heard.size());
+    if (n <= 0) break;
+    heard.append(buf, static_cast<std::size_t>(n));
+  }
+  e.ready = heard == "ready";
+  if (e.ready) kill(pid, sig);
+  if (write(go[1], "g", 1) != 1) e.ready = false;
+  close(go[1]);
+  e.screen = pty.drain(static_cast<int>(std::chrono::milliseconds(kPatience).count()));
   int status = 0;
-  const auto give_up = std::chrono::steady_clock::now() + 1500ms;
   while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > give_up) {
+    if (std::chrono::steady_clock::now() > give_up + kPatience) {
       e.waited_out = true;
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
@@ -60,7 +92,6 @@ Ended signal_child(int sig, Body body) {
     std::this_thread::sleep_for(10ms);
   }
   if (WIFSIGNALED(status)) e.signal = WTERMSIG(status);
-  e.screen = pty.drain(50);
   char buf[64];
   ssize_t n;
   while ((n = read(report[0], buf, sizeof buf)) > 0) e.said.append(buf, static_cast<std::size_t>(n));
@@ -71,7 +102,7 @@ Ended signal_child(int sig, Body body) {
 
 // A write that never completes: a pipe filled up that nobody reads, as a
 // printer that has stopped taking lines.
-void block_in_a_write(int) {
+void block_in_a_write(int report, int) {
   int p[2];
   if (pipe(p) != 0) return;
   const int flags = fcntl(p[1], F_GETFL);
@@ -80,6 +111,7 @@ void block_in_a_write(int) {
   while (write(p[1], chunk, sizeof chunk) > 0) {
   }
   fcntl(p[1], F_SETFL, flags);
+  say_ready(report);
   while (write(p[1], chunk, sizeof chunk) > 0 || errno == EINTR) {
   }
 }
@@ -88,6 +120,7 @@ TEST(EndSignals, EndTheProgramAtOnceInsideABlockingCall) {
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(sig);
     const Ended e = signal_child(sig, block_in_a_write);
+    ASSERT_TRUE(e.ready);
     EXPECT_FALSE(e.waited_out);
     EXPECT_EQ(e.signal, sig);
     EXPECT_NE(e.screen.find("\x1b[?1049l"), std::string::npos);
@@ -96,16 +129,18 @@ TEST(EndSignals, EndTheProgramAtOnceInsideABlockingCall) {
 }
 
 // Under a shield the signal waits until the shield is gone: the work it
-// guards is finished first.
+// guards is finished first. The shield is held until the signal was sent.
 TEST(EndSignals, WaitForAShieldToEnd) {
-  const Ended e = signal_child(SIGTERM, [](int report) {
+  const Ended e = signal_child(SIGTERM, [](int report, int go) {
     {
       const SignalShield shield;
-      std::this_thread::sleep_for(400ms);  // the signal arrives meanwhile
+      say_ready(report);
+      wait_for_the_signal(go);
       if (write(report, "finished", 8) != 8) _exit(3);
     }
     if (write(report, " and on", 7) != 7) _exit(3);
   });
+  ASSERT_TRUE(e.ready);
   EXPECT_FALSE(e.waited_out);
   EXPECT_EQ(e.signal, SIGTERM);
   EXPECT_EQ(e.said, "finished");

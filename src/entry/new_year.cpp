@@ -40,7 +40,9 @@ std::string season_copy_name(const std::tm& when) {
   return name;
 }
 
-void new_year(Session& session) {
+void new_year(Session& session) { new_year_by(session, local_now); }
+
+void new_year_by(Session& session, LocalClock clock) {
   Console& con = session.console;
   Screen& s = con.screen;
   if (!confirmed(con)) return;
@@ -52,7 +54,7 @@ void new_year(Session& session) {
   // Last season is kept before anything is emptied; without the copy nothing changes.
   constexpr std::string_view kSeasonFiles[] = {kOwnerFileName, kPlayerFileName, kWeeklyStatsFileName,
                                                kWeeklyTotalsFileName, kPrinterFile};
-  keep_copies(session.data, kSeasonFiles, season_copy_name(local_now()));
+  keep_copies(session.data, kSeasonFiles, season_copy_name(clock()));
   // Both or neither: a new owner file beside last season's players would not do.
   const NewContents empty[] = {{kOwnerFileName, kOwnerTerminator}, {kPlayerFileName, kPlayerTerminator}};
   replace_data_files(session.data, empty);

@@ -33,16 +33,19 @@ std::vector<std::filesystem::path> copies(const std::filesystem::path& folder) {
   return out;
 }
 
+// A league in the middle of its season: owners, players and the week's files.
+void put_season_files(const std::filesystem::path& folder) {
+  testing::write_file(folder / "OWNERFBL", "1,\"SMITH\",\"555\",\"RAIDERS\",12\r\n0,\"\",\"\",\"\",0\r\n");
+  testing::write_file(folder / "FBPLAYER", "1,\"QB\",\"QUARTERBACKS\",\"L.A. RAMS\"\r\n1,2,3,4,5\r\n0,\"\",\"\",\"\",0,0,0,0,0\r\n");
+  testing::write_file(folder / "FBSTATS.TMP", "week stats\r\n");
+  testing::write_file(folder / "DAYFBTOT.TMP", "week totals\r\n");
+}
+
 struct NewYearTest : ::testing::Test {
   testing::TempFolder dir;
   Session session = testing::make_session(dir.path);
 
-  void put_season_files() {
-    testing::write_file(dir / "OWNERFBL", "1,\"SMITH\",\"555\",\"RAIDERS\",12\r\n0,\"\",\"\",\"\",0\r\n");
-    testing::write_file(dir / "FBPLAYER", "1,\"QB\",\"QUARTERBACKS\",\"L.A. RAMS\"\r\n1,2,3,4,5\r\n0,\"\",\"\",\"\",0,0,0,0,0\r\n");
-    testing::write_file(dir / "FBSTATS.TMP", "week stats\r\n");
-    testing::write_file(dir / "DAYFBTOT.TMP", "week totals\r\n");
-  }
+  void put_season_files() { ffl::put_season_files(dir.path); }
   std::string file(const char* name) { return testing::read_file(dir / name); }
 };
 
@@ -101,21 +104,6 @@ TEST_F(NewYearTest, CreatesTheFilesWhereThereAreNone) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 2);
 }
 
-TEST_F(NewYearTest, AFullDiskIsReportedAndTheOldFilesStay) {
-  put_season_files();
-  const std::string owners = file("OWNERFBL");
-  const std::string players = file("FBPLAYER");
-  FileFaults faults{.fail_at = 1, .error = ENOSPC};
-  session.data.faults = &faults;
-  const Outcome out = testing::run_choice(session, 1, Script().line("y").key(' '));
-  EXPECT_FALSE(out.ran_out_of_keys);
-  ASSERT_EQ(out.waits.size(), 2u);
-  EXPECT_EQ(text_at(out.waits[1], 10, 10, 17), "DISK IS FULL, YOU");
-  EXPECT_EQ(file("OWNERFBL"), owners);
-  EXPECT_EQ(file("FBPLAYER"), players);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 4);
-}
-
 // Both new files are written before either replaces its old one.
 TEST_F(NewYearTest, AFullDiskWhileEmptyingLeavesBothFilesOld) {
   put_season_files();
@@ -143,6 +131,19 @@ TEST(SeasonCopyName, DateAndTimeToTheMinute) {
   EXPECT_EQ(season_copy_name(when), "season-2026-12-22-0613");
 }
 
+// 22 December 2026, 06:13, whenever it is asked.
+std::tm at_six_thirteen() {
+  std::tm when{};
+  when.tm_year = 2026 - 1900;
+  when.tm_mon = 11;
+  when.tm_mday = 22;
+  when.tm_hour = 6;
+  when.tm_min = 13;
+  return when;
+}
+
+void new_year_at_six_thirteen(Session& session) { new_year_by(session, at_six_thirteen); }
+
 TEST_F(NewYearTest, LastSeasonIsCopiedByteForByteFirst) {
   put_season_files();
   testing::write_file(dir / "PRINTER.TXT", "PLAYER TOTALS\n\n");
@@ -150,17 +151,41 @@ TEST_F(NewYearTest, LastSeasonIsCopiedByteForByteFirst) {
   std::map<std::string, std::string> before;
   for (const char* name : names) before[name] = file(name);
 
-  testing::run_choice(session, 1, Script().line("y").key(' '));
-  testing::run_choice(session, 1, Script().line("y").key(' '));
+  // Three new years in the same minute: each gets a folder of its own.
+  const MenuEntry entry{"1. NEW YEAR", new_year_at_six_thirteen, Handler::kMain};
+  for (int run = 1; run <= 3; ++run) {
+    const Outcome out = testing::run_entry(session, entry, Script().line("y").key(' '));
+    EXPECT_FALSE(out.ran_out_of_keys) << run;
+  }
   const auto made = copies(dir.path);
-  ASSERT_EQ(made.size(), 2u);
-  EXPECT_EQ(made[0].filename().string().substr(0, 7), "season-");
-  // A second new year in the same minute gets a folder of its own.
-  EXPECT_EQ(made[1].filename().string(), made[0].filename().string() + "-2");
+  ASSERT_EQ(made.size(), 3u);
+  EXPECT_EQ(made[0].filename().string(), "season-2026-12-22-0613");
+  EXPECT_EQ(made[1].filename().string(), "season-2026-12-22-0613-2");
+  EXPECT_EQ(made[2].filename().string(), "season-2026-12-22-0613-3");
   for (const char* name : names) EXPECT_EQ(testing::read_file(made[0] / name), before[name]) << name;
-  // The second copy holds the emptied files and the untouched weekly ones.
-  EXPECT_EQ(testing::read_file(made[1] / "OWNERFBL"), kEmptyOwners);
-  EXPECT_EQ(testing::read_file(made[1] / "DAYFBTOT.TMP"), "week totals\r\n");
+  // The later copies hold the emptied files and the untouched weekly ones.
+  for (std::size_t i = 1; i < made.size(); ++i) {
+    EXPECT_EQ(testing::read_file(made[i] / "OWNERFBL"), kEmptyOwners);
+    EXPECT_EQ(testing::read_file(made[i] / "FBPLAYER"), kEmptyPlayers);
+    EXPECT_EQ(testing::read_file(made[i] / "DAYFBTOT.TMP"), "week totals\r\n");
+  }
+}
+
+// The program's own clock names the copy for the minute it is made.
+TEST_F(NewYearTest, TheCopyIsNamedForTheTimeItIsMade) {
+  put_season_files();
+  const std::time_t start = std::time(nullptr);
+  testing::run_choice(session, 1, Script().line("y").key(' '));
+  const std::time_t end = std::time(nullptr);
+  const auto made = copies(dir.path);
+  ASSERT_EQ(made.size(), 1u);
+  std::set<std::string> named_for;  // the minutes the run lasted
+  for (std::time_t t = start; t <= end; ++t) {
+    std::tm local{};
+    localtime_r(&t, &local);
+    named_for.insert(season_copy_name(local));
+  }
+  EXPECT_EQ(named_for.count(made[0].filename().string()), 1u) << made[0].filename();
 }
 
 // A copy is as private as its file, whatever the umask allows.
@@ -180,25 +205,26 @@ TEST_F(NewYearTest, LastSeasonsCopiesKeepTheirFilesPermissions) {
 
 // The copy fails at each of its steps in turn (the folder, then for each of
 // the four files its open, write, flush and close, then the folder flush):
-// the season is left exactly as it was, with no copy folder.
+// the full disk is reported and the season is left exactly as it was, with
+// no copy folder.
 TEST_F(NewYearTest, AFailedCopyChangesNothing) {
   constexpr int kCopySteps = 1 + 4 * 4 + 1;
   for (int at = 1; at <= kCopySteps; ++at) {
     SCOPED_TRACE("step " + std::to_string(at));
     testing::TempFolder folder;
     Session s = testing::make_session(folder.path);
-    testing::write_file(folder / "OWNERFBL", "1,\"SMITH\",\"555\",\"RAIDERS\",12\r\n0,\"\",\"\",\"\",0\r\n");
-    testing::write_file(folder / "FBPLAYER", kEmptyPlayers);
-    testing::write_file(folder / "FBSTATS.TMP", "week stats\r\n");
-    testing::write_file(folder / "DAYFBTOT.TMP", "week totals\r\n");
+    ffl::put_season_files(folder.path);
     const std::set<std::string> names = folder.names();
+    std::map<std::string, std::string> before;
+    for (const std::string& name : names) before[name] = folder.get(name);
     FileFaults faults{.fail_at = at, .error = ENOSPC};
     s.data.faults = &faults;
     const Outcome out = testing::run_choice(s, 1, Script().line("y").key(' '));
+    EXPECT_FALSE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 2u);
     EXPECT_EQ(text_at(out.waits[1], 10, 10, 17), "DISK IS FULL, YOU");
-    EXPECT_EQ(testing::read_file(folder / "OWNERFBL"), "1,\"SMITH\",\"555\",\"RAIDERS\",12\r\n0,\"\",\"\",\"\",0\r\n");
     EXPECT_EQ(folder.names(), names);
+    for (const std::string& name : names) EXPECT_EQ(folder.get(name), before[name]) << name;
     EXPECT_TRUE(copies(folder.path).empty());
   }
 }

@@ -7,6 +7,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -32,22 +34,38 @@ struct Pty {
     dup2(slave, STDIN_FILENO);
     dup2(slave, STDOUT_FILENO);
   }
-  // What was drawn, until nothing more comes for `quiet_ms`.
-  std::string drain(int quiet_ms = 200) const {
+  // Everything drawn, up to the end: the parent's copy of the slave side is
+  // closed, so the read ends (EIO) once the child and whatever it started
+  // have closed theirs and all that was written has been read. A child that
+  // never lets go is given up on after `limit_ms`.
+  std::string drain(int limit_ms = 20000) {
+    if (slave >= 0) {
+      close(slave);
+      slave = -1;
+    }
     std::string out;
     char buf[4096];
-    pollfd p{master, POLLIN, 0};
-    while (poll(&p, 1, quiet_ms) > 0) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
+    for (;;) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(give_up - std::chrono::steady_clock::now());
+      pollfd p{master, POLLIN, 0};
+      if (left.count() <= 0) break;
+      const int ready = poll(&p, 1, static_cast<int>(left.count()));
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready <= 0) break;
       const ssize_t n = read(master, buf, sizeof buf);
+      if (n < 0 && errno == EINTR) continue;
       if (n <= 0) break;
       out.append(buf, static_cast<std::size_t>(n));
     }
     return out;
   }
-  // Line editing and echo are on: the terminal was put back.
+  // Line editing and echo are on: the terminal was put back. Asked through
+  // the master side, which tells the modes of the slave, so it works after
+  // drain too.
   bool canonical() const {
     termios mode{};
-    return tcgetattr(slave, &mode) == 0 && (mode.c_lflag & ICANON) && (mode.c_lflag & ECHO);
+    return tcgetattr(master, &mode) == 0 && (mode.c_lflag & ICANON) && (mode.c_lflag & ECHO);
   }
 };
 

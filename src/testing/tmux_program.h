@@ -4,7 +4,9 @@
 // loaded machine makes the tests slower, not flaky. A test program that
 // includes this defines FFLEAGUE_BINARY, the program under test.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,6 +72,26 @@ inline std::string read_file(const fs::path& p) {
 inline void write_file(const fs::path& p, std::string_view text) {
   std::ofstream out(p, std::ios::binary);
   out << text;
+}
+
+// The state letter of a process (R, S, D, Z, ...), or 0 when it is gone.
+inline char process_state(pid_t pid) {
+  const std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+  const std::size_t name_end = stat.rfind(')');
+  return name_end == std::string::npos || name_end + 2 >= stat.size() ? '\0' : stat[name_end + 2];
+}
+
+// The process is over: gone, or dead and waiting for its parent to notice.
+inline bool has_ended(pid_t pid) {
+  const char state = process_state(pid);
+  return state == '\0' || state == 'Z' || state == 'X';
+}
+
+// How many bytes the process has taken in with read() so far, or -1.
+inline long bytes_read(pid_t pid) {
+  const std::string io = read_file("/proc/" + std::to_string(pid) + "/io");
+  const std::size_t at = io.find("rchar: ");
+  return at == std::string::npos ? -1 : std::stol(io.substr(at + 7));
 }
 
 struct Colour {
@@ -237,6 +259,30 @@ class TmuxProgram : public ::testing::Test {
     std::string out = run(tmux("display-message -p " + quote(format))).out;
     while (!out.empty() && out.back() == '\n') out.pop_back();
     return out;
+  }
+
+  // The program started by start_wrapped.
+  pid_t program_pid() const { return static_cast<pid_t>(std::stol(read_file(base / "pid"))); }
+
+  // Keys typed into the pane that its program has not read yet, or -1.
+  int unread_keys() const {
+    const std::string tty = pane_format("#{pane_tty}");
+    const int fd = open(tty.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return -1;
+    int n = -1;
+    if (ioctl(fd, FIONREAD, &n) != 0) n = -1;
+    close(fd);
+    return n;
+  }
+
+  // Polls `ok` until it holds, with the same patience as the screen waits.
+  static bool wait_until(const std::function<bool()>& ok) {
+    const auto give_up = Clock::now() + kPatience;
+    while (!ok()) {
+      if (Clock::now() > give_up) return false;
+      std::this_thread::sleep_for(5ms);
+    }
+    return true;
   }
 
   void type(std::string_view text) const {
