@@ -29,7 +29,6 @@ struct TerminalState {
   int wake[2] = {-1, -1};  // self-pipe: signal handlers write, the key wait polls
   std::string input;  // bytes read, not yet decoded
   std::optional<Clock::time_point> esc_deadline;  // until then a cut-off key may complete
-  bool after_cr = false;  // the last key was a CR alone: an LF next is its line end
   bool input_ended = false;
   bool output_failed = false;  // the terminal has gone: end at the next wait
   Display display;  // what the terminal shows
@@ -89,23 +88,10 @@ sigset_t end_signals() {
   return set;
 }
 
-// Holds the end signals back while the terminal changes modes, so that a
-// signal never finds it half entered or half restored and leaves it raw.
-struct EndSignalsHeld {
-  sigset_t before;
-  EndSignalsHeld() {
-    const sigset_t set = end_signals();
-    sigprocmask(SIG_BLOCK, &set, &before);
-  }
-  ~EndSignalsHeld() { sigprocmask(SIG_SETMASK, &before, nullptr); }
-  EndSignalsHeld(const EndSignalsHeld&) = delete;
-  EndSignalsHeld& operator=(const EndSignalsHeld&) = delete;
-};
-
 void handle(int sig, void (*handler)(int), bool keep_ignored) {
   struct sigaction sa{};
   struct sigaction old{};
-  // A second end signal waits until the first has restored the terminal.
+  // A second end signal waits for the first, whose restoring never blocks.
   sa.sa_mask = end_signals();
   sa.sa_handler = handler;
   // Restarting helps code that does not expect EINTR; ours retries anyway.
@@ -160,24 +146,58 @@ termios raw_mode(const termios& original) {
   return raw;
 }
 
+constexpr std::string_view kLeave = "\x1b[0m\x1b[?25h\x1b[0 q\x1b[?1049l";
+
+// Marked active before the modes change and unmarked only once they are
+// back, so that a signal in between still restores them.
 void enter(TerminalState& st) {
-  const EndSignalsHeld held;
+  st.active = true;
   // Draining output keeps keys typed ahead of the program.
   if (st.in_tty) set_termios(raw_mode(st.saved), TCSADRAIN);
   if (st.out_tty && !write_all("\x1b[?1049h")) st.output_failed = true;
-  st.active = true;
   st.display.known = false;
 }
 
 // Puts the terminal back as it was; harmless when it already is.
 void restore(TerminalState& st) {
-  const EndSignalsHeld held;
   if (!st.active) return;
-  st.active = false;
   // Failures are of no use here: the terminal may be gone already.
-  if (st.out_tty) write_all("\x1b[0m\x1b[?25h\x1b[0 q\x1b[?1049l");
+  if (st.out_tty) write_all(kLeave);
   // Unread keys must not spill into the shell.
   if (st.in_tty) set_termios(st.saved, TCSAFLUSH);
+  st.active = false;
+}
+
+// The same for a signal that ends the program, without blocking for long:
+// a terminal that takes no more output must not keep it from ending, but
+// one that is only busy for a moment still gets its modes back.
+void restore_at_once(TerminalState& st) {
+  if (!st.active) return;
+  if (st.out_tty) {
+    const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+    if (flags >= 0 && fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK) == 0) {
+      std::size_t done = 0;
+      int busy = 0;
+      while (done < kLeave.size() && busy < 5) {
+        const ssize_t n = write(STDOUT_FILENO, kLeave.data() + done, kLeave.size() - done);
+        if (n > 0) {
+          done += static_cast<std::size_t>(n);
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+          pollfd out{STDOUT_FILENO, POLLOUT, 0};
+          poll(&out, 1, 50);
+          ++busy;
+        } else if (n < 0 && errno != EINTR) {
+          break;
+        }
+      }
+      fcntl(STDOUT_FILENO, F_SETFL, flags);
+    }
+  }
+  if (st.in_tty) {
+    tcflush(STDIN_FILENO, TCIFLUSH);
+    tcsetattr(STDIN_FILENO, TCSANOW, &st.saved);
+  }
+  st.active = false;
 }
 
 void restore_at_exit() { restore(g_state); }
@@ -198,7 +218,7 @@ void query_size(TerminalState& st) {
 }
 
 [[noreturn]] void end_by_signal(TerminalState& st, int sig) {
-  restore(st);
+  restore_at_once(st);
   signal(sig, SIG_DFL);
   // Inside its own handler the signal is held back until unblocked.
   sigset_t only;
@@ -255,13 +275,23 @@ void draw(TerminalState& st, const Screen& screen) {
   if (!write_all(bytes, &st.counts.writes)) st.output_failed = true;
 }
 
+bool input_ready_now() {
+  pollfd in{STDIN_FILENO, POLLIN, 0};
+  return poll(&in, 1, 0) == 1;
+}
+
 void read_input(TerminalState& st) {
   char buf[4096];
-  const ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
-  if (n > 0) {
-    st.input.append(buf, static_cast<std::size_t>(n));
-  } else if (n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
-    st.input_ended = true;
+  for (;;) {
+    const ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
+    if (n > 0) {
+      st.input.append(buf, static_cast<std::size_t>(n));
+    } else if (n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
+      st.input_ended = true;
+    }
+    // A read that stops right after a CR may have cut a CR LF line end in
+    // two; what is already waiting is read too, so that it stays one Enter.
+    if (n <= 0 || buf[n - 1] != '\r' || !input_ready_now()) return;
   }
 }
 
@@ -296,29 +326,23 @@ int wait_limit(const TerminalState& st) {
 }
 
 std::optional<int> take_key(TerminalState& st) {
-  for (;;) {
-    const bool more_may_come = !st.input_ended && !esc_wait_over(st);
-    const auto decoded = decode_key(st.input, more_may_come);
-    if (!decoded) {
-      if (!st.input.empty() && !st.esc_deadline) {
-        st.esc_deadline = Clock::now() + std::chrono::milliseconds(kEscWaitMs);
-      }
-      return std::nullopt;
+  const bool more_may_come = !st.input_ended && !esc_wait_over(st);
+  const auto decoded = decode_key(st.input, more_may_come);
+  if (!decoded) {
+    if (!st.input.empty() && !st.esc_deadline) {
+      st.esc_deadline = Clock::now() + std::chrono::milliseconds(kEscWaitMs);
     }
-    // A CR LF line end cut in two by the reads is still one Enter.
-    const bool rest_of_line_end = st.after_cr && st.input[0] == '\n';
-    st.after_cr = st.input[0] == '\r' && decoded->length == 1;
-    st.input.erase(0, decoded->length);
-    st.esc_deadline.reset();
-    if (!rest_of_line_end) return decoded->key;
+    return std::nullopt;
   }
+  st.input.erase(0, decoded->length);
+  st.esc_deadline.reset();
+  return decoded->key;
 }
 
 // Keys typed while the screen cannot be shown are dropped.
 void drop_keys(TerminalState& st) {
   st.input.clear();
   st.esc_deadline.reset();
-  st.after_cr = false;
 }
 
 }  // namespace

@@ -191,12 +191,18 @@ TEST(Terminal, KeysTypedAheadComeFirstAndOneFrameBeforeEachWait) {
   testing::apply(term, frame);
   EXPECT_EQ(testing::difference(term, s), "");
 
-  // A CR LF cut in two between reads is one Enter; a CR or an LF alone is one too.
-  ASSERT_EQ(write(keys[1], "D\r", 2), 2);
-  EXPECT_EQ(wait_key(t, s), 'D');
+  // A CR LF that one read of 4096 bytes cuts in two is still one Enter.
+  const std::string long_line = std::string(4095, 'x') + "\r\nE";
+  ASSERT_EQ(write(keys[1], long_line.data(), long_line.size()), static_cast<ssize_t>(long_line.size()));
+  for (int i = 0; i < 4095; ++i) ASSERT_EQ(wait_key(t, s), 'x');
   EXPECT_EQ(wait_key(t, s), kEnter);
-  ASSERT_EQ(write(keys[1], "\nE\r\r\nF\n\n", 8), 8);
-  const int expected[] = {'E', kEnter, kEnter, 'F', kEnter, kEnter};
+  EXPECT_EQ(wait_key(t, s), 'E');
+  // An LF that comes after the CR was taken is a key of its own.
+  ASSERT_EQ(write(keys[1], "F\r", 2), 2);
+  EXPECT_EQ(wait_key(t, s), 'F');
+  EXPECT_EQ(wait_key(t, s), kEnter);
+  ASSERT_EQ(write(keys[1], "\n\r\r\n", 4), 4);
+  const int expected[] = {kEnter, kEnter, kEnter};
   for (int key : expected) EXPECT_EQ(wait_key(t, s), key);
 
   close(keys[1]);
