@@ -192,7 +192,7 @@ TEST_F(Program, ASecondCopyInTheSameFolderTouchesNothing) {
     EXPECT_TRUE(entry.is_regular_file()) << entry.path();
   }
   EXPECT_EQ(files, std::size(kSmallSeason)) << "a file was added";
-  for (const auto& [name, bytes] : kSmallSeason) EXPECT_EQ(read_file(folder / name), bytes) << name;
+  for (const auto& [name, bytes] : kSmallSeason) EXPECT_EQ(read_if_present(folder / name), bytes) << name;
   // The first copy goes on as before.
   type("x");
   EXPECT_TRUE(wait_for_menu());
@@ -218,7 +218,7 @@ TEST_F(Program, InputEndingInsideAnOperationIsStatusOne) {
                        quote(kBinary) + " 2>&1 >/dev/null");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("input ended before the operation was finished"), std::string::npos) << r.out;
-  EXPECT_EQ(read_file(folder / "OWNERFBL"), "0,\"\",\"\",\"\",0\r\n");
+  EXPECT_EQ(read_if_present(folder / "OWNERFBL"), "0,\"\",\"\",\"\",0\r\n");
 }
 
 TEST_F(Program, FailingOutputEndsTheProgramInsteadOfWaiting) {
@@ -248,7 +248,7 @@ TEST_F(Program, KeysFromATerminalButTheScreenIntoAFileIsRefused) {
             "ffleague: standard output is not a terminal; run ffleague in a terminal window");
   EXPECT_EQ(p.trimmed(3), "EXIT=2");
   EXPECT_EQ(p.trimmed(4), "MODES=5");
-  EXPECT_EQ(read_file(folder / "screen.out"), "");
+  EXPECT_EQ(read_if_present(folder / "screen.out"), "");
 }
 
 TEST_F(Program, LineEntryEditingKeys) {
@@ -421,13 +421,13 @@ TEST_F(Program, KeysInLineEntrySendOnlyTheirEcho) {
   // Once as much as expected has come, a quiet spell shows whether more follows.
   const auto sent_is = [&](const std::string& want) {
     const auto give_up = Clock::now() + kPatience;
-    while (read_file(sent).size() < want.size() && Clock::now() < give_up) {
+    while (read_if_present(sent).size() < want.size() && Clock::now() < give_up) {
       std::this_thread::sleep_for(20ms);
     }
-    std::string seen = read_file(sent);
+    std::string seen = read_if_present(sent);
     for (auto quiet_since = Clock::now(); Clock::now() - quiet_since < 500ms && Clock::now() < give_up;) {
       std::this_thread::sleep_for(20ms);
-      std::string now = read_file(sent);
+      std::string now = read_if_present(sent);
       if (now != seen) {
         seen = std::move(now);
         quiet_since = Clock::now();
@@ -437,10 +437,10 @@ TEST_F(Program, KeysInLineEntrySendOnlyTheirEcho) {
   };
   type("1");
   ASSERT_TRUE(wait_for_text("NUMBER: 1"));
-  EXPECT_TRUE(sent_is("1")) << read_file(sent);
+  EXPECT_TRUE(sent_is("1")) << read_if_present(sent);
   // Back, a blank, back again.
   key("BSpace");
-  EXPECT_TRUE(sent_is("1\b \b")) << read_file(sent);
+  EXPECT_TRUE(sent_is("1\b \b")) << read_if_present(sent);
   run(tmux("pipe-pane"));
   type("9");
   key("Enter");
@@ -501,11 +501,11 @@ TEST_F(Program, SmallSeasonSetUpReachesTheFiles) {
   key("Enter");
   ASSERT_TRUE(wait_for_text("EXIT=0"));
 
-  EXPECT_EQ(read_file(folder / "OWNERFBL"),
+  EXPECT_EQ(read_if_present(folder / "OWNERFBL"),
             "1,\"SMITH\",\"555-0101\",\"RAIDERS\",0\r\n"
             "2,\"JONES\",\"555-0102\",\"BEARS, OLD\",0\r\n"
             "0,\"\",\"\",\"\",0\r\n");
-  EXPECT_EQ(read_file(folder / "FBPLAYER"),
+  EXPECT_EQ(read_if_present(folder / "FBPLAYER"),
             "2,\"WR\",\"RICE\",\"ATLANTA FALCONS\"\r\n0,0,0,0,0\r\n"
             "1,\"DF\",\"DEFENSE\",\"G.B.PACKERS\"\r\n0,0,0,0,0\r\n"
             "1,\"QB\",\"QUARTERBACKS\",\"T.B. BUCCANEERS\"\r\n0,0,0,0,0\r\n"

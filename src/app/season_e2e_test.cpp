@@ -178,7 +178,7 @@ const std::string kPressAnyKey = "         PRESS ANY KEY TO CONTINUE";
 
 class WholeSeason : public TmuxProgram {
  protected:
-  std::string printer() const { return read_file(folder / "PRINTER.TXT"); }
+  std::string printer() const { return read_if_present(folder / "PRINTER.TXT"); }
 
   // The pane once `ok` holds and the screen has stopped changing.
   bool settled(const std::function<bool(const Pane&)>& ok, Pane& pane) const {
@@ -350,7 +350,7 @@ TEST_F(WholeSeason, ThreeWeeksOfEveryPlayerWithEveryReportAfterEachWeek) {
   // kickers 6, 66, 111, 171 (3 x 354 + 140), defenses 21, 51, 96, 126, 156
   // (3 x 450 + 185), quarterbacks 36, 141 (3 x 177 + 102), and IR 81 and 186:
   // 1202 + 1535 + 633 = 3370.
-  EXPECT_EQ(read_file(folder / "OWNERFBL"),
+  EXPECT_EQ(read_if_present(folder / "OWNERFBL"),
             "1,\"ALICE MORGAN\",\"555-0101\",\"MORGAN MAULERS\",4703\r\n"
             "2,\"BOB CHEN\",\"555-0102\",\"CHEN CHARGE\",4731\r\n"
             "3,\"CARLA DIAZ\",\"555-0103\",\"DIAZ DYNAMOS\",4260\r\n"
@@ -371,7 +371,7 @@ TEST_F(WholeSeason, ThreeWeeksOfEveryPlayerWithEveryReportAfterEachWeek) {
   // Week 3's points per team, as the season points with 24, 16 and 14 in
   // place of 51, 37 and 35 and p in place of 3p: team 6 has
   // 354 + 56 + 450 + 80 + 177 + 48 = 1165.
-  EXPECT_EQ(read_file(folder / "DAYFBTOT.TMP"),
+  EXPECT_EQ(read_if_present(folder / "DAYFBTOT.TMP"),
             "\"09/23/90\"\r\n"
             "1,\"ALICE MORGAN\",\"MORGAN MAULERS\",1627\r\n"
             "2,\"BOB CHEN\",\"CHEN CHARGE\",1633\r\n"
@@ -392,7 +392,7 @@ TEST_F(WholeSeason, ThreeWeeksOfEveryPlayerWithEveryReportAfterEachWeek) {
 
   // Season values by slot: rushing (or the unit's yards), passing/receiving
   // (or field goals), touchdowns (or extra points), interceptions, points.
-  const std::string players = read_file(folder / "FBPLAYER");
+  const std::string players = read_if_present(folder / "FBPLAYER");
   const std::string players_first =
       "1,\"QB\",\"QUARTERBACKS\",\"ATLANTA FALCONS\"\r\n11,22,3,3,54\r\n"
       "2,\"DF\",\"DEFENSE\",\"ATLANTA FALCONS\"\r\n11,0,2,4,43\r\n"
@@ -407,7 +407,7 @@ TEST_F(WholeSeason, ThreeWeeksOfEveryPlayerWithEveryReportAfterEachWeek) {
 
   // Week 3's entries, in browse order, and the one terminator that week's
   // weekly report added.
-  const std::string stats = read_file(folder / "FBSTATS.TMP");
+  const std::string stats = read_if_present(folder / "FBSTATS.TMP");
   const std::string stats_first =
       "1,\"QB\",\"QUARTERBACKS\",\"ATLANTA FALCONS\"\r\n10,1,2,2,25\r\n"
       "2,\"DF\",\"DEFENSE\",\"ATLANTA FALCONS\"\r\n2,0,1,2,18\r\n"

@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "testing/temp_folder.h"
+
 namespace ffl::testing {
 
 namespace fs = std::filesystem;
@@ -64,19 +66,15 @@ inline Result run(const std::string& command) {
   return r;
 }
 
-inline std::string read_file(const fs::path& p) {
+// The whole file, or nothing when it is not there (yet, or any more).
+inline std::string read_if_present(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-inline void write_file(const fs::path& p, std::string_view text) {
-  std::ofstream out(p, std::ios::binary);
-  out << text;
-}
-
 // The state letter of a process (R, S, D, Z, ...), or 0 when it is gone.
 inline char process_state(pid_t pid) {
-  const std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+  const std::string stat = read_if_present("/proc/" + std::to_string(pid) + "/stat");
   const std::size_t name_end = stat.rfind(')');
   return name_end == std::string::npos || name_end + 2 >= stat.size() ? '\0' : stat[name_end + 2];
 }
@@ -89,7 +87,7 @@ inline bool has_ended(pid_t pid) {
 
 // How many bytes the process has taken in with read() so far, or -1.
 inline long bytes_read(pid_t pid) {
-  const std::string io = read_file("/proc/" + std::to_string(pid) + "/io");
+  const std::string io = read_if_present("/proc/" + std::to_string(pid) + "/io");
   const std::size_t at = io.find("rchar: ");
   return at == std::string::npos ? -1 : std::stol(io.substr(at + 7));
 }
@@ -262,7 +260,7 @@ class TmuxProgram : public ::testing::Test {
   }
 
   // The program started by start_wrapped.
-  pid_t program_pid() const { return static_cast<pid_t>(std::stol(read_file(base / "pid"))); }
+  pid_t program_pid() const { return static_cast<pid_t>(std::stol(read_if_present(base / "pid"))); }
 
   // Keys typed into the pane that its program has not read yet, or -1.
   int unread_keys() const {
