@@ -27,6 +27,18 @@ Clock::duration time_to_start(const Line& line) {
   return Clock::now() - begun;
 }
 
+// Runs `line("")` and checks that it ends with status 0 without waiting: at
+// most a second more than the start-up alone, measured before and after.
+template <typename Line>
+void ends_without_waiting(const Line& line) {
+  const auto start_up = time_to_start(line);
+  const auto begun = Clock::now();
+  const Result r = run(line(""));
+  const auto took = Clock::now() - begun;
+  EXPECT_EQ(r.status, 0);
+  EXPECT_LT(took, std::max(start_up, time_to_start(line)) + 1s);
+}
+
 // ANSI colour numbers as tmux reports them.
 constexpr int kYellow = 93;
 constexpr int kLightRed = 91;
@@ -148,13 +160,7 @@ TEST_F(Program, ClosedInputEndsAtOnceWritingNothing) {
     return "cd " + quote(folder.string()) + " && printf x | timeout 10 " + quote(kBinary) + args +
            " >/dev/null";
   };
-  const auto start_up = time_to_start(line);
-  const auto begun = Clock::now();
-  const Result r = run(line(""));
-  const auto took = Clock::now() - begun;
-  EXPECT_EQ(r.status, 0);
-  // No waiting: at most a second more than the start-up alone.
-  EXPECT_LT(took, std::max(start_up, time_to_start(line)) + 1s);
+  ends_without_waiting(line);
   EXPECT_TRUE(folder_is_empty());
 
   // On a terminal screen: the terminal comes back as it was.
@@ -230,13 +236,7 @@ TEST_F(Program, FailingOutputEndsTheProgramInsteadOfWaiting) {
                                " <&3 >/dev/full; status=$?; kill $keyboard; exit $status";
     return "cd " + quote(folder.string()) + " && bash -c " + quote(script);
   };
-  const auto start_up = time_to_start(line);
-  const auto begun = Clock::now();
-  const Result r = run(line(""));
-  const auto took = Clock::now() - begun;
-  EXPECT_EQ(r.status, 0);
-  // Not waiting for the keyboard: at most a second more than the start-up alone.
-  EXPECT_LT(took, std::max(start_up, time_to_start(line)) + 1s);
+  ends_without_waiting(line);
   EXPECT_TRUE(folder_is_empty());
 }
 

@@ -60,9 +60,7 @@ Ended run_child(Body body) {
   int status = 0;
   waitpid(pid, &status, 0);
   e.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  char buf[512];
-  ssize_t n;
-  while ((n = read(err_pipe[0], buf, sizeof buf)) > 0) e.err.append(buf, static_cast<std::size_t>(n));
+  e.err = testing::read_all(err_pipe[0]);
   close(err_pipe[0]);
   e.canonical_again = pty.canonical();
   return e;

@@ -92,9 +92,7 @@ Ended signal_child(int sig, Body body) {
     std::this_thread::sleep_for(10ms);
   }
   if (WIFSIGNALED(status)) e.signal = WTERMSIG(status);
-  char buf[64];
-  ssize_t n;
-  while ((n = read(report[0], buf, sizeof buf)) > 0) e.said.append(buf, static_cast<std::size_t>(n));
+  e.said += testing::read_all(report[0]);
   close(report[0]);
   e.canonical = pty.canonical();
   return e;

@@ -14,6 +14,15 @@
 
 namespace ffl::testing {
 
+// What a pipe held, read until its writers are gone.
+inline std::string read_all(int fd) {
+  std::string out;
+  char buf[512];
+  ssize_t n;
+  while ((n = read(fd, buf, sizeof buf)) > 0) out.append(buf, static_cast<std::size_t>(n));
+  return out;
+}
+
 struct Pty {
   int master = -1;
   int slave = -1;
