@@ -78,7 +78,11 @@ Ended signal_child(int sig, Body body) {
   }
   e.ready = heard == "ready";
   if (e.ready) kill(pid, sig);
-  if (write(go[1], "g", 1) != 1) e.ready = false;
+  // The child may be gone already, its end of `go` with it: that is no fault
+  // and must not end this process by SIGPIPE.
+  void (*const before)(int) = signal(SIGPIPE, SIG_IGN);
+  if (write(go[1], "g", 1) != 1 && errno != EPIPE) e.ready = false;
+  signal(SIGPIPE, before);
   close(go[1]);
   e.screen = pty.drain(static_cast<int>(std::chrono::milliseconds(kPatience).count()));
   int status = 0;
