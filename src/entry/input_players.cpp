@@ -11,8 +11,6 @@
 namespace ffl {
 namespace {
 
-constexpr long kMaxOwnerNumber = 20;
-
 // A refused answer is asked again at the same place, its old text erased.
 float ask_number_at(Console& con, int row, std::string_view prompt) {
   blank_field(con.screen, row, 1, kCols);
@@ -23,7 +21,7 @@ float ask_number_at(Console& con, int row, std::string_view prompt) {
 float ask_owner_number(Console& con) {
   for (;;) {
     const float owner = ask_number_at(con, 15, "ENTER TEAM OWNER NUMBER: ");
-    if (owner >= 1 && owner <= kMaxOwnerNumber) return owner;
+    if (owner >= 1 && owner <= kHighestEnteredOwner) return owner;
   }
 }
 

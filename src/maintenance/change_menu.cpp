@@ -17,7 +17,6 @@ constexpr int kMenuCol = 5;
 constexpr int kNameWidth = 20;
 // On the record line the name may run up to the team at column 52.
 constexpr int kRecordNameWidth = 21;
-constexpr float kMaxOwnerNumber = 15;
 
 void draw_menu(Screen& s, const PlayerRecord& player) {
   blank_row(s, kRecordRow);
@@ -54,7 +53,7 @@ float ask_choice(Console& con) {
 // 0 is taken: it removes the player when the file is written back.
 void change_owner(Console& con, PlayerRecord& player) {
   player.owner =
-      number_in_place(con, {13, 30, 3, " "}, [](float owner) { return owner >= 0 && owner <= kMaxOwnerNumber; });
+      number_in_place(con, {13, 30, 3, " "}, [](float owner) { return owner >= 0 && owner <= kHighestChangedOwner; });
 }
 
 // A new name where the menu and the record line show the old one.
@@ -85,10 +84,7 @@ void change_position(Console& con, PlayerRecord& player) {
   write_at(con.screen, kRecordRow, 20, player.position);
   show_new_record_name(con.screen, unit);
   player.name = unit;
-  const ReentryLayout layout = player.position == "QB"   ? ReentryLayout::kQuarterback
-                            : player.position == "DF" ? ReentryLayout::kDefense
-                                                      : ReentryLayout::kKicking;
-  reenter_statistics(con, player, layout);
+  reenter_statistics(con, player, scoring_family(player.position, player.name));
 }
 
 // Any new name is scored as a rushing/receiving player's, whatever his code.
@@ -98,7 +94,7 @@ void change_name(Console& con, PlayerRecord& player) {
   locate(s, 15, 27);
   player.name = text_entry(con, " ", Ask::kNoQuestionMark);
   show_new_record_name(s, player.name);
-  reenter_statistics(con, player, ReentryLayout::kRushingReceiving);
+  reenter_statistics(con, player, ScoringFamily::kRushingReceiving);
 }
 
 void change_pro_team(Console& con, const NflTeamTable& teams, PlayerRecord& player) {
