@@ -78,6 +78,23 @@ TEST(Points, FamilyByCodeThenName) {
   for (const auto& c : cases) EXPECT_EQ(scoring_family(c.position, c.name), c.family) << c.position << " " << c.name;
 }
 
+// A week's statistics read without a screen are found by name and stored by
+// slot: within a family both must be unique, and no field may fill the points.
+TEST(Points, EachFamilyAsksDistinctSlotsUnderDistinctNames) {
+  for (F family : {F::kDefense, F::kKicking, F::kQuarterback, F::kRushingReceiving}) {
+    const auto fields = stat_form(family).fields;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(family) << " " << fields[i].statistic);
+      EXPECT_FALSE(fields[i].statistic.empty());
+      EXPECT_NE(fields[i].slot, kPoints);
+      for (std::size_t j = 0; j < i; ++j) {
+        EXPECT_NE(fields[i].slot, fields[j].slot);
+        EXPECT_NE(fields[i].statistic, fields[j].statistic);
+      }
+    }
+  }
+}
+
 // Slots 1 to 4 by family: yards 1 each, touchdowns 10 (a kicker's extra points
 // 3), a kicker's field goals 5, takeaways 3 for the defense and -3 against an
 // offensive player; a defense's slot 2 and a kicker's slot 4 count nothing.
