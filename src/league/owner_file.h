@@ -1,7 +1,7 @@
 #pragma once
 // "OWNERFBL": one owner record per line, then the terminator line.
 
-#include "league/files.h"
+#include "storage/files.h"
 #include "league/records.h"
 #include "league/tables.h"
 

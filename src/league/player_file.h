@@ -1,7 +1,7 @@
 #pragma once
 // "FBPLAYER": each player record as two lines, then a one-line terminator.
 
-#include "league/files.h"
+#include "storage/files.h"
 #include "league/records.h"
 #include "league/tables.h"
 

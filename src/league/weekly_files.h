@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "league/files.h"
+#include "storage/files.h"
 #include "league/records.h"
 #include "league/tables.h"
 

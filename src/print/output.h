@@ -23,7 +23,7 @@
 #include <string_view>
 
 #include "console/keyboard.h"
-#include "league/files.h"
+#include "storage/files.h"
 #include "print/template.h"
 
 namespace ffl {

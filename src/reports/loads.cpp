@@ -5,7 +5,7 @@
 #include "console/notices.h"
 #include "league/owner_file.h"
 #include "league/player_file.h"
-#include "league/files.h"
+#include "storage/files.h"
 #include "league/sort.h"
 
 namespace ffl {
