@@ -5,7 +5,7 @@
 #include "league/pro_teams.h"
 #include "screens/pro_team_list.h"
 #include "screens/progress.h"
-#include "screens/write_back.h"
+#include "session/write_back.h"
 #include "session/files.h"
 
 namespace ffl {

@@ -12,7 +12,7 @@ namespace {
 AppendFile& open_printer(LineOutput& out) {
   if (!out.file) {
     try {
-      out.file.emplace(open_append(*out.printer, kPrinterFile, Device::kPrinter));
+      out.file.emplace(open_append(*out.printer, kPrinterFileName, Device::kPrinter));
     } catch (const Failure&) {
       // Whatever stops the open, to the user there is no printer.
       fail(kNoPrinter);

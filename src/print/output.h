@@ -23,12 +23,12 @@
 #include <string_view>
 
 #include "console/keyboard.h"
-#include "storage/files.h"
+#include "league/file_names.h"
 #include "print/template.h"
+#include "storage/files.h"
 
 namespace ffl {
 
-constexpr std::string_view kPrinterFile = "PRINTER.TXT";
 constexpr int kPageLength = 67;
 
 struct LineOutput {
