@@ -21,6 +21,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <variant>
 
 #include "console/keyboard.h"
 #include "league/file_names.h"
@@ -31,11 +32,15 @@ namespace ffl {
 
 constexpr int kPageLength = 67;
 
+// The line printer in a data folder.
+struct Printer {
+  const DataDir* dir = nullptr;
+  std::optional<AppendFile> file{};  // open from the first line on
+};
+
 struct LineOutput {
-  Console* console = nullptr;        // set: the lines go to this screen
-  const DataDir* printer = nullptr;  // set: they go to the printer in this folder
-  std::optional<AppendFile> file;    // the printer, open from its first line on
-  int line_count = 0;                // lines on the current page, as the report counts them
+  std::variant<Console*, Printer> sink;  // a screen, at its cursor, or the printer
+  int line_count = 0;                    // lines on the current page, as the report counts them
 };
 
 LineOutput screen_output(Console& con);

@@ -141,7 +141,7 @@ TEST(PrinterOutput, TheFileIsClosedAfterAFailure) {
   EXPECT_EQ(code_of([&] {
               LineOutput out = printer_output(dir);
               print_text(out, "A");
-              fd = out.file->fd;
+              fd = std::get<Printer>(out.sink).file->fd;
               print_text(out, "B");
             }),
             kDiskFull);
