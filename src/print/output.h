@@ -10,8 +10,7 @@
 // paper. Each line ends with a line feed; pages are made by counting lines,
 // never by a form feed. Failures: a printer that cannot be opened is code 57;
 // a failed write or close is told as a printer failure (61 for a full disk,
-// 70 for a write-protected one). Every step goes through the folder's fault
-// seam.
+// 70 for a write-protected one). Every step passes the folder's step hook.
 //
 // The output never counts lines by itself: each report keeps `line_count` by
 // its own rules (a group header of four lines may count 5). Only page_feed

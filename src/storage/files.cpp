@@ -231,7 +231,7 @@ void replace_data_file(const DataDir& dir, std::string_view name, std::string_vi
 
 namespace {
 
-// Copies one file whole into `to`; the seam counts the new file's steps.
+// Copies one file whole into `to`; the folder's step hook sees the new file's steps.
 int copy_file(const DataDir& dir, const std::filesystem::path& from, const std::filesystem::path& to) {
   const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (in < 0) return errno;
