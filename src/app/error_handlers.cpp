@@ -6,7 +6,7 @@
 
 #include "errors/errors.h"
 #include "console/notices.h"
-#include "console/number.h"
+#include "numbers/number.h"
 
 namespace ffl {
 namespace {

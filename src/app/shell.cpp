@@ -4,7 +4,7 @@
 #include "app/version.h"
 #include "errors/errors.h"
 #include "console/keyboard.h"
-#include "console/number.h"
+#include "numbers/number.h"
 #include "entry/input_owners.h"
 #include "entry/input_players.h"
 #include "entry/new_year.h"

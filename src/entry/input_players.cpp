@@ -6,7 +6,7 @@
 #include "screens/pro_team_list.h"
 #include "screens/progress.h"
 #include "screens/prompt_row.h"
-#include "screens/write_back.h"
+#include "session/write_back.h"
 #include "session/files.h"
 
 namespace ffl {

@@ -5,7 +5,6 @@
 #include "league/owner_file.h"
 #include "league/player_file.h"
 #include "league/weekly_files.h"
-#include "print/output.h"
 
 namespace ffl {
 namespace {
@@ -53,7 +52,7 @@ void new_year_by(Session& session, LocalClock clock) {
   show_screen(con);
   // Last season is kept before anything is emptied; without the copy nothing changes.
   constexpr std::string_view kSeasonFiles[] = {kOwnerFileName, kPlayerFileName, kWeeklyStatsFileName,
-                                               kWeeklyTotalsFileName, kPrinterFile};
+                                               kWeeklyTotalsFileName, kPrinterFileName};
   keep_copies(session.data, kSeasonFiles, season_copy_name(clock()));
   // Both or neither: a new owner file beside last season's players would not do.
   const NewContents empty[] = {{kOwnerFileName, kOwnerTerminator}, {kPlayerFileName, kPlayerTerminator}};

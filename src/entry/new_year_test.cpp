@@ -114,7 +114,7 @@ TEST_F(NewYearTest, AFullDiskWhileEmptyingLeavesBothFilesOld) {
     SCOPED_TRACE(at);
     for (const auto& folder : copies(dir.path)) std::filesystem::remove_all(folder);
     FileFaults faults{.fail_at = at, .error = ENOSPC};
-    session.data.faults = &faults;
+    session.data.steps = testing::hook(&faults);
     testing::run_choice(session, 1, Script().line("y").key(' '));
     EXPECT_EQ(file("OWNERFBL"), owners);
     EXPECT_EQ(file("FBPLAYER"), players);
@@ -218,7 +218,7 @@ TEST_F(NewYearTest, AFailedCopyChangesNothing) {
     std::map<std::string, std::string> before;
     for (const std::string& name : names) before[name] = folder.get(name);
     FileFaults faults{.fail_at = at, .error = ENOSPC};
-    s.data.faults = &faults;
+    s.data.steps = testing::hook(&faults);
     const Outcome out = testing::run_choice(s, 1, Script().line("y").key(' '));
     EXPECT_FALSE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 2u);

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "console/number.h"
+#include "numbers/number.h"
 
 namespace ffl {
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "errors/errors.h"
+#include "testing/file_faults.h"
 #include "testing/temp_folder.h"
 
 namespace ffl {
@@ -28,7 +29,7 @@ TEST(WeeklyStatsFile, EmptiedAtCreationThenTwoLinesPerEntry) {
   Folder folder;
   folder.put("FBSTATS.TMP", "last week's entries\r\n");
   FileFaults faults;
-  const DataDir dir{folder.path, &faults};
+  const DataDir dir{folder.path, testing::hook(&faults)};
   AppendFile file = create_weekly_stats_file(dir);
   EXPECT_EQ(folder.get("FBSTATS.TMP"), "");
   append_weekly_stat_record(dir, file, week_of(3, "QB", "QUARTERBACKS", "DALLAS COWBOYS", 25, 280, 3, 2, 329));
@@ -197,7 +198,7 @@ TEST(WeekResults, AllThreeFilesAreReplacedOrNone) {
     const WeekResults week;
     int code = 0;
     try {
-      write_week_results(DataDir{folder.path, &faults}, "OCT 8", *week.owners, 2, *week.players, 2);
+      write_week_results(DataDir{folder.path, testing::hook(&faults)}, "OCT 8", *week.owners, 2, *week.players, 2);
     } catch (const Failure& f) {
       code = f.code;
     }

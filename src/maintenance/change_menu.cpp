@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/in_place.h"
-#include "console/number.h"
+#include "numbers/number.h"
 #include "league/positions.h"
 #include "league/pro_teams.h"
 #include "maintenance/stat_reentry.h"

@@ -4,7 +4,7 @@
 
 #include "console/in_place.h"
 #include "console/notices.h"
-#include "console/number.h"
+#include "numbers/number.h"
 #include "screens/progress.h"
 #include "session/files.h"
 

@@ -5,7 +5,7 @@
 #include "maintenance/change_menu.h"
 #include "screens/browse_line.h"
 #include "screens/progress.h"
-#include "screens/write_back.h"
+#include "session/write_back.h"
 #include "session/files.h"
 
 namespace ffl {

@@ -6,6 +6,7 @@
 #include "print/output.h"
 #include "reports/loads.h"
 #include "reports/team_lines.h"
+#include "screens/progress.h"
 
 namespace ffl {
 namespace {

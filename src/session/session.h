@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "console/keyboard.h"
-#include "league/files.h"
+#include "storage/files.h"
 #include "league/tables.h"
 
 namespace ffl {

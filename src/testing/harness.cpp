@@ -48,7 +48,7 @@ Outcome record(Session& session, const Script& script, Body body) {
 Session make_session(const std::filesystem::path& folder, FileFaults* faults) {
   Session session;
   session.data.folder = folder;
-  session.data.faults = faults;
+  session.data.steps = testing::hook(faults);
   normal_colours(session.console.screen);
   clear_screen(session.console.screen);
   session.console.screen.cursor_visible = false;
@@ -58,7 +58,7 @@ Session make_session(const std::filesystem::path& folder, FileFaults* faults) {
 Outcome run_program(const std::filesystem::path& folder, const Script& script, FileFaults* faults) {
   auto session = std::make_unique<Session>();
   session->data.folder = folder;
-  session->data.faults = faults;
+  session->data.steps = testing::hook(faults);
   return record(*session, script, [&] { ffl::run_program(*session); });
 }
 

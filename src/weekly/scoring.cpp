@@ -1,6 +1,6 @@
 #include "weekly/scoring.h"
 
-#include "console/number.h"
+#include "numbers/number.h"
 
 namespace ffl {
 
