@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <string>
 
+#include "app/menus.h"
 #include "testing/harness.h"
 
 namespace ffl {
@@ -46,7 +47,8 @@ TEST(Progress, TheTextIsSentBeforeTheFileWork) {
     Session session = testing::make_session(dir.path, &faults);
     Script script;
     for (std::string_view k : c.keys) script.line(k);
-    const testing::Outcome out = testing::run_choice(session, c.choice, script.key('x'));
+    const MenuRow& row = kMainMenu.rows[static_cast<std::size_t>(c.choice - 1)];
+    const testing::Outcome out = testing::run_operation(session, row.operation, script.key('x'), row.handler);
 
     ASSERT_FALSE(out.shown.empty());
     const Screen& sent = out.shown.back();

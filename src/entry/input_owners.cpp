@@ -1,6 +1,6 @@
 #include "entry/input_owners.h"
 
-#include "console/notices.h"
+#include "screens/notices.h"
 #include "screens/progress.h"
 #include "session/files.h"
 

@@ -54,7 +54,7 @@ struct InputPlayersTest : ::testing::Test {
   // On a file as new year leaves it.
   Outcome enter(const Script& script) {
     put_players(kTerminator);
-    return testing::run_choice(session, 3, script);
+    return testing::run_operation(session, input_team_players, script);
   }
   long files_in_folder() { return std::distance(std::filesystem::directory_iterator(dir.path), {}); }
 };
@@ -238,7 +238,7 @@ TEST_F(InputPlayersTest, NewPlayersAreSortedInAmongThoseOnFile) {
   const std::string dallas = player_record("2.5", "WR", "IRVIN", "DALLAS COWBOYS", "-3,140,2,1,26");
   const std::string jets = player_record("15", "DF", "DEFENSE", "N.Y. JETS", "1.25,0,1,4,9");
   put_players(atlanta + dallas + jets + kTerminator);
-  const Outcome out = testing::run_choice(session, 3, Script().lines({"9", "qb", "14", "Y"}).lines({"1", "rb", "SMITH", "3", "N"}));
+  const Outcome out = testing::run_operation(session, input_team_players, Script().lines({"9", "qb", "14", "Y"}).lines({"1", "rb", "SMITH", "3", "N"}));
   EXPECT_FALSE(out.ran_out_of_keys);
   ASSERT_FALSE(out.waits.empty());
   EXPECT_EQ(text_at(out.waits[0], 5, 1, 12), "RECORD #  4 ");
@@ -251,7 +251,7 @@ TEST_F(InputPlayersTest, SlotOneNinetyNineIsTheLast) {
   for (const char* answer : {"Y", "N"}) {
     SCOPED_TRACE(answer);
     put_players(on_file + kTerminator);
-    const Outcome out = testing::run_choice(session, 3, Script().lines({"2", "df", "28", answer}));
+    const Outcome out = testing::run_operation(session, input_team_players, Script().lines({"2", "df", "28", answer}));
     EXPECT_FALSE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 4u);
     EXPECT_EQ(text_at(out.waits[0], 5, 1, 14), "RECORD #  199 ");
@@ -264,9 +264,9 @@ TEST_F(InputPlayersTest, SlotOneNinetyNineIsTheLast) {
 TEST_F(InputPlayersTest, TwoEntriesUpToSlotTwoHundredInOneRunWriteEachPlayerOnce) {
   const std::string on_file = repeated(198, player_record("1", "QB", "QUARTERBACKS", "ATLANTA FALCONS"));
   put_players(on_file + kTerminator);
-  EXPECT_FALSE(testing::run_choice(session, 3, Script().lines({"2", "df", "28", "Y"})).ran_out_of_keys);
+  EXPECT_FALSE(testing::run_operation(session, input_team_players, Script().lines({"2", "df", "28", "Y"})).ran_out_of_keys);
   put_players(on_file + kTerminator);  // the defense taken out again
-  EXPECT_FALSE(testing::run_choice(session, 3, Script().lines({"3", "kr", "28", "Y"})).ran_out_of_keys);
+  EXPECT_FALSE(testing::run_operation(session, input_team_players, Script().lines({"3", "kr", "28", "Y"})).ran_out_of_keys);
   EXPECT_EQ(players(), on_file + player_record("3", "KR", "KICKER", "WASH. REDSKINS") + kTerminator);
 }
 
@@ -274,7 +274,7 @@ TEST_F(InputPlayersTest, FullFileShowsTheNoticeAndStaysAsItWas) {
   const std::string full = repeated(199, player_record("1", "QB", "QUARTERBACKS", "ATLANTA FALCONS"));
   for (const std::string& bytes : {full, full + kTerminator}) {
     put_players(bytes);
-    const Outcome out = testing::run_choice(session, 3, Script().line("3"));
+    const Outcome out = testing::run_operation(session, input_team_players, Script().line("3"));
     EXPECT_FALSE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 1u);
     const Screen& s = out.waits[0];
@@ -288,7 +288,7 @@ TEST_F(InputPlayersTest, FullFileShowsTheNoticeAndStaysAsItWas) {
 }
 
 TEST_F(InputPlayersTest, MissingPlayerFile) {
-  const Outcome out = testing::run_choice(session, 3, Script().key('x'));
+  const Outcome out = testing::run_operation(session, input_team_players, Script().key('x'));
   EXPECT_FALSE(out.ran_out_of_keys);
   ASSERT_EQ(out.waits.size(), 1u);
   const Screen& s = out.waits[0];
@@ -304,7 +304,7 @@ TEST_F(InputPlayersTest, FileCutShortIsErrorSixtyTwo) {
   for (const std::string& bytes : {first_line, whole, whole + "0,\"\",\"\""}) {
     SCOPED_TRACE(bytes);
     put_players(bytes);
-    const Outcome out = testing::run_choice(session, 3, Script().key('x'));
+    const Outcome out = testing::run_operation(session, input_team_players, Script().key('x'));
     EXPECT_FALSE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 1u);
     EXPECT_EQ(text_at(out.waits[0], 10, 10, 34), "THIS IS THE ERROR CODE NUMBER  62 ");
@@ -324,7 +324,7 @@ TEST_F(InputPlayersTest, FailedWriteKeepsTheOldFile) {
     put_players(old);
     FileFaults faults{.fail_at = 1, .error = c.error};
     Session faulty = testing::make_session(dir.path, &faults);
-    const Outcome out = testing::run_choice(faulty, 3, Script().lines({"3", "qb", "9", "N"}).key('x'));
+    const Outcome out = testing::run_operation(faulty, input_team_players, Script().lines({"3", "qb", "9", "N"}).key('x'));
     EXPECT_FALSE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 5u);
     EXPECT_EQ(text_at(out.waits[4], 10, 10, static_cast<int>(c.first_line.size())), c.first_line);

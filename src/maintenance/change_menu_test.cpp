@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "maintenance/update_players.h"
 #include "testing/harness.h"
 #include "testing/player_records.h"
 #include "testing/screen_rows.h"
@@ -60,7 +61,7 @@ struct ChangeMenuTest : ::testing::Test {
   }
   std::string players_file() { return testing::read_file(dir / "FBPLAYER"); }
   Outcome update(const Script& script) {
-    Outcome out = testing::run_choice(session, 5, script);
+    Outcome out = testing::run_operation(session, update_player_file, script);
     EXPECT_FALSE(out.ran_out_of_keys);
     EXPECT_EQ(testing::read_file(dir / "OWNERFBL"), kOwners);
     return out;

@@ -64,7 +64,7 @@ struct UpdatePlayersTest : ::testing::Test {
     testing::write_file(dir / "FBPLAYER", players);
   }
   std::string players_file() { return testing::read_file(dir / "FBPLAYER"); }
-  Outcome update(const Script& script) { return testing::run_choice(session, 5, script); }
+  Outcome update(const Script& script) { return testing::run_operation(session, update_player_file, script); }
 };
 
 TEST_F(UpdatePlayersTest, BrowseLine) {
@@ -220,7 +220,7 @@ TEST_F(UpdatePlayersTest, NothingToUpdate) {
     Session fresh = testing::make_session(folder.path, &counted);
     if (c.owners != nullptr) testing::write_file(folder / "OWNERFBL", c.owners);
     if (c.players != nullptr) testing::write_file(folder / "FBPLAYER", c.players);
-    const Outcome out = testing::run_choice(fresh, 5, Script().key('k'));
+    const Outcome out = testing::run_operation(fresh, update_player_file, Script().key('k'));
     EXPECT_FALSE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 1u);
     EXPECT_EQ(text_at(out.waits[0], 10, 10, 20), std::string(c.line1) + blanks(20 - static_cast<int>(std::strlen(c.line1))));

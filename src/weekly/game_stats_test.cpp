@@ -102,7 +102,7 @@ struct GameStatsTest : ::testing::Test {
     dir.put("OWNERFBL", owner_bytes);
     dir.put("FBPLAYER", player_bytes);
   }
-  Outcome run(const Script& script) { return testing::run_choice(session, 6, script); }
+  Outcome run(const Script& script) { return testing::run_operation(session, enter_game_stats, script); }
   std::string file(std::string_view name) const { return dir.get(name); }
   std::set<std::string> four_files() const { return {"DAYFBTOT.TMP", "FBPLAYER", "FBSTATS.TMP", "OWNERFBL"}; }
 };
@@ -483,7 +483,7 @@ TEST_F(GameStatsTest, NothingToEnterEndsWithANotice) {
     if (c.player_file != nullptr) folder.put("FBPLAYER", c.player_file);
     const std::set<std::string> names = folder.names();
     Session s = testing::make_session(folder.path);
-    const Outcome out = testing::run_choice(s, 6, Script().line("OCT 8").key(' '));
+    const Outcome out = testing::run_operation(s, enter_game_stats, Script().line("OCT 8").key(' '));
     EXPECT_FALSE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 2u);
     expect_screen(out.waits[1], c.notice);

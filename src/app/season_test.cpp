@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/shell.h"
 #include "testing/harness.h"
 #include "testing/pro_team_names.h"
 
@@ -100,7 +101,7 @@ std::string expected_player_file() {
 
 TEST(Season, SetUpFromNewYearToAFullPlayerFile) {
   testing::TempFolder dir;
-  const Outcome out = testing::run_program(dir.path, season_script());
+  const Outcome out = testing::run_program(ffl::run_program, dir.path, season_script());
   EXPECT_FALSE(out.ran_out_of_keys);
 
   EXPECT_EQ(testing::count_waits(out, 5, 4, "THIS IS FANTASY TEAM NUMBER:  15 "), 4);
