@@ -9,6 +9,7 @@
 
 #include "app/shell.h"
 #include "testing/harness.h"
+#include "testing/player_records.h"
 #include "testing/pro_team_names.h"
 
 namespace ffl {
@@ -96,7 +97,7 @@ std::string expected_player_file() {
                                "\"\r\n0,0,0,0,0\r\n";
     for (int i = 0; i < in_team[static_cast<std::size_t>(team)]; ++i) out += record;
   }
-  return out + "0,\"\",\"\",\"\",0,0,0,0,0\r\n";
+  return out + testing::kPlayerFileEnd;
 }
 
 TEST(Season, SetUpFromNewYearToAFullPlayerFile) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "testing/harness.h"
+#include "testing/screen_rows.h"
 
 namespace ffl {
 namespace {
@@ -106,7 +107,7 @@ TEST(Shell, ChoiceNineEndsAtOnceWithACleanScreen) {
     const Outcome out = testing::run_program(ffl::run_program, dir.path, Script().key(' ').line(entry));
     EXPECT_FALSE(out.ran_out_of_keys) << entry;
     EXPECT_EQ(out.waits.size(), 2u) << entry;
-    for (int r = 1; r <= kRows; ++r) EXPECT_EQ(row_text(out.last, r), std::string(80, ' '));
+    testing::expect_screen(out.last, {});
     EXPECT_TRUE(folder_is_empty(dir.path));
   }
 }

@@ -13,6 +13,7 @@
 
 #include "entry/input_owners.h"
 #include "testing/harness.h"
+#include "testing/player_records.h"
 
 namespace ffl {
 namespace {
@@ -21,7 +22,6 @@ using testing::Outcome;
 using testing::Script;
 
 const char* const kEmptyOwners = "0,\"\",\"\",\"\",0\r\n";
-const char* const kEmptyPlayers = "0,\"\",\"\",\"\",0,0,0,0,0\r\n";
 const char* const kQuestion = "ARE YOU SURE YOU WANT A NEW YEAR (Y/N)";
 
 // The folders in the data folder, which only the season copies make.
@@ -93,7 +93,7 @@ TEST_F(NewYearTest, YesCreatesBothFilesAndLeavesTheWeeklyFiles) {
   EXPECT_EQ(row_text(done, 11), std::string(80, ' '));
   EXPECT_EQ(row_text(done, 12), std::string(9, ' ') + "HIT ANY KEY TO RETURN TO MAIN MENU " + std::string(36, ' '));
   EXPECT_EQ(file("OWNERFBL"), kEmptyOwners);
-  EXPECT_EQ(file("FBPLAYER"), kEmptyPlayers);
+  EXPECT_EQ(file("FBPLAYER"), testing::kPlayerFileEnd);
   EXPECT_EQ(file("FBSTATS.TMP"), "week stats\r\n");
   EXPECT_EQ(file("DAYFBTOT.TMP"), "week totals\r\n");
 }
@@ -101,7 +101,7 @@ TEST_F(NewYearTest, YesCreatesBothFilesAndLeavesTheWeeklyFiles) {
 TEST_F(NewYearTest, CreatesTheFilesWhereThereAreNone) {
   testing::run_operation(session, new_year, Script().line("Y").key(' '));
   EXPECT_EQ(file("OWNERFBL"), kEmptyOwners);
-  EXPECT_EQ(file("FBPLAYER"), kEmptyPlayers);
+  EXPECT_EQ(file("FBPLAYER"), testing::kPlayerFileEnd);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 2);
 }
 
@@ -166,7 +166,7 @@ TEST_F(NewYearTest, LastSeasonIsCopiedByteForByteFirst) {
   // The later copies hold the emptied files and the untouched weekly ones.
   for (std::size_t i = 1; i < made.size(); ++i) {
     EXPECT_EQ(testing::read_file(made[i] / "OWNERFBL"), kEmptyOwners);
-    EXPECT_EQ(testing::read_file(made[i] / "FBPLAYER"), kEmptyPlayers);
+    EXPECT_EQ(testing::read_file(made[i] / "FBPLAYER"), testing::kPlayerFileEnd);
     EXPECT_EQ(testing::read_file(made[i] / "DAYFBTOT.TMP"), "week totals\r\n");
   }
 }

@@ -60,14 +60,8 @@ TEST_F(PlayerNamesTest, AHeaderWheneverThePositionGroupChanges) {
   EXPECT_EQ(dir.get("FBPLAYER"), file);  // a report only reads
 
   ASSERT_EQ(out.shown.size(), 2u);
-  EXPECT_EQ(row_text(out.shown[0], 10), blanks(24) + pad("READING AND SORTING", 56));
-  EXPECT_EQ(row_text(out.shown[1], 10), blanks(34) + pad("PRINTING", 46));
-  for (const Screen& s : out.shown) {
-    for (int r = 1; r <= kRows; ++r) {
-      if (r == 10) continue;
-      EXPECT_EQ(row_text(s, r), blanks(kCols)) << r;
-    }
-  }
+  testing::expect_screen(out.shown[0], {{10, blanks(24) + pad("READING AND SORTING", 56)}});
+  testing::expect_screen(out.shown[1], {{10, blanks(34) + pad("PRINTING", 46)}});
   EXPECT_EQ(row_text(out.last, 10), blanks(34) + pad("PRINTING", 46));
 }
 

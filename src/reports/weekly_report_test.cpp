@@ -105,12 +105,8 @@ TEST_F(WeeklyReportTest, PrintsTheWeekByPositionAndPoints) {
                {20, "PRINTING WEEKLY PLAYER STATS"}};
   ASSERT_EQ(out.shown.size(), std::size(steps));
   for (std::size_t i = 0; i < std::size(steps); ++i) {
-    const Screen& s = out.shown[i];
-    EXPECT_EQ(row_text(s, 10), pad(blanks(steps[i].col - 1) + steps[i].text, kCols)) << i;
-    for (int r = 1; r <= kRows; ++r) {
-      if (r == 10) continue;
-      EXPECT_EQ(row_text(s, r), blanks(kCols)) << i << " row " << r;
-    }
+    SCOPED_TRACE(i);
+    testing::expect_screen(out.shown[i], {{10, pad(blanks(steps[i].col - 1) + steps[i].text, kCols)}});
   }
 }
 

@@ -54,17 +54,6 @@ inline void put_owners(const TempFolder& dir, const std::vector<OwnerRecord>& re
   dir.put(kOwnerFileName, encode_owner_file(*table, static_cast<long>(records.size())));
 }
 
-// The screen holds each text at the start of its row, blanks after it, and
-// every row not listed is blank.
-inline void expect_screen(const Screen& s, std::initializer_list<std::pair<int, std::string>> rows) {
-  std::vector<std::string> want(kRows, std::string(kCols, ' '));
-  for (const auto& [row, text] : rows) {
-    want[static_cast<std::size_t>(row - 1)] = text;
-    want[static_cast<std::size_t>(row - 1)].resize(kCols, ' ');
-  }
-  for (int r = 1; r <= kRows; ++r) EXPECT_EQ(row_text(s, r), want[static_cast<std::size_t>(r - 1)]) << "row " << r;
-}
-
 // The run stopped at one wait: the notice of a file without records, with
 // `option`, the line that names the main-menu choice that makes them.
 inline void expect_no_records_notice(const Outcome& out, std::string_view option) {
