@@ -381,7 +381,7 @@ const ffl::testing::SeasonWalk& the_walk() {
 const std::vector<Screen>& the_frames() {
   static const std::vector<Screen> frames = [] {
     ScratchFolder dir(memory_folder());
-    return ffl::testing::key_frames(dir.path, the_walk().script);
+    return ffl::testing::key_frames(ffl::run_program, dir.path, the_walk().script);
   }();
   return frames;
 }

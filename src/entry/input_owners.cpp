@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/notices.h"
+#include "screens/notices.h"
 #include "screens/progress.h"
 #include "screens/prompt_row.h"
 #include "session/files.h"

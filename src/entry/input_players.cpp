@@ -1,6 +1,6 @@
 #include "entry/input_players.h"
 
-#include "console/notices.h"
+#include "screens/notices.h"
 #include "league/positions.h"
 #include "league/pro_teams.h"
 #include "screens/pro_team_list.h"

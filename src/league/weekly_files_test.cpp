@@ -9,6 +9,7 @@
 
 #include "errors/errors.h"
 #include "testing/file_faults.h"
+#include "testing/player_records.h"
 #include "testing/temp_folder.h"
 
 namespace ffl {
@@ -52,13 +53,12 @@ TEST(WeeklyStatsFile, EachTerminationAddsALineAndReadingStopsAtTheFirst) {
   const std::string entries =
       "3,\"QB\",\"QUARTERBACKS\",\"DALLAS COWBOYS\"\r\n25,280,3,2,329\r\n"
       "4,\"WR\",\"RICE, JERRY\",\"S.F. 49ERS\"\r\n0,112,1,1,119\r\n";
-  const std::string terminator = "0,\"\",\"\",\"\",0,0,0,0,0\r\n";
   folder.put("FBSTATS.TMP", entries);
   for (int printing = 1; printing <= 3; ++printing) {
     SCOPED_TRACE(printing);
     terminate_weekly_stats_file(dir);
     std::string expected = entries;
-    for (int k = 0; k < printing; ++k) expected += terminator;
+    for (int k = 0; k < printing; ++k) expected += testing::kPlayerFileEnd;
     EXPECT_EQ(folder.get("FBSTATS.TMP"), expected);
     const auto week = std::make_unique<PlayerTable>();
     const LoadResult loaded = read_weekly_stats_file(dir, *week);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/in_place.h"
-#include "console/notices.h"
+#include "screens/notices.h"
 #include "numbers/number.h"
 #include "screens/progress.h"
 #include "session/files.h"

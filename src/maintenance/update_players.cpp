@@ -1,6 +1,6 @@
 #include "maintenance/update_players.h"
 
-#include "console/notices.h"
+#include "screens/notices.h"
 #include "league/pro_teams.h"
 #include "maintenance/change_menu.h"
 #include "screens/browse_line.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/notices.h"
+#include "screens/notices.h"
 #include "league/owner_file.h"
 #include "league/player_file.h"
 #include "storage/files.h"

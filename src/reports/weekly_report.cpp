@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/notices.h"
+#include "screens/notices.h"
 #include "league/weekly_files.h"
 #include "league/sort_orders.h"
 #include "print/output.h"

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/shell.h"
 #include "errors/errors.h"
 
 namespace ffl::testing {
@@ -55,33 +54,30 @@ Session make_session(const std::filesystem::path& folder, FileFaults* faults) {
   return session;
 }
 
-Outcome run_program(const std::filesystem::path& folder, const Script& script, FileFaults* faults) {
+Outcome run_program(Operation program, const std::filesystem::path& folder, const Script& script,
+                    FileFaults* faults) {
   auto session = std::make_unique<Session>();
   session->data.folder = folder;
   session->data.steps = testing::hook(faults);
-  return record(*session, script, [&] { ffl::run_program(*session); });
+  return record(*session, script, [&] { program(*session); });
 }
 
-Outcome run_entry(Session& session, const MenuEntry& entry, const Script& script) {
-  return record(session, script, [&] { ffl::run_entry(session, entry); });
+Outcome run_operation(Session& session, Operation operation, const Script& script, ErrorHandler handler) {
+  return record(session, script, [&] { run_armed(session, operation, handler); });
 }
 
-std::vector<Screen> key_frames(const std::filesystem::path& folder, const Script& script) {
+std::vector<Screen> key_frames(Operation program, const std::filesystem::path& folder, const Script& script) {
   auto session = std::make_unique<Session>();
   session->data.folder = folder;
   session->console.script.assign(script.keys.begin(), script.keys.end());
   std::vector<Screen> frames;
   session->console.key_frames = &frames;
   try {
-    ffl::run_program(*session);
+    program(*session);
   } catch (const EndOfInput&) {
     // The frames up to the end of the keys are the point.
   }
   return frames;
-}
-
-Outcome run_choice(Session& session, long choice, const Script& script) {
-  return run_entry(session, kMainMenu.at(static_cast<std::size_t>(choice - 1)), script);
 }
 
 const Screen* find_wait(const Outcome& out, int row, int col, std::string_view text) {
