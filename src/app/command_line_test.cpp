@@ -50,7 +50,7 @@ Ended run(const TempFolder& folder, const std::vector<std::string>& args,
   return r;
 }
 
-const std::string kUsageStart = "Usage: ffleague [-C DIR]\n";
+const std::string kUsageStart = "Usage: ffleague [-C DIR] [--print-command CMD]\n";
 
 TEST(CommandLine, HelpAndVersionGoToStandardOutputAndEndWithZero) {
   TempFolder dir;

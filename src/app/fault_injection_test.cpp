@@ -61,11 +61,10 @@ struct Writer {
 // file opened, written in one piece, flushed and closed (4 each), the folders
 // flushed (1).
 constexpr int kNewYearCopySteps = 1 + 5 * 4 + 1;
-// The weekly report opens the printer with its first line (step 1), prints
-// the owner totals in 11 writes (an empty line, the date, an empty line, the
-// title, an empty line, two heading lines, the rule, two teams, two empty
-// lines in one), then ends the weekly stats file: open, write, close.
-constexpr int kWeeklyEndsStatsFrom = 1 + 11 + 1;
+// The weekly report opens the printer with its first line (step 1), then
+// ends the weekly stats file: open, write, close; the printout is written in
+// one piece at the end.
+constexpr int kWeeklyEndsStatsFrom = 1 + 1;
 
 const MenuRow& main_choice(long n) { return kMainMenu.rows[static_cast<std::size_t>(n - 1)]; }
 
@@ -198,9 +197,9 @@ TEST(FaultInjection, EveryStepOfEverySaveFailsCleanly) {
                       (name == std::string("FBSTATS.TMP") && whole_records_of(now, whole.files.at(name))))
               << name << " is half: " << now;
         }
-        // Whatever reached the printer stays printed; nothing else is added.
+        // A printout is added whole or not at all.
         const std::string& printed = failed.files.at(kPrinter);
-        EXPECT_TRUE(starts_with(printed, kSeason.at(kPrinter)) && starts_with(whole.files.at(kPrinter), printed));
+        EXPECT_TRUE(printed == kSeason.at(kPrinter) || printed == whole.files.at(kPrinter)) << printed;
         for (const std::string& name : failed.names) {
           EXPECT_TRUE(kSeason.count(name) || whole.names.count(name)) << "stray " << name;
         }

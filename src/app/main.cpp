@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -45,7 +46,7 @@ constexpr Stream kErr{STDERR_FILENO};
 
 void complain(const std::string& message) { put(kErr, "ffleague: " + message + "\n"); }
 
-int run_screens() {
+int run_screens(const std::string& print_command) {
   // Two copies in one folder would overwrite each other's saves.
   int lock = -1;
   try {
@@ -65,6 +66,7 @@ int run_screens() {
     // The tables are large enough to keep off the stack.
     auto session = std::make_unique<ffl::Session>();
     session->console.terminal = &terminal;
+    session->print_command = print_command;
     ffl::run_program(*session);
   });
 }
@@ -96,5 +98,5 @@ int main(int argc, char** argv) {
     complain("standard output is not a terminal; run ffleague in a terminal window");
     return kCannotStart;
   }
-  return run_screens();
+  return run_screens(ffl::print_command(options, std::getenv("FFLEAGUE_PRINT_COMMAND")));
 }

@@ -12,9 +12,15 @@ enum class Action { kRun, kHelp, kVersion, kUsageError };
 
 struct Options {
   Action action = Action::kRun;
-  std::string folder;  // the data folder; empty: the current directory
-  std::string error;   // what was wrong, for kUsageError
+  std::string folder{};  // the data folder; empty: the current directory
+  std::string print_command{};  // --print-command; empty: none given
+  std::string error{};   // what was wrong, for kUsageError
 };
+
+// The command the printer reports go to: the option's, else the
+// environment's FFLEAGUE_PRINT_COMMAND (`from_environment`, may be null);
+// empty for PRINTER.TXT.
+std::string print_command(const Options& options, const char* from_environment);
 
 // Reads the arguments after the program name. --help and --version end the
 // reading where they stand; so does the first mistake.

@@ -47,5 +47,35 @@ TEST(ParseOptions, Table) {
   }
 }
 
+// The option wins over the environment; an empty one is a mistake, not a
+// way back to PRINTER.TXT.
+TEST(ParseOptions, PrintCommand) {
+  const struct {
+    std::vector<std::string_view> args;
+    const char* environment;
+    std::string command_or_error;
+  } cases[] = {
+      {{}, nullptr, ""},
+      {{}, "lp -d Office", "lp -d Office"},
+      {{"--print-command", "lp -d A"}, nullptr, "lp -d A"},
+      {{"--print-command=lp -d A"}, "lpr", "lp -d A"},
+      {{"--print-command", "lp", "--print-command", "lpr"}, nullptr, "lpr"},
+      {{"--print-command", "-C"}, nullptr, "-C"},  // the word after it is always the command
+      {{"--print-command"}, nullptr, "option --print-command needs a command"},
+      {{"--print-command="}, "lp", "option --print-command needs a command"},
+      {{"--print-commands"}, nullptr, "unknown option '--print-commands'"},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (std::string_view a : c.args) shown += " [" + std::string(a) + "]";
+    const Options got = parse_options(c.args);
+    if (got.action == Action::kUsageError) {
+      EXPECT_EQ(got.error, c.command_or_error) << shown;
+    } else {
+      EXPECT_EQ(print_command(got, c.environment), c.command_or_error) << shown;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ffl

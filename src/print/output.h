@@ -3,24 +3,34 @@
 // A report writes every line through one LineOutput, so the same code serves
 // both and reads top to bottom like the printout.
 //
-// The printer is the file PRINTER.TXT in the data folder. It is opened for
-// appending with the first line a report prints and closed when the report
-// ends (close_output) or is abandoned (the LineOutput is dropped while a
-// failure unwinds), so printouts follow each other like pages on continuous
-// paper. Each line ends with a line feed; pages are made by counting lines,
-// never by a form feed. Failures: a printer that cannot be opened is code 57;
-// a failed write or close is told as a printer failure (61 for a full disk,
-// 70 for a write-protected one). Every step passes the folder's step hook.
+// A printer report is built whole in memory, as a PrintJob, and handed over
+// when the report ends (close_output); a report abandoned by a failure hands
+// over nothing. It goes to one of two places:
+// - the file PRINTER.TXT in the data folder (the default). The file is opened
+//   with the first line a report prints, so a missing printer is told there,
+//   before the report goes on; the job is appended in one write at the end,
+//   and a failed write cuts the file back to its length before the report.
+//   Printouts follow each other like pages on continuous paper: pages are
+//   made by counting lines, never by a form feed. Failures: a printer that
+//   cannot be opened is code 57; a failed write or close is told as a printer
+//   failure (61 for a full disk, 70 for a write-protected one). Every step
+//   passes the folder's step hook.
+// - a print command (see print/command.h), as one job in which each page
+//   break is a form feed and which ends with one.
 //
 // The output never counts lines by itself: each report keeps `line_count` by
 // its own rules (a group header of four lines may count 5). Only page_feed
 // reads it, and starts it again at 0.
 
+#include <sys/types.h>
+
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "console/keyboard.h"
 #include "league/file_names.h"
@@ -31,10 +41,33 @@ namespace ffl {
 
 constexpr int kPageLength = 67;
 
-// The line printer in a data folder.
+// Where a report ends a page: after the first `at` bytes of the text, with
+// `fill` empty lines to fill the page on continuous paper.
+struct PageBreak {
+  std::size_t at = 0;
+  int fill = 0;
+};
+
+// A printer report: its lines, each with its line end, and its page breaks
+// in order.
+struct PrintJob {
+  std::string text{};
+  std::vector<PageBreak> breaks{};
+};
+
+// The job for PRINTER.TXT: each break filled with its empty lines.
+std::string continuous_text(const PrintJob& job);
+// The job for a spooler: a form feed at each break and one at the end, so
+// the next report starts on a new sheet. A last page of nothing but empty
+// lines would be a blank sheet and is left out.
+std::string sheet_text(const PrintJob& job);
+
+// The line printer: the file in a data folder, or a command when one is set.
 struct Printer {
   const DataDir* dir = nullptr;
-  std::optional<AppendFile> file{};  // open from the first line on
+  std::string command{};             // empty: PRINTER.TXT
+  std::optional<AppendFile> file{};  // PRINTER.TXT, open from the first line on
+  PrintJob job{};
 };
 
 struct LineOutput {
@@ -43,7 +76,8 @@ struct LineOutput {
 };
 
 LineOutput screen_output(Console& con);
-LineOutput printer_output(const DataDir& dir);
+// The printer of `dir`, or the print command `command` where it is not empty.
+LineOutput printer_output(const DataDir& dir, std::string_view command = {});
 
 // One formatted line (see template.h) and its line end.
 void print_line(LineOutput& out, std::string_view tmpl, std::initializer_list<PrintValue> values);
@@ -51,11 +85,11 @@ void print_line(LineOutput& out, std::string_view tmpl, std::span<const PrintVal
 // A line as it stands, and its line end.
 void print_text(LineOutput& out, std::string_view text);
 void empty_line(LineOutput& out, int count = 1);
-// (67 - line count) empty lines, none once the count has reached 67; the
-// count starts again at 0.
+// Ends the page: on continuous paper (67 - line count) empty lines, none
+// once the count has reached 67. The count starts again at 0.
 void page_feed(LineOutput& out);
-// Ends a printout: closes the printer if it was opened, reporting a failed
-// close. Nothing to do on the screen.
+// Ends a printout: hands the job to the printer, if anything was printed.
+// Nothing to do on the screen.
 void close_output(LineOutput& out);
 
 }  // namespace ffl

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <cerrno>
 #include <set>
@@ -34,18 +37,20 @@ TEST(PrinterOutput, AppendsLinesEndedByLineFeeds) {
   EXPECT_EQ(folder.get("PRINTER.TXT"), "EARLIER\n  TITLE\n 5 DF     1,234-\n\n\n\n");
 }
 
-// One printout after the other, the first abandoned without a close, like
-// pages on continuous paper.
+// One printout after the other, like pages on continuous paper; one
+// abandoned without a close prints nothing.
 TEST(PrinterOutput, PrintoutsFollowEachOther) {
   Folder folder;
   const DataDir dir{folder.path};
+  for (const char* line : {"FIRST", "SECOND"}) {
+    LineOutput out = printer_output(dir);
+    print_text(out, line);
+    close_output(out);
+  }
   {
     LineOutput out = printer_output(dir);
-    print_text(out, "FIRST");
+    print_text(out, "ABANDONED");
   }
-  LineOutput out = printer_output(dir);
-  print_text(out, "SECOND");
-  close_output(out);
   EXPECT_EQ(folder.get("PRINTER.TXT"), "FIRST\nSECOND\n");
 }
 
@@ -89,22 +94,16 @@ TEST(PageFeed, FeedsUpToTheEndOfThePage) {
   }
 }
 
-// Steps: the open, one write per line, the close. Any failed open is "no
-// printer"; later the disk's own trouble is told.
+// Steps: the open, one write of the whole printout, the close. Any failed
+// open is "no printer"; later the disk's own trouble is told, and the file
+// is byte for byte what it was before the report.
 TEST(PrinterOutput, AFailedStepEndsThePrintout) {
   const struct {
     int at, err, code;
-    std::string_view left;
   } cases[] = {
-      {1, ENOENT, kNoPrinter, "EARLIER\n"},
-      {1, EACCES, kNoPrinter, "EARLIER\n"},
-      {1, EROFS, kNoPrinter, "EARLIER\n"},
-      {1, ENOSPC, kNoPrinter, "EARLIER\n"},
-      {2, ENOSPC, kDiskFull, "EARLIER\n"},
-      {3, EROFS, kWriteProtected, "EARLIER\nA\n"},
-      {3, ENOSPC, kDiskFull, "EARLIER\nA\n"},
-      {4, ENOSPC, kDiskFull, "EARLIER\nA\nB\n"},
-      {5, EROFS, kWriteProtected, "EARLIER\nA\nB\n\n"},
+      {1, ENOENT, kNoPrinter}, {1, EACCES, kNoPrinter},      {1, EROFS, kNoPrinter},
+      {1, ENOSPC, kNoPrinter}, {2, ENOSPC, kDiskFull},       {2, EROFS, kWriteProtected},
+      {2, EIO, kPrinterFault}, {3, EROFS, kWriteProtected},  {3, EIO, kPrinterFault},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("step " + std::to_string(c.at) + ", errno " + std::to_string(c.err));
@@ -121,8 +120,36 @@ TEST(PrinterOutput, AFailedStepEndsThePrintout) {
                 close_output(out);
               }),
               c.code);
-    EXPECT_EQ(folder.get("PRINTER.TXT"), c.left);
+    EXPECT_EQ(folder.get("PRINTER.TXT"), "EARLIER\n");
+    EXPECT_EQ(faults.steps, c.at);
   }
+}
+
+// A write that the disk takes only in part, then refuses: what it took is
+// cut off again.
+TEST(PrinterOutput, APartWrittenPrintoutIsCutOff) {
+  Folder folder;
+  folder.put("PRINTER.TXT", "EARLIER\n");
+  // A file size limit below the printout's end makes the write short, then
+  // fails the rest with EFBIG; the signal it sends is ignored for the test.
+  const std::string line(100, 'X');
+  struct rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  void (*old_handler)(int) = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit low = old;
+  low.rlim_cur = 8 + 150;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &low), 0);
+  const DataDir dir{folder.path};
+  const int code = code_of([&] {
+    LineOutput out = printer_output(dir);
+    print_text(out, line);
+    print_text(out, line);
+    close_output(out);
+  });
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  ::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(code, kDiskFull);
+  EXPECT_EQ(folder.get("PRINTER.TXT"), "EARLIER\n");
 }
 
 TEST(PrinterOutput, AMissingFolderIsNoPrinter) {
@@ -132,23 +159,89 @@ TEST(PrinterOutput, AMissingFolderIsNoPrinter) {
   EXPECT_EQ(code_of([&] { print_text(out, "A"); }), kNoPrinter);
 }
 
-// A failure unwinding through the report leaves no printer open.
+// A failure unwinding through the report leaves no printer open, and
+// nothing of the report printed.
 TEST(PrinterOutput, TheFileIsClosedAfterAFailure) {
   Folder folder;
-  FileFaults faults{3, ENOSPC};
-  const DataDir dir{folder.path, testing::hook(&faults)};
+  const DataDir dir{folder.path};
   int fd = -1;
   EXPECT_EQ(code_of([&] {
               LineOutput out = printer_output(dir);
               print_text(out, "A");
               fd = std::get<Printer>(out.sink).file->fd;
-              print_text(out, "B");
+              fail(kDamagedFile);
             }),
-            kDiskFull);
+            kDamagedFile);
   ASSERT_GE(fd, 0);
   errno = 0;
   EXPECT_EQ(::fcntl(fd, F_GETFD), -1);
   EXPECT_EQ(errno, EBADF);
+  EXPECT_EQ(folder.get("PRINTER.TXT"), "");
+}
+
+// A job of pages: "A" ends page 1 with 5 lines to go, page 2 is "B" and an
+// empty line, ended at once; page 3 is "C".
+PrintJob three_pages() { return {.text = "A\nB\n\nC\n", .breaks = {{2, 5}, {5, 0}}}; }
+
+TEST(PrintJobText, PageBreaksOnContinuousPaperAndOnSheets) {
+  const struct {
+    const char* name;
+    PrintJob job;
+    std::string continuous, sheets;
+  } cases[] = {
+      {"no break", {.text = "A\n\nB\n"}, "A\n\nB\n", "A\n\nB\n\f"},
+      {"three pages", three_pages(), "A\n\n\n\n\n\nB\n\nC\n", "A\n\fB\n\n\fC\n\f"},
+      // A last page of empty lines only, or none, would be a blank sheet.
+      {"empty lines after the last break", {.text = "A\n\n", .breaks = {{2, 3}}}, "A\n\n\n\n\n", "A\n\f"},
+      {"a break at the end", {.text = "A\n", .breaks = {{2, 1}}}, "A\n\n", "A\n\f"},
+      {"two breaks at the end", {.text = "A\n", .breaks = {{2, 1}, {2, 67}}}, "A\n" + std::string(68, '\n'),
+       "A\n\f\f"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(continuous_text(c.job), c.continuous);
+    EXPECT_EQ(sheet_text(c.job), c.sheets);
+  }
+}
+
+// The report's lines and feeds become the job, counted as on paper.
+TEST(PrinterOutput, APrintoutIsBuiltAsAJob) {
+  Folder folder;
+  const DataDir dir{folder.path};
+  LineOutput out = printer_output(dir);
+  print_text(out, "A");
+  out.line_count = 62;
+  page_feed(out);
+  print_text(out, "B");
+  empty_line(out);
+  out.line_count = 70;
+  page_feed(out);
+  print_text(out, "C");
+  const Printer& printer = std::get<Printer>(out.sink);
+  EXPECT_EQ(printer.job.text, three_pages().text);
+  ASSERT_EQ(printer.job.breaks.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(printer.job.breaks[i].at, three_pages().breaks[i].at) << i;
+    EXPECT_EQ(printer.job.breaks[i].fill, three_pages().breaks[i].fill) << i;
+  }
+  // Nothing reaches the file before the end.
+  EXPECT_EQ(folder.get("PRINTER.TXT"), "");
+  close_output(out);
+  EXPECT_EQ(folder.get("PRINTER.TXT"), "A\n\n\n\n\n\nB\n\nC\n");
+}
+
+// The one job through a command, which keeps it in a file; no printer file.
+TEST(PrinterOutput, ACommandTakesTheJobOnSheets) {
+  Folder folder;
+  const DataDir dir{folder.path};
+  LineOutput out = printer_output(dir, "cat > '" + (folder / "job").string() + "'");
+  print_text(out, "A");
+  out.line_count = 62;
+  page_feed(out);
+  print_text(out, "B\x0c");
+  close_output(out);
+  EXPECT_EQ(folder.get("job"), "A\n\fB?\n\f");
+  EXPECT_EQ(folder.names(), std::set<std::string>{"job"});
 }
 
 TEST(ScreenOutput, LinesGoToTheCursor) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "testing/report_fixture.h"
 
@@ -60,6 +61,45 @@ TEST_F(OwnerTotals, PrinterLinesWithCommasSignsAndCutNames) {
   EXPECT_EQ(printout(), "EARLIER\n" + page);
   run(print_owner_totals_printer);
   EXPECT_EQ(printout(), "EARLIER\n" + page + page);
+
+  // Through a print command each printout is a job of its own, on a new sheet.
+  print_on(testing::Paper::kSheets);
+  run(print_owner_totals_printer);
+  run(print_owner_totals_printer);
+  EXPECT_EQ(printout(testing::Paper::kSheets), page + "\f" + page + "\f");
+}
+
+// A print command that fails, is missing or is killed is a printer error
+// under the print menu's handler; PRINTER.TXT is never touched.
+TEST_F(OwnerTotals, APrintCommandThatFailsShowsThePrinterError) {
+  const struct {
+    const char* command;
+    std::vector<TextAt> lines;  // the message
+  } cases[] = {
+      {"cat > /dev/null; exit 1",
+       {{10, 10, "CHECK TO SEE IF THE "},
+        {11, 10, "PRINTER IS OFF OR OUT OF PAPER"},
+        {12, 1, "OR CHECK TO SEE IF THE PRINTERCABLE IS OK"}}},
+      {"no-such-spooler-here -d Office",
+       {{10, 10, "THERE IS NO PRINTER "}, {11, 10, "YOU EITHER NEED TO HOOK "}}},
+      {"kill -KILL $$",
+       {{10, 10, "CHECK TO SEE IF THE "},
+        {11, 10, "PRINTER IS OFF OR OUT OF PAPER"},
+        {12, 1, "OR CHECK TO SEE IF THE PRINTERCABLE IS OK"}}},
+  };
+  testing::put_owners(dir, {team(1, "ANN", "AAA", 120)});
+  dir.put("PRINTER.TXT", "EARLIER\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    session.print_command = c.command;
+    const Outcome out = run(print_owner_totals_printer, Script().key('x'));
+    EXPECT_FALSE(out.ran_out_of_keys);
+    ASSERT_EQ(out.waits.size(), 1u);
+    for (const TextAt& line : c.lines) {
+      EXPECT_EQ(text_at(out.waits[0], line.row, line.col, static_cast<int>(line.text.size())), line.text) << line.row;
+    }
+    EXPECT_EQ(printout(), "EARLIER\n");
+  }
 }
 
 }  // namespace

@@ -105,18 +105,25 @@ TEST_F(OwnersPlayers, PrinterFeedsAPageAfterATeamThatEndsLow) {
       {{8, 9, 20}, {-1, -1, 0}},     // 21, 43, then 76: past the page already
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.sizes[0]) + "," + std::to_string(c.sizes[1]) + "," + std::to_string(c.sizes[2]));
-    std::filesystem::remove(dir / "PRINTER.TXT");
-    three_teams(dir, c.sizes);
-    const Outcome out = run(print_owners_players_printer);
-    EXPECT_TRUE(out.waits.empty());
-    std::string want = "\n\n" + std::string(30, ' ') + "OWNERS AND PLAYERS\n";
-    for (int k = 1; k <= 3; ++k) {
-      want += block(k, c.sizes[k - 1]);
-      if (c.feeds[k - 1] >= 0) want += std::string(static_cast<std::size_t>(c.feeds[k - 1]), '\n') + "\n";
+    for (const testing::Paper paper : testing::kPapers) {
+      SCOPED_TRACE(std::to_string(c.sizes[0]) + "," + std::to_string(c.sizes[1]) + "," +
+                   std::to_string(c.sizes[2]) + " on " + testing::paper_name(paper));
+      print_on(paper);
+      three_teams(dir, c.sizes);
+      const Outcome out = run(print_owners_players_printer);
+      EXPECT_TRUE(out.waits.empty());
+      std::string want = "\n\n" + std::string(30, ' ') + "OWNERS AND PLAYERS\n";
+      for (int k = 1; k <= 3; ++k) {
+        want += block(k, c.sizes[k - 1]);
+        // On sheets the one empty line after a feed at the end would be a
+        // blank sheet of its own: the job ends at the feed.
+        const bool last = k == 3 && paper == testing::Paper::kSheets;
+        if (c.feeds[k - 1] >= 0) want += testing::page_end(paper, c.feeds[k - 1]) + (last ? "" : "\n");
+      }
+      if (!(paper == testing::Paper::kSheets && c.feeds[2] >= 0)) want += testing::printout_end(paper);
+      EXPECT_EQ(printout(paper), want);
+      EXPECT_EQ(text_at(out.last, 10, 35, 8), "PRINTING");
     }
-    EXPECT_EQ(printout(), want);
-    EXPECT_EQ(text_at(out.last, 10, 35, 8), "PRINTING");
   }
 }
 

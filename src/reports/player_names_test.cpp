@@ -81,24 +81,29 @@ TEST_F(PlayerNamesTest, PagesFeedAboveSixtyOne) {
   const struct {
     const char* name;
     std::string file;
-    std::string printout;
+    std::string page1, page2;
+    int fill;  // empty lines between them on continuous paper
   } cases[] = {
       // 53 records bring the count to 62: 5 empty lines.
-      {"one group", times(55, adams), kOthersHeader + times(53, adams_line) + "\n\n\n\n\n" + kOthersHeader +
-                                          times(2, adams_line)},
+      {"one group", times(55, adams), kOthersHeader + times(53, adams_line), kOthersHeader + times(2, adams_line),
+       5},
       // 52 records bring it to 61; the defense header and line to 67: no
       // empty line at all before the next page's header.
-      {"a group at 61", zed + defense + times(52, adams),
-       kOthersHeader + times(52, adams_line) + kDefenseHeader + defense_line + kOthersHeader + zed_line},
+      {"a group at 61", zed + defense + times(52, adams), kOthersHeader + times(52, adams_line) + kDefenseHeader +
+       defense_line, kOthersHeader + zed_line, 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    testing::TempFolder folder;
-    Session s = testing::make_session(folder.path);
-    folder.put("FBPLAYER", c.file + kPlayerFileEnd);
-    const Outcome out = testing::run_report(s, print_player_names, Script());
-    EXPECT_FALSE(out.ran_out_of_keys);
-    EXPECT_EQ(folder.get("PRINTER.TXT"), c.printout);
+    for (const testing::Paper paper : testing::kPapers) {
+      SCOPED_TRACE(std::string(c.name) + " on " + testing::paper_name(paper));
+      testing::TempFolder folder;
+      Session s = testing::make_session(folder.path);
+      testing::print_on(s, folder, paper);
+      folder.put("FBPLAYER", c.file + kPlayerFileEnd);
+      const Outcome out = testing::run_report(s, print_player_names, Script());
+      EXPECT_FALSE(out.ran_out_of_keys);
+      EXPECT_EQ(testing::printed_on(folder, paper),
+                c.page1 + testing::page_end(paper, c.fill) + c.page2 + testing::printout_end(paper));
+    }
   }
 }
 

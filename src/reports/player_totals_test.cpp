@@ -191,18 +191,21 @@ TEST_F(PlayerTotals, FiftyThreeRecordsFillAPrintedPage) {
     league.push_back(player(1, "DF", "DEFENSE", "DALLAS COWBOYS", 0, 0, 0, 0, static_cast<float>(200 + i)));
   }
   testing::put_players(dir, league);
-  run(print_player_totals_printer);
-
   const std::string header = text_lines({"", kDefense1, kDefense2, kRule77});
   auto record = [](int points) {
     return text_lines({at_columns({{2, "1"}, {4, "DF"}, {9, "DEFENSE"}, {26, "DALLAS COWBOYS"},  //
                                    {48, "0"}, {56, "0"}, {60, "0"}, {75, std::to_string(points)}},
                                   79)});
   };
-  std::string want = kTitleBlock + header;
-  for (int points = 254; points >= 202; --points) want += record(points);
-  want += std::string(5, '\n') + kTitleBlock + header + record(201);
-  EXPECT_EQ(printout(), want);
+  for (const testing::Paper paper : testing::kPapers) {
+    SCOPED_TRACE(testing::paper_name(paper));
+    print_on(paper);
+    run(print_player_totals_printer);
+    std::string want = kTitleBlock + header;
+    for (int points = 254; points >= 202; --points) want += record(points);
+    want += testing::page_end(paper, 5) + kTitleBlock + header + record(201) + testing::printout_end(paper);
+    EXPECT_EQ(printout(paper), want);
+  }
 }
 
 }  // namespace

@@ -194,18 +194,23 @@ TEST_F(WeeklyReportTest, PagesBreakAboveSixtyFour) {
   dir.put("DAYFBTOT.TMP", "\"WEEK 3\"\r\n1,\"OWNER\",\"TEAM\",5\r\n0,\"\",\"\",0\r\n");
   dir.put("FBSTATS.TMP", times(106, player_record("1", "QB", "QUARTERBACKS", "BUFFALO BILLS", "0,0,0,0,1")) +
                              times(47, player_record("1", "DF", "DEFENSE", "ATLANTA FALCONS", "0,0,0,0,5")));
-  const Outcome out = run(print_weekly_player_stats);
-  EXPECT_FALSE(out.ran_out_of_keys);
-
   const std::string defense = text_lines({" 1 DF   " + pad("DEFENSE", 16) + " " + pad("ATLANTA FALCONS", 19) +
                                           "   0       0   0" + blanks(10) + "      5  "});
   const std::string quarterbacks = text_lines({" 1 QB " + pad("QUARTERBACKS", 18) + " " + pad("BUFFALO BILLS", 19) +
                                                "     0      0     0   0" + "   " + "      1  "});
   const std::string owners = owner_block_head("WEEK 3") +
                              text_lines({"  1  " + pad("OWNER", 19) + " " + pad("TEAM", 20) + "       5 ", "", ""});
-  EXPECT_EQ(printout(), owners + kTitle + kDefenseHeader + times(45, defense) + "\n\n" + kTitle + kDefenseHeader +
-                            times(2, defense) + kOthersHeader + times(50, quarterbacks) + "\n\n" + kOthersHeader +
-                            times(56, quarterbacks) + "\n\n");
+  for (const testing::Paper paper : testing::kPapers) {
+    SCOPED_TRACE(testing::paper_name(paper));
+    print_on(paper);
+    const Outcome out = run(print_weekly_player_stats);
+    EXPECT_FALSE(out.ran_out_of_keys);
+    const std::string feed = testing::page_end(paper, 2);
+    // The last page is empty: on sheets the job ends with the feed before it.
+    EXPECT_EQ(printout(paper), owners + kTitle + kDefenseHeader + times(45, defense) + feed + kTitle + kDefenseHeader +
+                                   times(2, defense) + kOthersHeader + times(50, quarterbacks) + feed +
+                                   kOthersHeader + times(56, quarterbacks) + feed);
+  }
 }
 
 TEST_F(WeeklyReportTest, FailuresGoToThePrintMenuHandler) {

@@ -1,6 +1,9 @@
 #pragma once
 // Everything an operation works on: the console, the league tables and the
-// folder of the data files. Operations share nothing else.
+// folder of the data files, and where the printer reports go. Operations
+// share nothing else.
+
+#include <string>
 
 #include "console/keyboard.h"
 #include "errors/errors.h"
@@ -13,6 +16,7 @@ struct Session {
   Console console;
   LeagueTables tables;
   DataDir data;
+  std::string print_command;  // the printer reports' command; empty: PRINTER.TXT
 };
 
 using Operation = void (*)(Session&);

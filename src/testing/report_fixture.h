@@ -68,6 +68,31 @@ inline Outcome run_report(Session& session, Operation report, const Script& scri
   return run_operation(session, report, script, print_menu_error_handler);
 }
 
+// Where a printer report goes: PRINTER.TXT, where pages are counted out
+// in empty lines, or a print command, where they end in form feeds.
+enum class Paper { kContinuous, kSheets };
+constexpr Paper kPapers[] = {Paper::kContinuous, Paper::kSheets};
+inline const char* paper_name(Paper paper) { return paper == Paper::kSheets ? "print command" : "PRINTER.TXT"; }
+
+// What ends a page that has `fill` lines left.
+inline std::string page_end(Paper paper, int fill) {
+  return paper == Paper::kSheets ? "\f" : std::string(static_cast<std::size_t>(fill), '\n');
+}
+// What ends a whole printout.
+inline std::string printout_end(Paper paper) { return paper == Paper::kSheets ? "\f" : ""; }
+
+// The session's printer reports go to `paper`: on sheets, to a command that
+// adds each job to the file JOB.
+inline void print_on(Session& session, const TempFolder& dir, Paper paper) {
+  session.print_command = paper == Paper::kSheets ? "cat >> '" + (dir / "JOB").string() + "'" : "";
+}
+// What reached `paper` so far, and nothing reached the other.
+inline std::string printed_on(const TempFolder& dir, Paper paper) {
+  const bool sheets = paper == Paper::kSheets;
+  EXPECT_FALSE(std::filesystem::exists(dir / (sheets ? "PRINTER.TXT" : "JOB")));
+  return dir.get(sheets ? "JOB" : "PRINTER.TXT");
+}
+
 // A data folder, a session on it, and reports started directly.
 struct ReportTest : ::testing::Test {
   TempFolder dir;
@@ -76,6 +101,13 @@ struct ReportTest : ::testing::Test {
   Outcome run(Operation report, const Script& script = Script()) { return run_report(session, report, script); }
   std::string printout() const { return dir.get("PRINTER.TXT"); }
   bool printed() const { return std::filesystem::exists(dir / "PRINTER.TXT"); }
+  // Starts again with nothing printed, printing on `paper`.
+  void print_on(Paper paper) {
+    std::filesystem::remove(dir / "PRINTER.TXT");
+    std::filesystem::remove(dir / "JOB");
+    testing::print_on(session, dir, paper);
+  }
+  std::string printout(Paper paper) const { return printed_on(dir, paper); }
 };
 
 // Lines of a printout, each with its line feed.
