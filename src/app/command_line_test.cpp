@@ -33,11 +33,12 @@ struct Ended {
   std::string err;
 };
 
-// Runs the binary in `folder` with `args`, `keys` as standard input.
+// Runs the binary in `folder` with `args`, `keys` as standard input, and
+// `environment` (NAME=VALUE words, quoted) set for it.
 Ended run(const TempFolder& folder, const std::vector<std::string>& args,
-          const std::string& keys = "") {
+          const std::string& keys = "", const std::string& environment = "") {
   std::string command = "cd " + quote(folder.path.string()) + " && printf %s " + quote(keys) +
-                        " | " + quote(kBinary);
+                        " | " + environment + " " + quote(kBinary);
   for (const std::string& a : args) command += " " + quote(a);
   command += " >" + quote((folder / ".out").string()) + " 2>" + quote((folder / ".err").string());
   Ended r;
@@ -122,6 +123,38 @@ TEST(CommandLine, TheDataFilesGoIntoTheFolderOfC) {
     EXPECT_EQ(testing::read_file(dir / "seasons" / "2027" / "OWNERFBL"), "0,\"\",\"\",\"\",0\r\n")
         << args[0];
     EXPECT_EQ(dir.names(), std::set<std::string>{"seasons"}) << args[0];
+  }
+}
+
+// The printer reports go to the command of the option, else of the
+// environment, and then not to PRINTER.TXT; each report is one job.
+TEST(CommandLine, PrinterReportsGoToThePrintCommand) {
+  const std::string owners = "1,\"ANN\",\"555-0101\",\"BEARS\",100\r\n0,\"\",\"\",\"\",0\r\n";
+  // Welcome key, the owner totals on the printer from the print menu twice
+  // (each report ends in the main menu), END.
+  const std::string keys = "x7\r4\r7\r4\r9\r";
+  const std::string page = "\n" + std::string(33, ' ') + "OWNER TOTALS\n\nOWN\n" +
+                           "  #  OWNER NAME          FANTASY TEAM NAME   TEAM TOTALS\n" + std::string(78, '-') +
+                           "\n  1  ANN                 BEARS                    100 \n\n";
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string environment;
+    const char* job;  // the file that gets the jobs
+  } cases[] = {
+      {"option", {"--print-command", "cat >> option.job"}, "", "option.job"},
+      {"environment", {}, "FFLEAGUE_PRINT_COMMAND='cat >> env.job'", "env.job"},
+      {"both", {"--print-command=cat >> option.job"}, "FFLEAGUE_PRINT_COMMAND='cat >> env.job'", "option.job"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    dir.put("OWNERFBL", owners);
+    const Ended r = run(dir, c.args, keys, c.environment);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(dir.get(c.job), page + "\f" + page + "\f");
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"OWNERFBL", c.job}));
   }
 }
 
