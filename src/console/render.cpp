@@ -322,7 +322,14 @@ enum class Blanking { kSpaces, kEraseChars, kEraseLine };
 // Returns the next changed column.
 int blank_run(RowWork& w, const RowPlan& p, int c, bool line_erase_ok) {
   const int bg = w.want(c).bg;
-  const auto blank_in_bg = [&](int g) { return is_blank(w.want(g)) && w.want(g).bg == bg; };
+  // Without background-colour erase the blanks are spaces, written in their
+  // own foreground too, so that a cursor that comes to one later shows it
+  // right: a run then has one foreground.
+  const bool as_spaces = !w.o.caps.bce;
+  const auto blank_in_bg = [&](int g) {
+    const Cell& b = w.want(g);
+    return is_blank(b) && b.bg == bg && (!as_spaces || b.fg == w.want(c).fg);
+  };
   // Changed cells lie in the span only.
   int end = c;
   int last = c;
@@ -339,6 +346,7 @@ int blank_run(RowWork& w, const RowPlan& p, int c, bool line_erase_ok) {
   if (w.o.pen.bg != bg && after <= kCols && !is_blank(w.want(after)) && w.want(after).bg == bg) {
     fg = w.want(after).fg;
   }
+  if (as_spaces) fg = w.want(c).fg;
   use_pen(w.o, fg, bg);
 
   int spaces = n;

@@ -317,13 +317,14 @@ TEST(RenderFull, ClearingAfterALightRedPenTakesTheColoursOfTheBlanks) {
   EXPECT_EQ(render(display, entry), "A");
 }
 
+// The blanks are written in their own foreground, yellow here.
 TEST(RenderFull, WithoutBackgroundColourEraseEveryBlankIsASpace) {
   Display display;
   display.fits_exactly = true;
   display.caps = TerminalCaps{false, false, true, true};
   // The cursor is not known at first, and each row ends in column 80,
   // where it is lost again: every row is reached by a move of its own.
-  std::string want = kEsc + "[2J" + kEsc + "[H" + kEsc + "[44m" + std::string(80, ' ');
+  std::string want = kEsc + "[2J" + kEsc + "[H" + kEsc + "[93;44m" + std::string(80, ' ');
   for (int r = 2; r <= kRows; ++r) want += kEsc + "[" + std::to_string(r) + "H" + std::string(80, ' ');
   EXPECT_EQ(render(display, blue_screen()), want + kEsc + "[H" + kEsc + "[?25l" + kEsc + "[2 q");
 

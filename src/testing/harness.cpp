@@ -4,6 +4,7 @@
 
 #include "app/shell.h"
 #include "errors/errors.h"
+#include "testing/scripted_keys.h"
 
 namespace ffl::testing {
 
@@ -28,17 +29,16 @@ namespace {
 // Runs `body` with the screens recorded and the script as the keyboard.
 template <typename Body>
 Outcome record(Session& session, const Script& script, Body body) {
-  session.console.script.assign(script.keys.begin(), script.keys.end());
   Outcome out;
-  session.console.waits = &out.waits;
-  session.console.shown = &out.shown;
+  ScriptedKeys keys{{script.keys.begin(), script.keys.end()}, &out.waits, &out.shown, nullptr};
+  const ConsoleIo before = session.console.io;
+  session.console.io = scripted_io(keys);
   try {
     body();
   } catch (const EndOfInput&) {
     out.ran_out_of_keys = true;
   }
-  session.console.waits = nullptr;
-  session.console.shown = nullptr;
+  session.console.io = before;
   out.last = session.console.screen;
   return out;
 }
@@ -69,9 +69,9 @@ Outcome run_entry(Session& session, const MenuEntry& entry, const Script& script
 std::vector<Screen> key_frames(const std::filesystem::path& folder, const Script& script) {
   auto session = std::make_unique<Session>();
   session->data.folder = folder;
-  session->console.script.assign(script.keys.begin(), script.keys.end());
   std::vector<Screen> frames;
-  session->console.key_frames = &frames;
+  ScriptedKeys keys{{script.keys.begin(), script.keys.end()}, nullptr, nullptr, &frames};
+  session->console.io = scripted_io(keys);
   try {
     ffl::run_program(*session);
   } catch (const EndOfInput&) {
