@@ -432,7 +432,8 @@ void place_cursor(Out& o, Display& d, const Screen& next, bool fresh) {
     // The echo of the next key then needs no colours of its own.
     use_pen(o, next.fg & 15, next.bg & 15);
   }
-  move_to(o, r, c);
+  // A typed blank moves the cursor on: writing the cell again is shortest.
+  row_work(o, d, next, r).reach(c);
   if (fresh || d.shown.cursor_visible != next.cursor_visible) {
     o.bytes += next.cursor_visible ? "\x1b[?25h" : "\x1b[?25l";
   }

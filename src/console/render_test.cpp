@@ -353,8 +353,10 @@ TEST(RenderFull, KeysInLineEntrySendOnlyTheirEcho) {
     std::string sent;
   };
   // The pen was left in the entry's colours: an echo is the character itself,
-  // Backspace goes back, blanks the cell and goes back again.
-  const Step steps[] = {{'1', "1"}, {'2', "2"}, {kBackspace, "\b \b"}, {kBackspace, "\b \b"}};
+  // a typed blank too; Backspace goes back, blanks the cell and goes back
+  // again, and over a typed blank it only goes back.
+  const Step steps[] = {{'1', "1"}, {' ', " "}, {'2', "2"}, {kBackspace, "\b \b"}, {kBackspace, "\b"},
+                        {kBackspace, "\b \b"}};
   for (const Step& step : steps) {
     if (step.key == kBackspace) {
       --s.col;

@@ -421,9 +421,11 @@ void hold(Terminal& t, const Screen& screen, std::chrono::milliseconds length) {
   const auto until = Clock::now() + length;
   for (;;) {
     act_on_signals(st);
-    draw(st, screen);
-    // Keys typed ahead end the pause at once; they stay for the next wait.
+    // Keys typed ahead end the pause at once, before any drawing, as at a
+    // key wait; they stay for the next one.
+    if (!st.input.ended && !has_bytes(st.input)) wait_for_input(st, 0);
     if (has_bytes(st.input) || st.input.ended || st.output_failed) return;
+    draw(st, screen);
     const int left = wait_limit(st, until);
     if (left == 0) return;
     wait_for_input(st, left);

@@ -46,7 +46,8 @@ int wait_key(Terminal& t, const Screen& screen);
 std::optional<int> poll_key(Terminal& t);
 
 // Brings the terminal up to `screen` and holds it for `length`, or until a
-// key is typed, which is left for the next key wait.
+// key is typed, which is left for the next key wait. With a key typed
+// already it ends at once, without drawing.
 void hold(Terminal& t, const Screen& screen, std::chrono::milliseconds length);
 
 // Ctrl-C, SIGTERM and SIGHUP end the program at once, wherever it waits (the
