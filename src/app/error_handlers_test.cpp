@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/keys.h"
+#include "testing/screen_text.h"
 #include "testing/scripted_keys.h"
 
 namespace ffl {

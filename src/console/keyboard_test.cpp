@@ -7,6 +7,7 @@
 
 #include "errors/errors.h"
 #include "console/keys.h"
+#include "testing/screen_text.h"
 #include "testing/scripted_keys.h"
 
 namespace ffl {

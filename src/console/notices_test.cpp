@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "errors/errors.h"
+#include "testing/screen_text.h"
 #include "testing/scripted_keys.h"
 
 namespace ffl {

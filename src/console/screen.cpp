@@ -90,12 +90,4 @@ void set_cursor_shape(Screen& s, int top, int bottom) {
   s.cursor_bottom = bottom;
 }
 
-std::string text_at(const Screen& s, int row, int col, int length) {
-  std::string out;
-  for (int c = col; c < col + length && c <= kCols; ++c) out += s.at(row, c).ch;
-  return out;
-}
-
-std::string row_text(const Screen& s, int row) { return text_at(s, row, 1, kCols); }
-
 }  // namespace ffl

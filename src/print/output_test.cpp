@@ -12,6 +12,7 @@
 #include "errors/errors.h"
 #include "testing/failure_code.h"
 #include "testing/temp_folder.h"
+#include "testing/screen_text.h"
 
 namespace ffl {
 namespace {

@@ -10,6 +10,7 @@
 #include "session/session.h"
 #include "console/keys.h"
 #include "console/screen.h"
+#include "testing/screen_text.h"
 #include "testing/temp_folder.h"
 
 namespace ffl::testing {
