@@ -7,6 +7,8 @@
 //                                input into the line entry; run under callgrind
 //                                by the benchmark itself, which types each key
 //                                once it waits, to count instructions
+//   ffleague_bench --season-keys  the keys of the whole piped season, for
+//                                profiling the program by hand
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -609,6 +611,10 @@ ffl::testing::Script whole_season() {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--typing") == 0) return typing(std::atoi(argv[2]));
+  if (argc == 2 && std::strcmp(argv[1], "--season-keys") == 0) {
+    const std::string keys = walk_bytes(whole_season());
+    return std::fwrite(keys.data(), 1, keys.size(), stdout) == keys.size() ? 0 : 1;
+  }
 
   const auto& walk = the_walk();
   const auto& frames = the_frames();
