@@ -51,6 +51,9 @@ std::string usage_text() {
          "  -h, --help  show this help and end\n"
          "  --version   show the version and end\n"
          "\n"
+         "Environment: TERM names the terminal (required); ESCDELAY sets how many\n"
+         "milliseconds a key's sequence may take after its Esc (default 100).\n"
+         "\n"
          "See ffleague(1) for the menus, the keys and the data files.\n";
 }
 

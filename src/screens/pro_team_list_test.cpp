@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "league/pro_teams.h"
+#include "testing/screen_text.h"
 
 namespace ffl {
 namespace {
