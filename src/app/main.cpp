@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 
 #include "app/last_resort.h"
 #include "app/options.h"
+#include "app/stats_modes.h"
 #include "app/shell.h"
 #include "console/keyboard.h"
 #include "console/terminal.h"
@@ -47,20 +49,37 @@ constexpr Stream kErr{STDERR_FILENO};
 
 void complain(const std::string& message) { put(kErr, "ffleague: " + message + "\n"); }
 
-int run_screens() {
-  // Two copies in one folder would overwrite each other's saves.
+// Two copies in one folder would overwrite each other's saves. The lock is
+// held until the process ends; -1 when it could not be had (said why).
+int lock_folder() {
   int lock = -1;
   try {
     lock = ffl::lock_data_folder(".");
   } catch (const ffl::Failure& f) {
     complain("cannot use this folder for the league files (error code " + std::to_string(f.code) +
              ")");
-    return kCannotGoOn;
+    return -1;
   }
-  if (lock < 0) {
-    complain("this league is already open in another window; finish there first");
-    return kCannotGoOn;
-  }
+  if (lock < 0) complain("this league is already open in another window; finish there first");
+  return lock;
+}
+
+// A statistics mode's report: its output, then each error on a line of its own.
+int report(const ffl::ModeReport& r) {
+  bool ok = put(kOut, r.out);
+  for (const std::string& error : r.errors) complain(error);
+  return ok ? r.status : kCannotGoOn;
+}
+
+int run_stats_mode(const ffl::Options& options, const std::filesystem::path& sheet) {
+  const ffl::DataDir data;
+  if (options.action == ffl::Action::kStatsTemplate) return report(ffl::write_stats_template(data, sheet));
+  if (lock_folder() < 0) return kCannotGoOn;
+  return report(ffl::import_stats(data, sheet, options.date));
+}
+
+int run_screens() {
+  if (lock_folder() < 0) return kCannotGoOn;
   ffl::Terminal terminal = ffl::open_terminal();
   Stream err = kErr;
   return ffl::run_guarded(terminal, err, [&] {
@@ -86,12 +105,19 @@ int main(int argc, char** argv) {
       put(kErr, ffl::usage_text());
       return kCannotStart;
     case ffl::Action::kRun:
+    case ffl::Action::kStatsTemplate:
+    case ffl::Action::kImportStats:
       break;
   }
+  // The sheet is named from where the program was started, before -C.
+  std::error_code ec;
+  const std::filesystem::path sheet =
+      options.sheet.empty() ? std::filesystem::path() : std::filesystem::absolute(options.sheet, ec);
   if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) {
     complain("cannot use '" + options.folder + "' as the data folder: " + std::strerror(errno));
     return kCannotStart;
   }
+  if (options.action != ffl::Action::kRun) return run_stats_mode(options, sheet);
   // Keys from a terminal but the screen into a file would fill the file with
   // escape sequences while the user types blind.
   if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) != 1) {

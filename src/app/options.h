@@ -8,12 +8,14 @@
 
 namespace ffl {
 
-enum class Action { kRun, kHelp, kVersion, kUsageError };
+enum class Action { kRun, kHelp, kVersion, kStatsTemplate, kImportStats, kUsageError };
 
 struct Options {
   Action action = Action::kRun;
   std::string folder;  // the data folder; empty: the current directory
   std::string error;   // what was wrong, for kUsageError
+  std::string sheet;   // the statistics sheet of kStatsTemplate and kImportStats
+  std::string date;    // the week's date for kImportStats, as typed
 };
 
 // Reads the arguments after the program name. --help and --version end the
