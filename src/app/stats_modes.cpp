@@ -50,9 +50,23 @@ struct Week {
   long players = 0;
 };
 
+// A template named like one of the league's own files would replace it.
+bool is_league_file(const DataDir& data, const std::filesystem::path& sheet) {
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::weakly_canonical(data.folder, ec);
+  if (std::filesystem::weakly_canonical(folder_of(sheet).folder, ec) != folder) return false;
+  const std::string name = sheet.filename().string();
+  for (const std::string_view file :
+       {kOwnerFileName, kPlayerFileName, kWeeklyStatsFileName, kWeeklyTotalsFileName, kPrinterFileName}) {
+    if (name == file) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 ModeReport write_stats_template(const DataDir& data, const std::filesystem::path& sheet) {
+  if (is_league_file(data, sheet)) return failed(sheet.string() + " is a file of the league; choose another name");
   Week week;
   try {
     week.players = load_player_file(data, week.tables->players).count;

@@ -87,6 +87,12 @@ TEST(StatsTemplate, EveryPlayerWithEmptyStatisticsAndNoDataFileChanged) {
                                                empty + "2,WR,TWIN,MIAMI DOLPHINS" + empty +
                                                "2,WR,TWIN,MIAMI DOLPHINS" + empty);
   EXPECT_EQ(league.files(), kLeague);
+
+  const ModeReport over = write_stats_template(DataDir{league.folder.path}, league.folder / "FBSTATS.TMP");
+  EXPECT_EQ(over.status, 1);
+  EXPECT_EQ(over.errors, std::vector<std::string>{(league.folder / "FBSTATS.TMP").string() +
+                                                  " is a file of the league; choose another name"});
+  EXPECT_EQ(league.files(), kLeague);
 }
 
 // The date goes through the typed date's rule: leading blanks dropped, cut at the comma.
