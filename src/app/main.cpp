@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/last_resort.h"
@@ -16,6 +18,7 @@
 #include "console/terminal.h"
 #include "errors/errors.h"
 #include "league/files.h"
+#include "league/pro_team_file.h"
 #include "session/session.h"
 
 namespace {
@@ -52,7 +55,43 @@ constexpr Stream kErr{STDERR_FILENO};
 
 void complain(const std::string& message) { put(kErr, "ffleague: " + message + "\n"); }
 
-int run_screens() {
+// Writes the chosen list as the data folder's PROTEAMS.TXT, never over one.
+int write_pro_teams(ffl::ProTeamList list) {
+  const std::string name(ffl::kProTeamFileName);
+  try {
+    const ffl::ProTeamNames names =
+        list == ffl::ProTeamList::kCurrent ? ffl::current_pro_teams() : ffl::classic_pro_teams();
+    if (!ffl::create_pro_team_file(ffl::DataDir{}, names)) {
+      complain(name + " is already in this folder and is kept as it is; remove it first to write another");
+      return kCannotStart;
+    }
+  } catch (const ffl::Failure& f) {
+    complain("cannot write " + name + " (error code " + std::to_string(f.code) + ")");
+    return kCannotGoOn;
+  }
+  return 0;
+}
+
+// The season's pro team list: the folder's own, or the built-in one. A list
+// that breaks a rule is refused with its line before the screen starts.
+bool read_pro_teams(ffl::ProTeamNames& names) {
+  const std::string name(ffl::kProTeamFileName);
+  try {
+    const std::optional<ffl::ProTeamListRead> read = ffl::read_pro_team_file(ffl::DataDir{});
+    if (!read) return true;
+    if (read->line != 0) {
+      complain(name + " line " + std::to_string(read->line) + ": " + read->rule);
+      return false;
+    }
+    names = read->names;
+  } catch (const ffl::Failure& f) {
+    complain("cannot read " + name + " (error code " + std::to_string(f.code) + ")");
+    return false;
+  }
+  return true;
+}
+
+int run_screens(ffl::ProTeamNames pro_teams) {
   // Two copies in one folder would overwrite each other's saves.
   int lock = -1;
   try {
@@ -72,6 +111,7 @@ int run_screens() {
     // The tables are large enough to keep off the stack.
     auto session = std::make_unique<ffl::Session>();
     session->console.terminal = &terminal;
+    session->pro_teams = std::move(pro_teams);
     ffl::run_program(*session);
   });
 }
@@ -91,17 +131,21 @@ int main(int argc, char** argv) {
       put(kErr, ffl::usage_text());
       return kCannotStart;
     case ffl::Action::kRun:
+    case ffl::Action::kWriteProTeams:
       break;
   }
   if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) {
     complain("cannot use '" + options.folder + "' as the data folder: " + std::strerror(errno));
     return kCannotStart;
   }
+  if (options.action == ffl::Action::kWriteProTeams) return write_pro_teams(options.pro_teams);
+  ffl::ProTeamNames pro_teams = ffl::classic_pro_teams();
+  if (!read_pro_teams(pro_teams)) return kCannotStart;
   // Keys from a terminal but the screen into a file would fill the file with
   // escape sequences while the user types blind.
   if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) != 1) {
     complain("standard output is not a terminal; run ffleague in a terminal window");
     return kCannotStart;
   }
-  return run_screens();
+  return run_screens(std::move(pro_teams));
 }

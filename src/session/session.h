@@ -1,11 +1,13 @@
 #pragma once
-// Everything an operation works on: the console, the league tables and the
-// folder of the data files. Operations share nothing else.
+// Everything an operation works on: the console, the league tables, the
+// season's pro team list and the folder of the data files. Operations share
+// nothing else.
 
 #include <string_view>
 
 #include "console/keyboard.h"
 #include "league/files.h"
+#include "league/pro_teams.h"
 #include "league/tables.h"
 
 namespace ffl {
@@ -14,6 +16,9 @@ struct Session {
   Console console;
   LeagueTables tables;
   DataDir data;
+  // Read once at start; the table is filled from it by each operation that
+  // chooses pro teams.
+  ProTeamNames pro_teams = classic_pro_teams();
 };
 
 using Operation = void (*)(Session&);
