@@ -381,7 +381,7 @@ const ffl::testing::SeasonWalk& the_walk() {
 const std::vector<Screen>& the_frames() {
   static const std::vector<Screen> frames = [] {
     ScratchFolder dir(memory_folder());
-    return ffl::testing::key_frames(dir.path, the_walk().script);
+    return ffl::testing::key_frames(ffl::run_program, dir.path, the_walk().script);
   }();
   return frames;
 }
@@ -545,6 +545,9 @@ int main(int argc, char** argv) {
 
   std::printf("\nffleague benchmark: %d teams, %d players, %zu keys; each figure beside its reference\n",
               kTeams, kPlayers, walk.script.keys.size());
+  // Start-up and the whole-process figures depend on it.
+  std::printf("The program measured is linked %s.\n",
+              FFLEAGUE_LINKED_STATIC ? "statically (FFLEAGUE_STATIC=ON)" : "the usual way, with shared libraries");
   std::printf("\nBytes to an 80 x 25 terminal, one frame per key wait\n");
   row("first frame (welcome screen)", num(static_cast<double>(exact.at(0))), against(278, 395));
   row("welcome -> main menu", num(static_cast<double>(after(walk.welcome_to_menu))), against(333, 533));

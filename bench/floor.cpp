@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "league/files.h"
+#include "storage/files.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "console/number.h"
+#include "numbers/number.h"
 #include "fuzz/records_check.h"
 #include "league/fields.h"
 

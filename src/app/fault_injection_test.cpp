@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "app/shell.h"
+#include "app/menus.h"
 #include "reports/player_names.h"
-#include "reports/print_menu.h"
+#include "screens/error_handlers.h"
 #include "reports/weekly_report.h"
 #include "testing/harness.h"
 
@@ -50,7 +50,7 @@ const Files kSeason = {
 // and the steps that make new year's copy of last season.
 struct Writer {
   const char* what;
-  MenuEntry entry;
+  MenuRow entry;
   std::vector<std::string_view> lines;  // typed, each followed by Enter
   int printer_open = 0;                 // 0: the operation does not print
   int disk_from = 0, disk_to = -1;      // a printing report's disk steps
@@ -67,7 +67,7 @@ constexpr int kNewYearCopySteps = 1 + 5 * 4 + 1;
 // lines in one), then ends the weekly stats file: open, write, close.
 constexpr int kWeeklyEndsStatsFrom = 1 + 11 + 1;
 
-const MenuEntry& main_choice(long n) { return kMainMenu.at(static_cast<std::size_t>(n - 1)); }
+const MenuRow& main_choice(long n) { return kMainMenu.rows[static_cast<std::size_t>(n - 1)]; }
 
 const std::vector<Writer>& writers() {
   static const std::vector<Writer> all = {
@@ -78,16 +78,16 @@ const std::vector<Writer>& writers() {
       {"update player file", main_choice(5), {"", "1", "0", "5", "N"}},
       {"game-stats entry", main_choice(6), {"OCT 8", "", "25", "280", "3", "2", "N"}},
       {"weekly player stats report",
-       {"", print_weekly_player_stats, Handler::kPrintMenu},
+       {"", print_weekly_player_stats, print_menu_error_handler},
        {},
        1,
        kWeeklyEndsStatsFrom,
        kWeeklyEndsStatsFrom + 2},
       // The other reports write nothing but the printout, from step 1 on.
-      {"player names report", {"", print_player_names, Handler::kPrintMenu}, {}, 1},
-      {"player totals report", kPrintMenu[1], {}, 1},
-      {"owner totals report", kPrintMenu[3], {}, 1},
-      {"owners and players list", kPrintMenu[5], {}, 1},
+      {"player names report", {"", print_player_names, print_menu_error_handler}, {}, 1},
+      {"player totals report", kPrintMenu.rows[1], {}, 1},
+      {"owner totals report", kPrintMenu.rows[3], {}, 1},
+      {"owners and players list", kPrintMenu.rows[5], {}, 1},
   };
   return all;
 }
@@ -118,7 +118,7 @@ WriterRun run_writer(const Writer& w, FileFaults faults) {
   // Keys for the closing key waits: the notice or the handler's message.
   script.key('x').key('x');
   WriterRun r;
-  r.out = testing::run_entry(session, w.entry, script);
+  r.out = testing::run_operation(session, w.entry.operation, script, w.entry.handler);
   r.steps = faults.steps;
   for (const std::string& name : folder.names()) {
     // The season copy of a new year is a folder of its own.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/render.h"
+#include "app/shell.h"
 #include "testing/season_walk.h"
 #include "testing/terminal_model.h"
 
@@ -19,7 +20,7 @@ constexpr int kPlayers = 12;
 TEST(Frames, NamedKeysOfTheSetUpLeadWhereTheirNamesSay) {
   testing::TempFolder dir;
   const testing::SeasonWalk walk = testing::season_walk(kTeams, kPlayers);
-  const std::vector<Screen> frames = testing::key_frames(dir.path, walk.script);
+  const std::vector<Screen> frames = testing::key_frames(ffl::run_program, dir.path, walk.script);
   ASSERT_EQ(frames.size(), walk.script.keys.size());
 
   // The keys the benchmark names lead where their names say.
@@ -83,9 +84,9 @@ TEST(Frames, EveryScreenOfTheRealProgramLandsExactlyOnTheTerminal) {
     SCOPED_TRACE(walk.name);
     testing::TempFolder dir;
     if (!walk.before.keys.empty()) {
-      ASSERT_FALSE(testing::run_program(dir.path, walk.before).ran_out_of_keys);
+      ASSERT_FALSE(testing::run_program(ffl::run_program, dir.path, walk.before).ran_out_of_keys);
     }
-    const std::vector<Screen> frames = testing::key_frames(dir.path, walk.script);
+    const std::vector<Screen> frames = testing::key_frames(ffl::run_program, dir.path, walk.script);
     // One frame before every key, and the program ended on the last one.
     ASSERT_EQ(frames.size(), walk.script.keys.size());
     for (const Landmark& mark : walk.landmarks) {

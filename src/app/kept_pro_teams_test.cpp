@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shell.h"
+#include "app/menus.h"
 #include "league/pro_teams.h"
-#include "reports/print_menu.h"
 #include "testing/harness.h"
 #include "testing/player_records.h"
 
@@ -49,8 +48,8 @@ std::vector<Seen> season_steps(const ProTeamNames& pro_teams) {
   session.pro_teams = pro_teams;
 
   std::vector<Seen> seen;
-  const auto step = [&](const MenuEntry& entry, const Script& script) {
-    const testing::Outcome out = testing::run_entry(session, entry, script);
+  const auto step = [&](const MenuRow& row, const Script& script) {
+    const testing::Outcome out = testing::run_operation(session, row.operation, script, row.handler);
     Seen s{out.waits, {}, out.ran_out_of_keys};
     for (const char* name : kFiles) {
       s.files.push_back(std::filesystem::exists(dir / name) ? dir.get(name) : "(none)");
@@ -58,7 +57,7 @@ std::vector<Seen> season_steps(const ProTeamNames& pro_teams) {
     seen.push_back(s);
   };
   // UPDATE PLAYER FILE: next, team next, previous, then out.
-  step(kMainMenu[4], Script().lines({"N", "T", "T", "P", "X"}));
+  step(kMainMenu.rows[4], Script().lines({"N", "T", "T", "P", "X"}));
   Script stats;
   stats.line("09/09/90");
   for (std::size_t i = 0; i < kPositions.size(); ++i) {
@@ -70,10 +69,10 @@ std::vector<Seen> season_steps(const ProTeamNames& pro_teams) {
     }
     if (i + 1 < kPositions.size()) stats.line("Y");
   }
-  step(kMainMenu[5], stats);
+  step(kMainMenu.rows[5], stats);
   Script keys;
   for (int i = 0; i < 40; ++i) keys.key(' ');
-  for (const MenuEntry& report : kPrintMenu) step(report, keys);
+  for (const MenuRow& report : kPrintMenu.rows) step(report, keys);
   return seen;
 }
 

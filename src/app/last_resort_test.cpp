@@ -14,9 +14,10 @@
 #include <string>
 #include <type_traits>
 
-#include "app/shell.h"
+#include "app/menu.h"
 #include "console/keyboard.h"
 #include "errors/errors.h"
+#include "screens/error_handlers.h"
 #include "session/session.h"
 #include "testing/pty.h"
 
@@ -99,13 +100,15 @@ void burning_operation(Session& session) {
 // The same fault, but from a real operation started the way the menus start
 // one: it passes every menu's handler and reaches the guard in main.
 TEST(RunGuarded, AnExceptionEscapingAnOperationEndsTheProgramWithTheTerminalRestored) {
-  for (const Handler handler : {Handler::kMain, Handler::kPrintMenu, Handler::kTelephoneList}) {
-    SCOPED_TRACE(static_cast<int>(handler));
+  const ErrorHandler handlers[] = {main_error_handler, print_menu_error_handler, telephone_list_error_handler};
+  for (std::size_t i = 0; i < std::size(handlers); ++i) {
+    const ErrorHandler handler = handlers[i];
+    SCOPED_TRACE(i);
     const Ended e = run_child([handler](Terminal& terminal) {
       // As main does: the terminal the guard closes is the session's.
       auto session = std::make_unique<Session>();
       session->console.terminal = &terminal;
-      run_entry(*session, MenuEntry{"1. BURN", burning_operation, handler});
+      run_row(*session, MenuRow{" BURN", burning_operation, handler});
     });
     EXPECT_NE(e.status, 0);
     EXPECT_NE(e.err.find("printer on fire"), std::string::npos) << e.err;

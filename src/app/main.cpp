@@ -17,8 +17,9 @@
 #include "app/shell.h"
 #include "console/terminal.h"
 #include "errors/errors.h"
-#include "league/files.h"
 #include "league/pro_team_file.h"
+#include "storage/files.h"
+#include "storage/write_all.h"
 #include "session/session.h"
 
 namespace {
@@ -34,15 +35,7 @@ struct Stream {
 };
 
 // Writes `text` whole; false when it could not.
-bool put(Stream out, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = write(out.fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
+bool put(Stream out, std::string_view text) { return ffl::write_all(out.fd, text) == 0; }
 
 Stream& operator<<(Stream& out, std::string_view text) {
   put(out, text);

@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <string>
 
+#include "app/menus.h"
 #include "testing/harness.h"
+#include "testing/player_records.h"
 
 namespace ffl {
 namespace {
@@ -26,13 +28,12 @@ struct ProgressCase {
 };
 
 const char kNoOwners[] = "0,\"\",\"\",\"\",0\r\n";
-const char kNoPlayers[] = "0,\"\",\"\",\"\",0,0,0,0,0\r\n";
 
 const ProgressCase kCases[] = {
     {"new year, before the first file", 1, nullptr, nullptr, 1, {"Y"}, 10, 15, "CREATING FILES FOR NEW YEAR", "DISK IS FULL, YOU "},
     {"team owners, before the rewrite", 2, kNoOwners, nullptr, 1, {"A", "B", "C", "N"}, 10, 10, "WRITING TO FILES", "DISK IS FULL, YOU "},
     {"team players, before the read", 3, nullptr, nullptr, 0, {}, 10, 25, "READING FILES", "THERE ARE NO FILES"},
-    {"team players, before the rewrite", 3, nullptr, kNoPlayers, 1, {"1", "WR", "X", "1", "N"}, 10, 10,
+    {"team players, before the rewrite", 3, nullptr, testing::kPlayerFileEnd, 1, {"1", "WR", "X", "1", "N"}, 10, 10,
      "SORTING BY TEAM AND WRITING TO FILES", "DISK IS FULL, YOU "},
 };
 
@@ -46,7 +47,8 @@ TEST(Progress, TheTextIsSentBeforeTheFileWork) {
     Session session = testing::make_session(dir.path, &faults);
     Script script;
     for (std::string_view k : c.keys) script.line(k);
-    const testing::Outcome out = testing::run_choice(session, c.choice, script.key('x'));
+    const MenuRow& row = kMainMenu.rows[static_cast<std::size_t>(c.choice - 1)];
+    const testing::Outcome out = testing::run_operation(session, row.operation, script.key('x'), row.handler);
 
     ASSERT_FALSE(out.shown.empty());
     const Screen& sent = out.shown.back();

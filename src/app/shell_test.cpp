@@ -6,6 +6,7 @@
 #include <string>
 
 #include "testing/harness.h"
+#include "testing/screen_rows.h"
 
 namespace ffl {
 namespace {
@@ -52,7 +53,7 @@ bool folder_is_empty(const std::filesystem::path& p) { return std::filesystem::i
 
 TEST(Shell, WelcomeScreenThenMainMenu) {
   TempFolder dir;
-  const Outcome out = testing::run_program(dir.path, Script().key('x').line("9"));
+  const Outcome out = testing::run_program(ffl::run_program, dir.path, Script().key('x').line("9"));
   ASSERT_EQ(out.waits.size(), 2u);
   const Screen& welcome = out.waits[0];
   const struct {
@@ -92,7 +93,7 @@ TEST(Shell, WelcomeScreenThenMainMenu) {
 TEST(Shell, RefusedChoicesGiveAFreshMenu) {
   for (const char* entry : {"0", "10", "-1", "9.4", "X3", "INF", "", "  ", "9.0001"}) {
     TempFolder dir;
-    const Outcome out = testing::run_program(dir.path, Script().key(' ').line(entry).line("9"));
+    const Outcome out = testing::run_program(ffl::run_program, dir.path, Script().key(' ').line(entry).line("9"));
     ASSERT_EQ(out.waits.size(), 3u) << entry;
     expect_fresh_menu(out.waits[2]);
     EXPECT_FALSE(out.ran_out_of_keys) << entry;
@@ -103,10 +104,10 @@ TEST(Shell, RefusedChoicesGiveAFreshMenu) {
 TEST(Shell, ChoiceNineEndsAtOnceWithACleanScreen) {
   for (const char* entry : {"9", "8.6", "9X", " 9"}) {
     TempFolder dir;
-    const Outcome out = testing::run_program(dir.path, Script().key(' ').line(entry));
+    const Outcome out = testing::run_program(ffl::run_program, dir.path, Script().key(' ').line(entry));
     EXPECT_FALSE(out.ran_out_of_keys) << entry;
     EXPECT_EQ(out.waits.size(), 2u) << entry;
-    for (int r = 1; r <= kRows; ++r) EXPECT_EQ(row_text(out.last, r), std::string(80, ' '));
+    testing::expect_screen(out.last, {});
     EXPECT_TRUE(folder_is_empty(dir.path));
   }
 }
@@ -127,7 +128,7 @@ TEST(Shell, ChoicesRoundHalvesToEven) {
     TempFolder dir;
     testing::write_file(dir / "OWNERFBL", "0,\"\",\"\",\"\",0\r\n");
     testing::write_file(dir / "FBPLAYER", "0,\"\",\"\",\"\",0,0,0,0,0\r\n");
-    const Outcome out = testing::run_program(dir.path, Script().key(' ').line(c.entry));
+    const Outcome out = testing::run_program(ffl::run_program, dir.path, Script().key(' ').line(c.entry));
     EXPECT_TRUE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 3u) << c.entry;
     const std::string shows = c.shows;
@@ -137,7 +138,7 @@ TEST(Shell, ChoicesRoundHalvesToEven) {
 
 TEST(Shell, AnAbandonedOperationReturnsToAFullMenu) {
   TempFolder dir;  // no data files: input team owners fails at once
-  const Outcome out = testing::run_program(dir.path, Script().key(' ').line("2").key('k').line("9"));
+  const Outcome out = testing::run_program(ffl::run_program, dir.path, Script().key(' ').line("2").key('k').line("9"));
   ASSERT_EQ(out.waits.size(), 4u);
   EXPECT_EQ(text_at(out.waits[2], 10, 10, 18), "THERE ARE NO FILES");
   expect_fresh_menu(out.waits[3]);
@@ -152,7 +153,7 @@ TEST(Shell, NoTypedTextCrashesTheMenu) {
   script.key(' ');
   for (std::size_t i = 0; i + 40 <= junk.size(); i += 40) script.line(junk.substr(i, 40));
   script.line("1E400").line("-1E400").line(std::string(300, '9')).line("9");
-  const Outcome out = testing::run_program(dir.path, script);
+  const Outcome out = testing::run_program(ffl::run_program, dir.path, script);
   EXPECT_FALSE(out.ran_out_of_keys);
 }
 

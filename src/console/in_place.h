@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "console/keyboard.h"
-#include "console/number.h"
+#include "numbers/number.h"
 
 namespace ffl {
 

@@ -5,7 +5,7 @@
 
 #include "console/key_decode.h"
 #include "console/keys.h"
-#include "console/number.h"
+#include "numbers/number.h"
 #include "errors/errors.h"
 
 namespace ffl {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/number.h"
+#include "numbers/number.h"
 
 namespace ffl {
 namespace {

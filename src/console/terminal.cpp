@@ -16,6 +16,8 @@
 #include "errors/errors.h"
 #include "console/key_decode.h"
 #include "console/render.h"
+#include "storage/files.h"
+#include "storage/write_all.h"
 
 namespace ffl {
 
@@ -109,24 +111,16 @@ void install_handlers() {
   handle(SIGPIPE, SIG_IGN, false);
 }
 
+// Counts each write to the terminal into the long `context` points to.
+int count_write(void* context) {
+  ++*static_cast<long*>(context);
+  return 0;
+}
+
 // Sends all of `bytes`; false when the terminal cannot take them.
 bool write_all(std::string_view bytes, long* writes = nullptr) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    if (writes != nullptr) ++*writes;
-    const ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      pollfd out{STDOUT_FILENO, POLLOUT, 0};
-      poll(&out, 1, 100);
-    } else {
-      return false;
-    }
-  }
-  return true;
+  const StepHook counted = writes != nullptr ? StepHook{count_write, writes} : StepHook{};
+  return ffl::write_all(STDOUT_FILENO, bytes, counted) == 0;
 }
 
 void set_termios(const termios& mode, int when) {
@@ -347,12 +341,20 @@ void drop_keys(TerminalState& st) {
 
 }  // namespace
 
-SignalShield::SignalShield() { g_shields = g_shields + 1; }
+namespace {
 
-SignalShield::~SignalShield() {
+void hold_end_signals() { g_shields = g_shields + 1; }
+
+void release_end_signals() {
   g_shields = g_shields - 1;
   if (g_shields == 0 && g_end_signal != 0 && g_opened) end_by_signal(g_state, g_end_signal);
 }
+
+}  // namespace
+
+SignalShield::SignalShield() { hold_end_signals(); }
+
+SignalShield::~SignalShield() { release_end_signals(); }
 
 Terminal open_terminal() {
   TerminalState& st = g_state;
@@ -362,6 +364,8 @@ Terminal open_terminal() {
   st.out_tty = isatty(STDOUT_FILENO) == 1;
   if (pipe2(st.wake, O_NONBLOCK | O_CLOEXEC) == 0) g_wake_fd = st.wake[1];
   install_handlers();
+  // Every save is shielded from here on.
+  guard_saves({hold_end_signals, release_end_signals});
   query_size(st);
   std::atexit(restore_at_exit);
   enter(st);

@@ -1,38 +1,50 @@
 #include "entry/input_owners.h"
 
-#include "console/notices.h"
+#include <string>
+
+#include "screens/notices.h"
 #include "screens/progress.h"
+#include "screens/prompt_row.h"
 #include "session/files.h"
 
 namespace ffl {
 namespace {
 
+// The team entry's rows, top to bottom; an answer is typed after its prompt.
+constexpr PromptRow kNumberRow{5, 4, "THIS IS FANTASY TEAM NUMBER: ", 31, 43};
+struct TextRow {
+  PromptRow at;
+  std::string OwnerRecord::*value;
+};
+constexpr TextRow kTextRows[] = {
+    {{6, 4, "ENTER OWNER NAME: ", 20, 22}, &OwnerRecord::owner_name},
+    {{7, 4, "ENTER OWNER TELEPHONE #: ", 28, 22}, &OwnerRecord::telephone},
+    {{8, 4, "ENTER FANTASY TEAM NAME: ", 29, 22}, &OwnerRecord::team_name},
+};
+constexpr PromptRow kMoreRow{10, 4, "DO YOU WANT TO ENTER MORE  (Y/N) ", 4, 43};
+
 // Types one team into `team`; false when the user answers N to "more".
 bool enter_team(Console& con, OwnerRecord& team, long number) {
   Screen& s = con.screen;
   team.team = static_cast<float>(number);
-  locate(s, 5, 4);
-  write_text(s, "THIS IS FANTASY TEAM NUMBER: ");
+  locate(s, kNumberRow);
+  write_text(s, kNumberRow.prompt);
   write_number(s, team.team);
   line_end(s);
-  locate(s, 6, 4);
-  team.owner_name = text_entry(con, "ENTER OWNER NAME: ", Ask::kNoQuestionMark);
-  locate(s, 7, 4);
-  team.telephone = text_entry(con, "ENTER OWNER TELEPHONE #: ", Ask::kNoQuestionMark);
-  locate(s, 8, 4);
-  team.team_name = text_entry(con, "ENTER FANTASY TEAM NAME: ", Ask::kNoQuestionMark);
+  for (const TextRow& text : kTextRows) {
+    locate(s, text.at);
+    team.*text.value = text_entry(con, text.at.prompt, Ask::kNoQuestionMark);
+  }
   team.season_points = 0;
   team.weekly_points = 0;
-  locate(s, 10, 4);
-  return !is_no(text_entry(con, "DO YOU WANT TO ENTER MORE  (Y/N) ", Ask::kNoQuestionMark));
+  locate(s, kMoreRow);
+  return !is_no(text_entry(con, kMoreRow.prompt, Ask::kNoQuestionMark));
 }
 
 void blank_team_fields(Screen& s) {
-  blank_field(s, 5, 31, 43);
-  blank_field(s, 6, 20, 22);
-  blank_field(s, 7, 28, 22);
-  blank_field(s, 8, 29, 22);
-  blank_field(s, 10, 4, 43);
+  blank_row_for_next(s, kNumberRow);
+  for (const TextRow& text : kTextRows) blank_row_for_next(s, text.at);
+  blank_row_for_next(s, kMoreRow);
 }
 
 }  // namespace

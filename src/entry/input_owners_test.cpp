@@ -45,7 +45,7 @@ struct InputOwnersTest : ::testing::Test {
 TEST_F(InputOwnersTest, FirstTeamAfterNewYear) {
   put_owners(kTerminator);
   Script script;
-  const Outcome out = testing::run_choice(session, 2, script.lines({"SMITH", "555-1234", "RAIDERS", "N"}));
+  const Outcome out = testing::run_operation(session, input_team_owners, script.lines({"SMITH", "555-1234", "RAIDERS", "N"}));
   EXPECT_FALSE(out.ran_out_of_keys);
   ASSERT_EQ(out.waits.size(), 4u);
 
@@ -68,7 +68,7 @@ TEST_F(InputOwnersTest, TextsStopAtACommaUnlessQuoted) {
   Script script;
   script.lines({"JONES, ED", "", "RAIDERS, OAKLAND", "Y"});
   script.lines({"\"JONES, ED\"", "  555 ", "\"RAIDERS, OAKLAND\"", "n"});
-  testing::run_choice(session, 2, script);
+  testing::run_operation(session, input_team_owners, script);
   EXPECT_EQ(owners_file(),
             "1,\"JONES\",\"\",\"RAIDERS\",0\r\n"
             "2,\"JONES, ED\",\"555 \",\"RAIDERS, OAKLAND\",0\r\n" +
@@ -77,7 +77,7 @@ TEST_F(InputOwnersTest, TextsStopAtACommaUnlessQuoted) {
 
 TEST_F(InputOwnersTest, ADoubleQuoteInsideATextKeepsTheFileWellFormed) {
   put_owners(kTerminator);
-  testing::run_choice(session, 2, Script().lines({"O\"BRIEN", "5", "T", "N"}));
+  testing::run_operation(session, input_team_owners, Script().lines({"O\"BRIEN", "5", "T", "N"}));
   EXPECT_EQ(owners_file(), "1,\"O'BRIEN\",\"5\",\"T\",0\r\n" + kTerminator);
 }
 
@@ -89,7 +89,7 @@ TEST_F(InputOwnersTest, OnlyNStopsAndTheFieldsAreBlankedBetweenTeams) {
   type_team(script, 3, "X");
   type_team(script, 4, "");
   type_team(script, 5, "n");
-  const Outcome out = testing::run_choice(session, 2, script);
+  const Outcome out = testing::run_operation(session, input_team_owners, script);
   EXPECT_EQ(owners_file(), teams_file(5));
 
   // Team 2's first prompt: a fresh number, every earlier answer gone.
@@ -104,7 +104,7 @@ TEST_F(InputOwnersTest, OnlyNStopsAndTheFieldsAreBlankedBetweenTeams) {
 TEST_F(InputOwnersTest, NewTeamsFollowTheOnesOnFileWhosePointsStay) {
   put_owners(team_line(1, 37) + "2,\"B\",\"\",\"\",-3\r\n" + kTerminator);
   Script script;
-  const Outcome out = testing::run_choice(session, 2, type_team(script, 3, "N"));
+  const Outcome out = testing::run_operation(session, input_team_owners, type_team(script, 3, "N"));
   EXPECT_EQ(text_at(out.waits[0], 5, 4, 32), "THIS IS FANTASY TEAM NUMBER:  3 ");
   EXPECT_EQ(owners_file(), team_line(1, 37) + "2,\"B\",\"\",\"\",-3\r\n" + team_line(3) + kTerminator);
 }
@@ -113,7 +113,7 @@ TEST_F(InputOwnersTest, FourteenOnFileTakeOnlyTeamFifteen) {
   for (const char* answer : {"N", "Y"}) {
     put_owners(teams_file(14));
     Script script;
-    const Outcome out = testing::run_choice(session, 2, type_team(script, 15, answer));
+    const Outcome out = testing::run_operation(session, input_team_owners, type_team(script, 15, answer));
     EXPECT_FALSE(out.ran_out_of_keys) << answer;
     EXPECT_EQ(text_at(out.waits[0], 5, 4, 33), "THIS IS FANTASY TEAM NUMBER:  15 ");
     EXPECT_EQ(out.waits.size(), 4u);
@@ -124,7 +124,7 @@ TEST_F(InputOwnersTest, FourteenOnFileTakeOnlyTeamFifteen) {
 TEST_F(InputOwnersTest, FifteenOnFileShowTheFileFullNotice) {
   const std::string full = teams_file(15);
   put_owners(full);
-  const Outcome out = testing::run_choice(session, 2, Script().line("anything"));
+  const Outcome out = testing::run_operation(session, input_team_owners, Script().line("anything"));
   EXPECT_FALSE(out.ran_out_of_keys);
   ASSERT_EQ(out.waits.size(), 1u);
   EXPECT_EQ(row_text(out.waits[0], 10), "   FILE FULL UPDATE FILE ONLY" + std::string(51, ' '));
@@ -138,7 +138,7 @@ TEST_F(InputOwnersTest, FifteenOnFileShowTheFileFullNotice) {
 TEST_F(InputOwnersTest, ADamagedFileStopsTheEntryAndStaysAsItWas) {
   const std::string damaged = teams_file(3) + "4,\"HAND ADDED\",\"\",\"\",0\r\n";
   put_owners(damaged);
-  const Outcome out = testing::run_choice(session, 2, Script().key('x'));
+  const Outcome out = testing::run_operation(session, input_team_owners, Script().key('x'));
   EXPECT_FALSE(out.ran_out_of_keys);
   ASSERT_EQ(out.waits.size(), 1u);
   EXPECT_EQ(text_at(out.waits[0], 10, 10, 34), "THIS IS THE ERROR CODE NUMBER  63 ");
@@ -146,7 +146,7 @@ TEST_F(InputOwnersTest, ADamagedFileStopsTheEntryAndStaysAsItWas) {
 }
 
 TEST_F(InputOwnersTest, MissingOrDamagedFileChangesNothing) {
-  Outcome out = testing::run_choice(session, 2, Script().key(' '));
+  Outcome out = testing::run_operation(session, input_team_owners, Script().key(' '));
   ASSERT_EQ(out.waits.size(), 1u);
   EXPECT_EQ(text_at(out.waits[0], 10, 10, 18), "THERE ARE NO FILES");
   EXPECT_EQ(text_at(out.waits[0], 13, 10, 25), "PRESS ANY KEY TO CONTINUE");
@@ -154,7 +154,7 @@ TEST_F(InputOwnersTest, MissingOrDamagedFileChangesNothing) {
 
   const std::string cut = team_line(1) + "2,\"CUT";
   put_owners(cut);
-  out = testing::run_choice(session, 2, Script().key(' '));
+  out = testing::run_operation(session, input_team_owners, Script().key(' '));
   ASSERT_EQ(out.waits.size(), 1u);
   EXPECT_EQ(text_at(out.waits[0], 10, 10, 34), "THIS IS THE ERROR CODE NUMBER  62 ");
   EXPECT_EQ(owners_file(), cut);
@@ -170,7 +170,7 @@ TEST_F(InputOwnersTest, AFailedWriteLosesTheTypedTeamsButNotTheFile) {
     faults = FileFaults{.fail_at = 1, .error = c.error};
     Script script;
     type_team(script, 3, "N").key(' ');
-    const Outcome out = testing::run_choice(session, 2, script);
+    const Outcome out = testing::run_operation(session, input_team_owners, script);
     EXPECT_FALSE(out.ran_out_of_keys);
     const std::string first = c.first_line;
     EXPECT_EQ(text_at(out.waits.back(), 10, 10, static_cast<int>(first.size())), first);

@@ -1,29 +1,42 @@
 #include "entry/input_players.h"
 
-#include "console/notices.h"
+#include "screens/notices.h"
 #include "league/positions.h"
 #include "league/pro_teams.h"
 #include "screens/pro_team_list.h"
 #include "screens/progress.h"
-#include "screens/write_back.h"
+#include "screens/prompt_row.h"
+#include "session/write_back.h"
 #include "session/files.h"
 
 namespace ffl {
 namespace {
 
-constexpr long kMaxOwnerNumber = 20;
+// The player entry's rows, top to bottom, each blanked from column 1 for the
+// next player.
+constexpr int kEntryWidth = 49;
+constexpr PromptRow kOwnerRow{15, 1, "ENTER TEAM OWNER NUMBER: ", 1, kEntryWidth};
+constexpr PromptRow kPositionRow{16, 1, "ENTER POSITION (QB,WR,RB,DF,KR,IR): ", 1, kEntryWidth};
+// Typed where the position entry leaves the cursor; a unit's fixed name is shown there instead.
+constexpr PromptRow kNameRow{17, 1, "ENTER PLAYER NAME : ", 1, kEntryWidth};
+constexpr std::string_view kUnitNameLabel = "PLAYER NAME IS : ";
+constexpr PromptRow kTeamRow{18, 1, "ENTER PLAYER TEAM NUMBER: ", 1, kEntryWidth};
+constexpr PromptRow kTeamNameRow{19, 1, "TEAM NAME IS :", 1, kEntryWidth};
+constexpr PromptRow kUnusedRow{20, 1, "", 1, kEntryWidth};  // nothing stands there, but it is blanked too
+constexpr PromptRow kMoreRow{23, 1, "DO YOU WANT TO ENTER MORE  (Y/N)", 1, kEntryWidth};
 
-// A refused answer is asked again at the same place, its old text erased.
-float ask_number_at(Console& con, int row, std::string_view prompt) {
-  blank_field(con.screen, row, 1, kCols);
-  locate(con.screen, row, 1);
-  return number_entry(con, prompt, Ask::kNoQuestionMark);
+// A refused answer is asked again at the same place, the whole row erased
+// first so that no text of the old answer stays.
+float ask_number_at(Console& con, const PromptRow& at) {
+  blank_field(con.screen, at.row, 1, kCols);
+  locate(con.screen, at);
+  return number_entry(con, at.prompt, Ask::kNoQuestionMark);
 }
 
 float ask_owner_number(Console& con) {
   for (;;) {
-    const float owner = ask_number_at(con, 15, "ENTER TEAM OWNER NUMBER: ");
-    if (owner >= 1 && owner <= kMaxOwnerNumber) return owner;
+    const float owner = ask_number_at(con, kOwnerRow);
+    if (owner >= 1 && owner <= kHighestEnteredOwner) return owner;
   }
 }
 
@@ -31,31 +44,31 @@ float ask_owner_number(Console& con) {
 void ask_position_and_name(Console& con, PlayerRecord& player) {
   Screen& s = con.screen;
   for (;;) {
-    blank_field(s, 16, 1, kCols);
-    locate(s, 16, 1);
-    player.position = position_code(text_entry(con, "ENTER POSITION (QB,WR,RB,DF,KR,IR): ", Ask::kNoQuestionMark));
+    blank_field(s, kPositionRow.row, 1, kCols);
+    locate(s, kPositionRow);
+    player.position = position_code(text_entry(con, kPositionRow.prompt, Ask::kNoQuestionMark));
     if (!player.position.empty()) break;
   }
   const std::string_view unit = unit_name(player.position);
   if (!unit.empty()) {
     player.name = unit;
-    locate(s, 17, 1);
-    write_text(s, "PLAYER NAME IS : ");
+    locate(s, kNameRow);
+    write_text(s, kUnitNameLabel);
     write_line(s, player.name);
   } else {
-    player.name = text_entry(con, "ENTER PLAYER NAME : ", Ask::kNoQuestionMark);
+    player.name = text_entry(con, kNameRow.prompt, Ask::kNoQuestionMark);
   }
 }
 
 void ask_pro_team(Console& con, const NflTeamTable& teams, PlayerRecord& player) {
   for (;;) {
-    if (const auto slot = pro_team_slot(ask_number_at(con, 18, "ENTER PLAYER TEAM NUMBER: "), teams.count)) {
+    if (const auto slot = pro_team_slot(ask_number_at(con, kTeamRow), teams.count)) {
       player.pro_team = teams[*slot];
       break;
     }
   }
-  locate(con.screen, 19, 1);
-  write_text(con.screen, "TEAM NAME IS :");
+  locate(con.screen, kTeamNameRow);
+  write_text(con.screen, kTeamNameRow.prompt);
   write_line(con.screen, player.pro_team);
 }
 
@@ -71,13 +84,15 @@ bool enter_player(Console& con, const NflTeamTable& teams, PlayerRecord& player,
   ask_pro_team(con, teams, player);
   player.rushing_yards = player.pass_rec_yards = player.touchdowns = player.int_fumbles = player.points = 0;
 
-  locate(s, 23, 1);
+  locate(s, kMoreRow);
   const Emphasis red(s, kLightRed);
-  return !is_no(text_entry(con, "DO YOU WANT TO ENTER MORE  (Y/N)", Ask::kQuestion));
+  return !is_no(text_entry(con, kMoreRow.prompt, Ask::kQuestion));
 }
 
 void blank_player_fields(Screen& s) {
-  for (int row : {15, 16, 17, 19, 18, 20, 23}) blank_field(s, row, 1, 49);
+  for (const PromptRow* row : {&kOwnerRow, &kPositionRow, &kNameRow, &kTeamNameRow, &kTeamRow, &kUnusedRow, &kMoreRow}) {
+    blank_row_for_next(s, *row);
+  }
 }
 
 }  // namespace

@@ -21,7 +21,6 @@ using testing::Outcome;
 using testing::player_record;
 using testing::Script;
 
-const std::string kTerminator = "0,\"\",\"\",\"\",0,0,0,0,0\r\n";
 
 constexpr std::string_view kOwnerPrompt = "ENTER TEAM OWNER NUMBER: ";
 constexpr std::string_view kPositionPrompt = "ENTER POSITION (QB,WR,RB,DF,KR,IR): ";
@@ -54,8 +53,8 @@ struct InputPlayersTest : ::testing::Test {
   std::string players() { return testing::read_file(dir / "FBPLAYER"); }
   // On a file as new year leaves it.
   Outcome enter(const Script& script) {
-    put_players(kTerminator);
-    return testing::run_choice(session, 3, script);
+    put_players(testing::kPlayerFileEnd);
+    return testing::run_operation(session, input_team_players, script);
   }
   long files_in_folder() { return std::distance(std::filesystem::directory_iterator(dir.path), {}); }
 };
@@ -101,7 +100,7 @@ TEST_F(InputPlayersTest, FirstPlayerScreenAfterNewYear) {
   for (int c = 1; c <= 34; ++c) EXPECT_EQ(more.at(23, c).fg, kLightRed) << c;
   EXPECT_EQ(more.at(23, 1).bg, kBlue);
 
-  EXPECT_EQ(players(), player_record("3", "QB", "QUARTERBACKS", "G.B.PACKERS") + kTerminator);
+  EXPECT_EQ(players(), player_record("3", "QB", "QUARTERBACKS", "G.B.PACKERS") + testing::kPlayerFileEnd);
 }
 
 TEST_F(InputPlayersTest, PositionDecidesTheName) {
@@ -141,7 +140,7 @@ TEST_F(InputPlayersTest, PositionDecidesTheName) {
       EXPECT_EQ(text_at(out.waits[3], 17, 1, 17), "PLAYER NAME IS : ");
       EXPECT_EQ(text_at(out.waits[3], 17, 18, 8), std::string(c.name) + blanks(8 - static_cast<int>(std::strlen(c.name))));
     }
-    EXPECT_EQ(players(), player_record("5", c.code, c.name, "BUFFALO BILLS") + kTerminator);
+    EXPECT_EQ(players(), player_record("5", c.code, c.name, "BUFFALO BILLS") + testing::kPlayerFileEnd);
   }
 }
 
@@ -152,7 +151,7 @@ TEST_F(InputPlayersTest, FileIsSortedByProTeam) {
   EXPECT_FALSE(out.ran_out_of_keys);
   EXPECT_EQ(players(), player_record("2", "QB", "QUARTERBACKS", "ATLANTA FALCONS") +
                            player_record("3", "KR", "KICKER", "G.B.PACKERS") +
-                           player_record("1", "WR", "ALPHA", "T.B. BUCCANEERS") + kTerminator);
+                           player_record("1", "WR", "ALPHA", "T.B. BUCCANEERS") + testing::kPlayerFileEnd);
 }
 
 TEST_F(InputPlayersTest, OwnerNumberOutsideOneToTwentyIsAskedAgain) {
@@ -169,7 +168,7 @@ TEST_F(InputPlayersTest, OwnerNumberOutsideOneToTwentyIsAskedAgain) {
   }
   EXPECT_EQ(players(), player_record("20", "QB", "QUARTERBACKS", "ATLANTA FALCONS") +
                            player_record("1", "QB", "QUARTERBACKS", "BUFFALO BILLS") +
-                           player_record("2.5", "QB", "QUARTERBACKS", "CHICAGO BEARS") + kTerminator);
+                           player_record("2.5", "QB", "QUARTERBACKS", "CHICAGO BEARS") + testing::kPlayerFileEnd);
 }
 
 TEST_F(InputPlayersTest, OnlyExactPositionCodesAreTaken) {
@@ -181,7 +180,7 @@ TEST_F(InputPlayersTest, OnlyExactPositionCodesAreTaken) {
   EXPECT_EQ(position_waits.size(), 7u + 1);
   for (const Screen* s : position_waits) EXPECT_EQ(text_at(*s, 16, 37, 44), blanks(44));
   EXPECT_TRUE(asking(out, 17, kNamePrompt).empty());
-  EXPECT_EQ(players(), repeated(2, player_record("4", "QB", "QUARTERBACKS", "DALLAS COWBOYS")) + kTerminator);
+  EXPECT_EQ(players(), repeated(2, player_record("4", "QB", "QUARTERBACKS", "DALLAS COWBOYS")) + testing::kPlayerFileEnd);
 }
 
 TEST_F(InputPlayersTest, ProTeamNumberMustNameATeam) {
@@ -202,7 +201,7 @@ TEST_F(InputPlayersTest, ProTeamNumberMustNameATeam) {
   // Halves go to the even neighbour: 1.5 and 2.5 both give team 2. Alike
   // records, so their tie order does not show.
   EXPECT_EQ(players(), repeated(2, player_record("1", "QB", "QUARTERBACKS", "BUFFALO BILLS")) +
-                           repeated(2, player_record("1", "QB", "QUARTERBACKS", "WASH. REDSKINS")) + kTerminator);
+                           repeated(2, player_record("1", "QB", "QUARTERBACKS", "WASH. REDSKINS")) + testing::kPlayerFileEnd);
 }
 
 // A season of today's 32 teams: numbers run to 32, the three-column list
@@ -229,7 +228,7 @@ TEST_F(InputPlayersTest, TodaysThirtyTwoTeams) {
   EXPECT_EQ(s.at(6, 60).fg, kLightRed);  // in JACKSONVILLE JAGUARS
   EXPECT_EQ(players(), player_record("3", "WR", "SMITH", "ARIZONA CARDINALS") +
                            player_record("2", "DF", "DEFENSE", "SEATTLE SEAHAWKS") +
-                           player_record("1", "QB", "QUARTERBACKS", "WASH. COMMANDERS") + kTerminator);
+                           player_record("1", "QB", "QUARTERBACKS", "WASH. COMMANDERS") + testing::kPlayerFileEnd);
 }
 
 TEST_F(InputPlayersTest, AnyAnswerButNGoesOnWithTheFieldsBlanked) {
@@ -258,32 +257,32 @@ TEST_F(InputPlayersTest, AnyAnswerButNGoesOnWithTheFieldsBlanked) {
                            player_record("3", "RB", "RUNNER", "CHICAGO BEARS") +
                            player_record("4", "KR", "KICKER", "CINCINNATI BENGALS") +
                            player_record("5", "IR", "SICK", "CLEVELAND BROWNS") +
-                           player_record("6", "QB", "QUARTERBACKS", "DALLAS COWBOYS") + kTerminator);
+                           player_record("6", "QB", "QUARTERBACKS", "DALLAS COWBOYS") + testing::kPlayerFileEnd);
 }
 
 TEST_F(InputPlayersTest, NewPlayersAreSortedInAmongThoseOnFile) {
   const std::string atlanta = player_record("7", "KR", "KICKER", "ATLANTA FALCONS", "12,0,0,3,18.5");
   const std::string dallas = player_record("2.5", "WR", "IRVIN", "DALLAS COWBOYS", "-3,140,2,1,26");
   const std::string jets = player_record("15", "DF", "DEFENSE", "N.Y. JETS", "1.25,0,1,4,9");
-  put_players(atlanta + dallas + jets + kTerminator);
-  const Outcome out = testing::run_choice(session, 3, Script().lines({"9", "qb", "14", "Y"}).lines({"1", "rb", "SMITH", "3", "N"}));
+  put_players(atlanta + dallas + jets + testing::kPlayerFileEnd);
+  const Outcome out = testing::run_operation(session, input_team_players, Script().lines({"9", "qb", "14", "Y"}).lines({"1", "rb", "SMITH", "3", "N"}));
   EXPECT_FALSE(out.ran_out_of_keys);
   ASSERT_FALSE(out.waits.empty());
   EXPECT_EQ(text_at(out.waits[0], 5, 1, 12), "RECORD #  4 ");
   EXPECT_EQ(players(), atlanta + player_record("1", "RB", "SMITH", "CHICAGO BEARS") + dallas +
-                           player_record("9", "QB", "QUARTERBACKS", "L.A. RAMS") + jets + kTerminator);
+                           player_record("9", "QB", "QUARTERBACKS", "L.A. RAMS") + jets + testing::kPlayerFileEnd);
 }
 
 TEST_F(InputPlayersTest, SlotOneNinetyNineIsTheLast) {
   const std::string on_file = repeated(198, player_record("1", "QB", "QUARTERBACKS", "ATLANTA FALCONS"));
   for (const char* answer : {"Y", "N"}) {
     SCOPED_TRACE(answer);
-    put_players(on_file + kTerminator);
-    const Outcome out = testing::run_choice(session, 3, Script().lines({"2", "df", "28", answer}));
+    put_players(on_file + testing::kPlayerFileEnd);
+    const Outcome out = testing::run_operation(session, input_team_players, Script().lines({"2", "df", "28", answer}));
     EXPECT_FALSE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 4u);
     EXPECT_EQ(text_at(out.waits[0], 5, 1, 14), "RECORD #  199 ");
-    EXPECT_EQ(players(), on_file + player_record("2", "DF", "DEFENSE", "WASH. REDSKINS") + kTerminator);
+    EXPECT_EQ(players(), on_file + player_record("2", "DF", "DEFENSE", "WASH. REDSKINS") + testing::kPlayerFileEnd);
   }
 }
 
@@ -291,18 +290,18 @@ TEST_F(InputPlayersTest, SlotOneNinetyNineIsTheLast) {
 // second such entry in the same run must not write him again.
 TEST_F(InputPlayersTest, TwoEntriesUpToSlotTwoHundredInOneRunWriteEachPlayerOnce) {
   const std::string on_file = repeated(198, player_record("1", "QB", "QUARTERBACKS", "ATLANTA FALCONS"));
-  put_players(on_file + kTerminator);
-  EXPECT_FALSE(testing::run_choice(session, 3, Script().lines({"2", "df", "28", "Y"})).ran_out_of_keys);
-  put_players(on_file + kTerminator);  // the defense taken out again
-  EXPECT_FALSE(testing::run_choice(session, 3, Script().lines({"3", "kr", "28", "Y"})).ran_out_of_keys);
-  EXPECT_EQ(players(), on_file + player_record("3", "KR", "KICKER", "WASH. REDSKINS") + kTerminator);
+  put_players(on_file + testing::kPlayerFileEnd);
+  EXPECT_FALSE(testing::run_operation(session, input_team_players, Script().lines({"2", "df", "28", "Y"})).ran_out_of_keys);
+  put_players(on_file + testing::kPlayerFileEnd);  // the defense taken out again
+  EXPECT_FALSE(testing::run_operation(session, input_team_players, Script().lines({"3", "kr", "28", "Y"})).ran_out_of_keys);
+  EXPECT_EQ(players(), on_file + player_record("3", "KR", "KICKER", "WASH. REDSKINS") + testing::kPlayerFileEnd);
 }
 
 TEST_F(InputPlayersTest, FullFileShowsTheNoticeAndStaysAsItWas) {
   const std::string full = repeated(199, player_record("1", "QB", "QUARTERBACKS", "ATLANTA FALCONS"));
-  for (const std::string& bytes : {full, full + kTerminator}) {
+  for (const std::string& bytes : {full, full + testing::kPlayerFileEnd}) {
     put_players(bytes);
-    const Outcome out = testing::run_choice(session, 3, Script().line("3"));
+    const Outcome out = testing::run_operation(session, input_team_players, Script().line("3"));
     EXPECT_FALSE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 1u);
     const Screen& s = out.waits[0];
@@ -316,7 +315,7 @@ TEST_F(InputPlayersTest, FullFileShowsTheNoticeAndStaysAsItWas) {
 }
 
 TEST_F(InputPlayersTest, MissingPlayerFile) {
-  const Outcome out = testing::run_choice(session, 3, Script().key('x'));
+  const Outcome out = testing::run_operation(session, input_team_players, Script().key('x'));
   EXPECT_FALSE(out.ran_out_of_keys);
   ASSERT_EQ(out.waits.size(), 1u);
   const Screen& s = out.waits[0];
@@ -332,7 +331,7 @@ TEST_F(InputPlayersTest, FileCutShortIsErrorSixtyTwo) {
   for (const std::string& bytes : {first_line, whole, whole + "0,\"\",\"\""}) {
     SCOPED_TRACE(bytes);
     put_players(bytes);
-    const Outcome out = testing::run_choice(session, 3, Script().key('x'));
+    const Outcome out = testing::run_operation(session, input_team_players, Script().key('x'));
     EXPECT_FALSE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 1u);
     EXPECT_EQ(text_at(out.waits[0], 10, 10, 34), "THIS IS THE ERROR CODE NUMBER  62 ");
@@ -346,13 +345,13 @@ TEST_F(InputPlayersTest, FailedWriteKeepsTheOldFile) {
     int error;
     std::string_view first_line;
   };
-  const std::string old = player_record("7", "KR", "KICKER", "ATLANTA FALCONS", "12,0,0,3,18.5") + kTerminator;
+  const std::string old = player_record("7", "KR", "KICKER", "ATLANTA FALCONS", "12,0,0,3,18.5") + testing::kPlayerFileEnd;
   for (const Case& c : {Case{ENOSPC, "DISK IS FULL, YOU "}, Case{EROFS, "THE DISK IS WRITE PROTECTED"}}) {
     SCOPED_TRACE(c.first_line);
     put_players(old);
     FileFaults faults{.fail_at = 1, .error = c.error};
     Session faulty = testing::make_session(dir.path, &faults);
-    const Outcome out = testing::run_choice(faulty, 3, Script().lines({"3", "qb", "9", "N"}).key('x'));
+    const Outcome out = testing::run_operation(faulty, input_team_players, Script().lines({"3", "qb", "9", "N"}).key('x'));
     EXPECT_FALSE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 5u);
     EXPECT_EQ(text_at(out.waits[4], 10, 10, static_cast<int>(c.first_line.size())), c.first_line);

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "entry/input_owners.h"
 #include "testing/harness.h"
+#include "testing/player_records.h"
 
 namespace ffl {
 namespace {
@@ -20,7 +22,6 @@ using testing::Outcome;
 using testing::Script;
 
 const char* const kEmptyOwners = "0,\"\",\"\",\"\",0\r\n";
-const char* const kEmptyPlayers = "0,\"\",\"\",\"\",0,0,0,0,0\r\n";
 const char* const kQuestion = "ARE YOU SURE YOU WANT A NEW YEAR (Y/N)";
 
 // The folders in the data folder, which only the season copies make.
@@ -50,7 +51,7 @@ struct NewYearTest : ::testing::Test {
 };
 
 TEST_F(NewYearTest, WarnsAndAsksFirst) {
-  const Outcome out = testing::run_choice(session, 1, Script().line("n"));
+  const Outcome out = testing::run_operation(session, new_year, Script().line("n"));
   ASSERT_EQ(out.waits.size(), 1u);
   const Screen& s = out.waits[0];
   EXPECT_EQ(text_at(s, 10, 10, 31), "ALL OLD TEAM FILES WILL BE LOST");
@@ -64,7 +65,7 @@ TEST_F(NewYearTest, WarnsAndAsksFirst) {
 TEST_F(NewYearTest, AnswerNoLeavesEveryFileAsItWas) {
   put_season_files();
   for (const char* no : {"N", "n"}) {
-    const Outcome out = testing::run_choice(session, 1, Script().line(no));
+    const Outcome out = testing::run_operation(session, new_year, Script().line(no));
     EXPECT_FALSE(out.ran_out_of_keys);
     EXPECT_EQ(out.waits.size(), 1u);
     EXPECT_EQ(file("OWNERFBL"), "1,\"SMITH\",\"555\",\"RAIDERS\",12\r\n0,\"\",\"\",\"\",0\r\n");
@@ -73,7 +74,7 @@ TEST_F(NewYearTest, AnswerNoLeavesEveryFileAsItWas) {
 }
 
 TEST_F(NewYearTest, AnyOtherAnswerShowsTheWarningAgain) {
-  const Outcome out = testing::run_choice(session, 1, Script().lines({"YES", "", " ", "NO", "n"}));
+  const Outcome out = testing::run_operation(session, new_year, Script().lines({"YES", "", " ", "NO", "n"}));
   EXPECT_EQ(testing::count_waits(out, 13, 1, kQuestion), 5);
   for (const Screen& s : out.waits) {
     // Cleared each time: no earlier answer is left on the question row.
@@ -84,7 +85,7 @@ TEST_F(NewYearTest, AnyOtherAnswerShowsTheWarningAgain) {
 
 TEST_F(NewYearTest, YesCreatesBothFilesAndLeavesTheWeeklyFiles) {
   put_season_files();
-  const Outcome out = testing::run_choice(session, 1, Script().line("y").key('z'));
+  const Outcome out = testing::run_operation(session, new_year, Script().line("y").key('z'));
   EXPECT_FALSE(out.ran_out_of_keys);
   ASSERT_EQ(out.waits.size(), 2u);
   const Screen& done = out.waits[1];
@@ -92,15 +93,15 @@ TEST_F(NewYearTest, YesCreatesBothFilesAndLeavesTheWeeklyFiles) {
   EXPECT_EQ(row_text(done, 11), std::string(80, ' '));
   EXPECT_EQ(row_text(done, 12), std::string(9, ' ') + "HIT ANY KEY TO RETURN TO MAIN MENU " + std::string(36, ' '));
   EXPECT_EQ(file("OWNERFBL"), kEmptyOwners);
-  EXPECT_EQ(file("FBPLAYER"), kEmptyPlayers);
+  EXPECT_EQ(file("FBPLAYER"), testing::kPlayerFileEnd);
   EXPECT_EQ(file("FBSTATS.TMP"), "week stats\r\n");
   EXPECT_EQ(file("DAYFBTOT.TMP"), "week totals\r\n");
 }
 
 TEST_F(NewYearTest, CreatesTheFilesWhereThereAreNone) {
-  testing::run_choice(session, 1, Script().line("Y").key(' '));
+  testing::run_operation(session, new_year, Script().line("Y").key(' '));
   EXPECT_EQ(file("OWNERFBL"), kEmptyOwners);
-  EXPECT_EQ(file("FBPLAYER"), kEmptyPlayers);
+  EXPECT_EQ(file("FBPLAYER"), testing::kPlayerFileEnd);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 2);
 }
 
@@ -114,8 +115,8 @@ TEST_F(NewYearTest, AFullDiskWhileEmptyingLeavesBothFilesOld) {
     SCOPED_TRACE(at);
     for (const auto& folder : copies(dir.path)) std::filesystem::remove_all(folder);
     FileFaults faults{.fail_at = at, .error = ENOSPC};
-    session.data.faults = &faults;
-    testing::run_choice(session, 1, Script().line("y").key(' '));
+    session.data.steps = testing::hook(&faults);
+    testing::run_operation(session, new_year, Script().line("y").key(' '));
     EXPECT_EQ(file("OWNERFBL"), owners);
     EXPECT_EQ(file("FBPLAYER"), players);
   }
@@ -153,9 +154,8 @@ TEST_F(NewYearTest, LastSeasonIsCopiedByteForByteFirst) {
   for (const char* name : names) before[name] = file(name);
 
   // Three new years in the same minute: each gets a folder of its own.
-  const MenuEntry entry{"1. NEW YEAR", new_year_at_six_thirteen, Handler::kMain};
   for (int run = 1; run <= 3; ++run) {
-    const Outcome out = testing::run_entry(session, entry, Script().line("y").key(' '));
+    const Outcome out = testing::run_operation(session, new_year_at_six_thirteen, Script().line("y").key(' '));
     EXPECT_FALSE(out.ran_out_of_keys) << run;
   }
   const auto made = copies(dir.path);
@@ -167,7 +167,7 @@ TEST_F(NewYearTest, LastSeasonIsCopiedByteForByteFirst) {
   // The later copies hold the emptied files and the untouched weekly ones.
   for (std::size_t i = 1; i < made.size(); ++i) {
     EXPECT_EQ(testing::read_file(made[i] / "OWNERFBL"), kEmptyOwners);
-    EXPECT_EQ(testing::read_file(made[i] / "FBPLAYER"), kEmptyPlayers);
+    EXPECT_EQ(testing::read_file(made[i] / "FBPLAYER"), testing::kPlayerFileEnd);
     EXPECT_EQ(testing::read_file(made[i] / "DAYFBTOT.TMP"), "week totals\r\n");
     EXPECT_EQ(testing::read_file(made[i] / "PROTEAMS.TXT"), "L.V. RAIDERS\r\nTENN. TITANS\r\n");
   }
@@ -179,7 +179,7 @@ TEST_F(NewYearTest, LastSeasonIsCopiedByteForByteFirst) {
 TEST_F(NewYearTest, TheCopyIsNamedForTheTimeItIsMade) {
   put_season_files();
   const std::time_t start = std::time(nullptr);
-  testing::run_choice(session, 1, Script().line("y").key(' '));
+  testing::run_operation(session, new_year, Script().line("y").key(' '));
   const std::time_t end = std::time(nullptr);
   const auto made = copies(dir.path);
   ASSERT_EQ(made.size(), 1u);
@@ -199,7 +199,7 @@ TEST_F(NewYearTest, LastSeasonsCopiesKeepTheirFilesPermissions) {
   fs::permissions(dir / "OWNERFBL", fs::perms::owner_read | fs::perms::owner_write);
   fs::permissions(dir / "FBPLAYER", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                         fs::perms::others_read);
-  testing::run_choice(session, 1, Script().line("y").key(' '));
+  testing::run_operation(session, new_year, Script().line("y").key(' '));
   const auto made = copies(dir.path);
   ASSERT_EQ(made.size(), 1u);
   EXPECT_EQ(fs::status(made[0] / "OWNERFBL").permissions(), fs::perms::owner_read | fs::perms::owner_write);
@@ -222,8 +222,8 @@ TEST_F(NewYearTest, AFailedCopyChangesNothing) {
     std::map<std::string, std::string> before;
     for (const std::string& name : names) before[name] = folder.get(name);
     FileFaults faults{.fail_at = at, .error = ENOSPC};
-    s.data.faults = &faults;
-    const Outcome out = testing::run_choice(s, 1, Script().line("y").key(' '));
+    s.data.steps = testing::hook(&faults);
+    const Outcome out = testing::run_operation(s, new_year, Script().line("y").key(' '));
     EXPECT_FALSE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 2u);
     EXPECT_EQ(text_at(out.waits[1], 10, 10, 17), "DISK IS FULL, YOU");
@@ -235,8 +235,8 @@ TEST_F(NewYearTest, AFailedCopyChangesNothing) {
 
 TEST_F(NewYearTest, ThenInputTeamOwnersStartsWithTeamOne) {
   put_season_files();
-  testing::run_choice(session, 1, Script().line("y").key(' '));
-  const Outcome out = testing::run_choice(session, 2, Script());
+  testing::run_operation(session, new_year, Script().line("y").key(' '));
+  const Outcome out = testing::run_operation(session, input_team_owners, Script());
   ASSERT_FALSE(out.waits.empty());
   EXPECT_EQ(text_at(out.waits[0], 5, 4, 32), "THIS IS FANTASY TEAM NUMBER:  1 ");
 }

@@ -1,13 +1,14 @@
 #include "errors/errors.h"
 
 #include <cerrno>
+#include <optional>
 
 namespace ffl {
 namespace {
 
 // Errors a printer meets that a disk file would not: a device that is gone,
 // one that does not answer, or one that reports a fault.
-int printer_code(int err) {
+std::optional<ErrorCode> printer_code(int err) {
   switch (err) {
     case ENOENT:
     case ENXIO:
@@ -22,15 +23,15 @@ int printer_code(int err) {
     case EPIPE:
       return kPrinterFault;
     default:
-      return 0;
+      return std::nullopt;
   }
 }
 
 }  // namespace
 
-int error_code_for_errno(int err, Device device) {
+ErrorCode error_code_for_errno(int err, Device device) {
   if (device == Device::kPrinter) {
-    if (const int code = printer_code(err)) return code;
+    if (const std::optional<ErrorCode> code = printer_code(err)) return *code;
   }
   switch (err) {
     case ENOENT:

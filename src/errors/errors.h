@@ -28,10 +28,10 @@ enum ErrorCode : int {
 };
 
 struct Failure {
-  int code;
+  ErrorCode code;
 };
 
-[[noreturn]] inline void fail(int code) { throw Failure{code}; }
+[[noreturn]] inline void fail(ErrorCode code) { throw Failure{code}; }
 
 // Thrown when the keyboard has no more keys to give (standard input closed or
 // a test script used up): the program ends at once and touches no file.
@@ -42,7 +42,7 @@ struct EndOfInput {
 
 // What a system error number means on the device it came from.
 enum class Device { kDisk, kPrinter };
-int error_code_for_errno(int err, Device device = Device::kDisk);
+ErrorCode error_code_for_errno(int err, Device device = Device::kDisk);
 
 // fail() with the code for `err`.
 [[noreturn]] void fail_errno(int err, Device device = Device::kDisk);

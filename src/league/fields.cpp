@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "errors/errors.h"
-#include "console/number.h"
+#include "numbers/number.h"
 
 namespace ffl {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "errors/errors.h"
-#include "console/number.h"
+#include "numbers/number.h"
 
 namespace ffl {
 namespace {

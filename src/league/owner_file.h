@@ -1,13 +1,12 @@
 #pragma once
 // "OWNERFBL": one owner record per line, then the terminator line.
 
-#include "league/files.h"
+#include "league/file_names.h"
 #include "league/records.h"
 #include "league/tables.h"
+#include "storage/files.h"
 
 namespace ffl {
-
-constexpr std::string_view kOwnerFileName = "OWNERFBL";
 
 // Loads slots 1 to 15 at most, stopping after the terminator record.
 LoadResult load_owner_file(const DataDir& dir, OwnerTable& owners);

@@ -1,6 +1,6 @@
 #include "league/player_file.h"
 
-#include "league/sort.h"
+#include "league/sort_orders.h"
 
 namespace ffl {
 
@@ -21,10 +21,6 @@ void write_player_file(const DataDir& dir, const PlayerTable& players, long n) {
 }
 
 void create_empty_player_file(const DataDir& dir) { replace_data_file(dir, kPlayerFileName, kPlayerTerminator); }
-
-void sort_by_pro_team(PlayerTable& players, long n) {
-  gap_sort(players, n, [](const PlayerRecord& a, const PlayerRecord& b) { return text_greater(a.pro_team, b.pro_team); });
-}
 
 void write_sorted_player_file(const DataDir& dir, PlayerTable& players, long n) {
   sort_by_pro_team(players, n);

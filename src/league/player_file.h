@@ -1,13 +1,12 @@
 #pragma once
 // "FBPLAYER": each player record as two lines, then a one-line terminator.
 
-#include "league/files.h"
+#include "league/file_names.h"
 #include "league/records.h"
 #include "league/tables.h"
+#include "storage/files.h"
 
 namespace ffl {
-
-constexpr std::string_view kPlayerFileName = "FBPLAYER";
 
 // Loads slots 1 to 199 at most, stopping after the terminator record.
 LoadResult load_player_file(const DataDir& dir, PlayerTable& players);
@@ -17,7 +16,6 @@ void create_empty_player_file(const DataDir& dir);
 
 // Sorts slots 1 to n by pro team name, then writes them: the order that the
 // browse lines' "team next" key relies on.
-void sort_by_pro_team(PlayerTable& players, long n);
 void write_sorted_player_file(const DataDir& dir, PlayerTable& players, long n);
 
 std::string encode_player_file(const PlayerTable& players, long n);

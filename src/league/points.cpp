@@ -3,15 +3,68 @@
 namespace ffl {
 namespace {
 
+using enum StatSlot;
+
 // The record's five numbers in slot order, as the files hold them.
 constexpr float PlayerRecord::*kSlotFields[] = {
     &PlayerRecord::rushing_yards, &PlayerRecord::pass_rec_yards, &PlayerRecord::touchdowns,
     &PlayerRecord::int_fumbles,   &PlayerRecord::points,
 };
 
-}  // namespace
+// The game-stats screen asks a quarterback or rushing/receiving entry on row 20,
+// a defense or kicking entry line on row 16; the re-entry asks every field on
+// row 20, three cells wide. The season ranges are the re-entry's own, wider
+// for a season's values.
 
-using enum StatSlot;
+//   statistic, slot, weight, week range, week place, season range, season place
+constexpr StatField kQuarterback[] = {
+    {"rushing yards", kRushingYards, 1, {-200, 2000}, {20, 4, 3}, {-200, 4000}, {20, 4, 3}},
+    {"passing yards", kPassRecYards, 1, {-500, 2000}, {20, 12, 0}, {-500, 4000}, {20, 12, 3}},
+    {"touchdowns", kTouchdowns, 10, {-50, 2000}, {20, 20, 3}, {-50, 2000}, {20, 20, 3}},
+    {"interceptions/fumbles", kIntFumbles, -3, {-50, 2000}, {20, 27, 3}, {-50, 2000}, {20, 27, 3}},
+};
+constexpr StatField kRushingReceiving[] = {
+    {"rushing yards", kRushingYards, 1, {-200, 2000}, {20, 4, 3}, {-2000, 2000}, {20, 5, 3}},
+    {"receiving yards", kPassRecYards, 1, {-500, 2000}, {20, 12, 0}, {-2000, 2000}, {20, 12, 3}},
+    {"touchdowns", kTouchdowns, 10, {-50, 2000}, {20, 20, 3}, {-50, 1000}, {20, 19, 3}},
+    {"interceptions/fumbles", kIntFumbles, -3, {-50, 2000}, {20, 27, 3}, {-50, 1000}, {20, 27, 3}},
+};
+// One line per interception or fumble play; slot 2 is not asked.
+constexpr StatField kDefense[] = {
+    {"interceptions/fumbles", kIntFumbles, 3, {-50, 1000}, {16, 3, 0}, {-50, 2000}, {20, 4, 3}},
+    {"yards", kRushingYards, 1, {-500, 2000}, {16, 11, 3}, {-500, 2000}, {20, 12, 3}},
+    {"touchdowns", kTouchdowns, 10, {-50, 1000}, {16, 20, 3}, {-50, 2000}, {20, 20, 3}},
+};
+// One line per field goal or extra-point entry; the field goals sit in slot 2,
+// the extra points in slot 3, and slot 4 is not asked.
+constexpr StatField kKicking[] = {
+    {"field goals", kPassRecYards, 5, {-100, 1000}, {16, 3, 0}, {-500, 2000}, {20, 4, 3}},
+    {"yards", kRushingYards, 1, {-500, 2000}, {16, 11, 3}, {-500, 2000}, {20, 12, 3}},
+    {"extra points", kTouchdowns, 3, {-50, 1000}, {16, 20, 3}, {-150, 2000}, {20, 20, 3}},
+};
+
+constexpr StatForm kQuarterbackForm{
+    kQuarterback,
+    {"  YRDS    YRDS           INTS/", "  RUSH    PASS    TDS    FMBLS        TOTALS"},
+    {" YRDS    YRDS           INTS/", " RUSH    PASS    TDS    FMBLS        TOTALS"},
+};
+constexpr StatForm kRushingReceivingForm{
+    kRushingReceiving,
+    {"  YRDS    YRDS           INTS/", "  RUSH    REC     TDS    FMBLS       TOTALS"},
+    {"   YRDS   YRDS           INTS/ ", "   RUSH   RECS   TDS     FMBLS        TOTALS"},
+};
+constexpr StatForm kDefenseForm{
+    kDefense,
+    {" INTS/                               TOTALS", " FMBLS   YRDS     TDS                TOTALS"},
+    {" INTS/                       ", " FMBLS   YRDS     TDS                TOTALS"},
+};
+constexpr StatForm kKickingForm{
+    kKicking,
+    {"                  XTRA                     ", " FGS     YRDS     PTS                TOTALS"},
+    {"                 XTRA      ", " FGS    YRDS     PTS                 TOTALS"},
+};
+
+}  // namespace
 
 ScoringFamily scoring_family(std::string_view position, std::string_view name) {
   if (position == "DF" && name == "DEFENSE") return ScoringFamily::kDefense;
@@ -20,20 +73,23 @@ ScoringFamily scoring_family(std::string_view position, std::string_view name) {
   return ScoringFamily::kRushingReceiving;
 }
 
-float entry_points(ScoringFamily family, const StatValues& line) {
-  // Wide intermediate sums keep a small fraction that a float sum would lose
-  // next to large terms; the result is rounded once, when stored.
-  const double s1 = line[kRushingYards];
-  const double s2 = line[kPassRecYards];
-  const double s3 = line[kTouchdowns];
-  const double s4 = line[kIntFumbles];
-  double points = 0;
+const StatForm& stat_form(ScoringFamily family) {
   switch (family) {
-    case ScoringFamily::kDefense: points = (s1 + 3 * s4) + 10 * s3; break;
-    case ScoringFamily::kKicking: points = (s1 + 5 * s2) + 3 * s3; break;
-    case ScoringFamily::kQuarterback:
-    case ScoringFamily::kRushingReceiving: points = (s2 + s1) + 10 * s3 - 3 * s4; break;
+    case ScoringFamily::kDefense: return kDefenseForm;
+    case ScoringFamily::kKicking: return kKickingForm;
+    case ScoringFamily::kQuarterback: return kQuarterbackForm;
+    case ScoringFamily::kRushingReceiving: break;
   }
+  return kRushingReceivingForm;
+}
+
+float entry_points(ScoringFamily family, const StatValues& line) {
+  // Wide sums keep a small fraction that a float sum would lose next to large
+  // terms; the result is rounded once, when stored. The sum starts from the
+  // first term, not from 0, so that a line of negative zeros stays one.
+  const auto fields = stat_form(family).fields;
+  double points = static_cast<double>(fields[0].weight) * line[fields[0].slot];
+  for (const StatField& field : fields.subspan(1)) points += static_cast<double>(field.weight) * line[field.slot];
   return static_cast<float>(points);
 }
 

@@ -1,10 +1,14 @@
 #pragma once
-// How a player's statistics become fantasy points: the four scoring families
-// and their linear formulas. Pure; the game-stats entry and the statistics
-// re-entry both score by these, each with its own accepted ranges.
+// How a player's statistics become fantasy points: the four scoring families,
+// each one table of its statistics in asking order. A field carries what every
+// reader of a family's statistics needs: its slot and name, its weight in the
+// points, and for each of the two screens that ask it (the week's game stats,
+// the season re-entry of the change menu) its place and accepted range. Pure
+// data and pure scoring, usable without a screen.
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "league/tables.h"
@@ -26,10 +30,49 @@ struct StatValues {
   static std::size_t index(StatSlot s) { return static_cast<std::size_t>(s) - 1; }
 };
 
+// Bounds included; a value is compared as typed, before any rounding.
+struct StatRange {
+  float low;
+  float high;
+  constexpr bool holds(float value) const { return value >= low && value <= high; }
+};
+
+// Where a value is typed: `width` cells are blanked before each asking (0:
+// asked over whatever stands there).
+struct StatPlace {
+  int row;
+  int col;
+  int width;
+};
+
+// How one screen shows a family: its two heading rows, written from column 1.
+using StatHeadings = std::array<std::string_view, 2>;
+
+struct StatField {
+  std::string_view statistic;  // what the family's slot holds, lower case
+  StatSlot slot;
+  int weight;         // points per unit
+  StatRange week;     // accepted on the game-stats screen
+  StatPlace week_at;  // and asked there
+  StatRange season;   // accepted in the season re-entry
+  StatPlace season_at;
+};
+
+struct StatForm {
+  std::span<const StatField> fields;  // in asking order
+  StatHeadings week_headings;
+  StatHeadings season_headings;
+};
+
 // DF named "DEFENSE", else KR, else QB, else rushing/receiving; exact, case-sensitive.
 ScoringFamily scoring_family(std::string_view position, std::string_view name);
 
-// Points of one entry line from its values by slot; evaluated wide, rounded once to float.
+// The family's table: four fields for QB and rushing/receiving, three otherwise.
+const StatForm& stat_form(ScoringFamily family);
+
+// Points of one entry line from its values by slot: each asked field's value
+// times its weight; slots the family does not ask count nothing. Evaluated
+// wide, rounded once to float.
 float entry_points(ScoringFamily family, const StatValues& line);
 
 // The record's number in `slot`.

@@ -5,12 +5,11 @@
 #include <optional>
 #include <string_view>
 
-#include "league/files.h"
+#include "league/file_names.h"
 #include "league/pro_teams.h"
+#include "storage/files.h"
 
 namespace ffl {
-
-constexpr std::string_view kProTeamFileName = "PROTEAMS.TXT";
 
 // The folder's list as read, or nothing when the folder has none. A file that
 // cannot be read is a failure code, as for every data file.

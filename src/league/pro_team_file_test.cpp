@@ -8,6 +8,7 @@
 #include <string>
 
 #include "testing/failure_code.h"
+#include "testing/file_faults.h"
 #include "testing/temp_folder.h"
 
 namespace ffl {
@@ -66,7 +67,7 @@ TEST(ProTeamFile, AFailedWriteLeavesNoFile) {
   for (int at = 1; at <= 5; ++at) {
     TempFolder folder;
     FileFaults faults{at, ENOSPC};
-    EXPECT_EQ(testing::code_of([&] { create_pro_team_file(DataDir{folder.path, &faults}, {"L.A. RAMS"}); }), 61)
+    EXPECT_EQ(testing::code_of([&] { create_pro_team_file(DataDir{folder.path, testing::hook(&faults)}, {"L.A. RAMS"}); }), 61)
         << at;
     EXPECT_EQ(folder.names(), std::set<std::string>{}) << at;
   }

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdio>
 
-#include "console/number.h"
 #include "league/records.h"
+#include "numbers/number.h"
 
 namespace ffl {
 namespace {

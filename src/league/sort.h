@@ -1,6 +1,8 @@
 #pragma once
 // The one sort routine: gap-halving exchange sort on slots 1 to n, in place,
 // exchanging whole records. The caller says when two records are out of order.
+// Written by hand because users see the order it leaves equal records in,
+// which no library sort promises.
 
 #include <string_view>
 #include <utility>

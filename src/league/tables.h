@@ -57,6 +57,12 @@ constexpr long kClassicNflTeams = 28;
 constexpr long kMaxOwners = kOwnerTableSize - 1;
 constexpr long kMaxPlayers = kPlayerTableSize - 1;
 
+// The highest owner or team number each dialogue takes; none is checked
+// against the teams on file, and each screen keeps its own.
+constexpr float kHighestEnteredOwner = 20;  // typed for a new player
+constexpr float kHighestChangedOwner = 15;  // a correction; 0 there removes the player
+constexpr float kHighestSearchedTeam = 20;  // the owner update's search, after the count
+
 using OwnerTable = Table<OwnerRecord, kOwnerTableSize>;
 using PlayerTable = Table<PlayerRecord, kPlayerTableSize>;
 

@@ -6,14 +6,12 @@
 
 #include <string>
 
-#include "league/files.h"
+#include "league/file_names.h"
 #include "league/records.h"
 #include "league/tables.h"
+#include "storage/files.h"
 
 namespace ffl {
-
-constexpr std::string_view kWeeklyStatsFileName = "FBSTATS.TMP";
-constexpr std::string_view kWeeklyTotalsFileName = "DAYFBTOT.TMP";
 
 // Creates the weekly stats file, or empties it, and keeps it open to append to.
 AppendFile create_weekly_stats_file(const DataDir& dir);

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "errors/errors.h"
+#include "testing/file_faults.h"
+#include "testing/player_records.h"
 #include "testing/temp_folder.h"
 
 namespace ffl {
@@ -28,7 +30,7 @@ TEST(WeeklyStatsFile, EmptiedAtCreationThenTwoLinesPerEntry) {
   Folder folder;
   folder.put("FBSTATS.TMP", "last week's entries\r\n");
   FileFaults faults;
-  const DataDir dir{folder.path, &faults};
+  const DataDir dir{folder.path, testing::hook(&faults)};
   AppendFile file = create_weekly_stats_file(dir);
   EXPECT_EQ(folder.get("FBSTATS.TMP"), "");
   append_weekly_stat_record(dir, file, week_of(3, "QB", "QUARTERBACKS", "DALLAS COWBOYS", 25, 280, 3, 2, 329));
@@ -51,13 +53,12 @@ TEST(WeeklyStatsFile, EachTerminationAddsALineAndReadingStopsAtTheFirst) {
   const std::string entries =
       "3,\"QB\",\"QUARTERBACKS\",\"DALLAS COWBOYS\"\r\n25,280,3,2,329\r\n"
       "4,\"WR\",\"RICE, JERRY\",\"S.F. 49ERS\"\r\n0,112,1,1,119\r\n";
-  const std::string terminator = "0,\"\",\"\",\"\",0,0,0,0,0\r\n";
   folder.put("FBSTATS.TMP", entries);
   for (int printing = 1; printing <= 3; ++printing) {
     SCOPED_TRACE(printing);
     terminate_weekly_stats_file(dir);
     std::string expected = entries;
-    for (int k = 0; k < printing; ++k) expected += terminator;
+    for (int k = 0; k < printing; ++k) expected += testing::kPlayerFileEnd;
     EXPECT_EQ(folder.get("FBSTATS.TMP"), expected);
     const auto week = std::make_unique<PlayerTable>();
     const LoadResult loaded = read_weekly_stats_file(dir, *week);
@@ -197,7 +198,7 @@ TEST(WeekResults, AllThreeFilesAreReplacedOrNone) {
     const WeekResults week;
     int code = 0;
     try {
-      write_week_results(DataDir{folder.path, &faults}, "OCT 8", *week.owners, 2, *week.players, 2);
+      write_week_results(DataDir{folder.path, testing::hook(&faults)}, "OCT 8", *week.owners, 2, *week.players, 2);
     } catch (const Failure& f) {
       code = f.code;
     }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/in_place.h"
-#include "console/number.h"
+#include "numbers/number.h"
 #include "league/positions.h"
 #include "league/pro_teams.h"
 #include "maintenance/stat_reentry.h"
@@ -14,10 +14,27 @@ namespace ffl {
 namespace {
 
 constexpr int kMenuCol = 5;
-constexpr int kNameWidth = 20;
 // On the record line the name may run up to the team at column 52.
 constexpr int kRecordNameWidth = 21;
-constexpr float kMaxOwnerNumber = 15;
+
+// A menu row from column 5: its label, followed by the value it changes, and
+// where a new value is typed over the old one.
+struct MenuRow {
+  int row;
+  std::string_view label;
+  InPlaceField entry;
+};
+constexpr MenuRow kOwnerRow{13, "1 CHANGE OWNER NUMBER ", {13, 30, 3, " "}};
+constexpr MenuRow kCodeRow{14, "2 CHANGE PLAYER CODE(QB,RB.WR,KR,DF,IR) ", {14, 44, 3, " "}};
+constexpr MenuRow kNameRow{15, "3 CHANGE PLAYER NAME  ", {15, 27, 20, " "}};
+constexpr MenuRow kTeamRow{16, "4 CHANGE PLAYER TEAM  ", {}};  // chosen from a list on a screen of its own
+constexpr TextAt kLastRow{17, kMenuCol, "5 NO MORE CHANGES"};
+constexpr InPlaceField kChoiceEntry{18, kMenuCol, 0, "NUMBER TO CHANGE 1 TO 5 :"};
+
+void write_label(Screen& s, const MenuRow& row) {
+  locate(s, row.row, kMenuCol);
+  write_text(s, row.label);
+}
 
 void draw_menu(Screen& s, const PlayerRecord& player) {
   blank_row(s, kRecordRow);
@@ -26,41 +43,38 @@ void draw_menu(Screen& s, const PlayerRecord& player) {
     write_record_line(s, player);
   }
   for (int row : {10, 11, 19, 20, 21, 13, 14, 15, 16, 17}) blank_row(s, row);
-  locate(s, 13, kMenuCol);
-  write_text(s, "1 CHANGE OWNER NUMBER ");
+  write_label(s, kOwnerRow);
   write_number(s, player.owner);
   line_end(s);
-  locate(s, 14, kMenuCol);
-  write_text(s, "2 CHANGE PLAYER CODE(QB,RB.WR,KR,DF,IR) ");
+  write_label(s, kCodeRow);
   write_line(s, player.position);
-  locate(s, 15, kMenuCol);
-  write_text(s, "3 CHANGE PLAYER NAME  ");
+  write_label(s, kNameRow);
   write_line(s, player.name);
-  locate(s, 16, kMenuCol);
-  write_text(s, "4 CHANGE PLAYER TEAM  ");
+  write_label(s, kTeamRow);
   write_line(s, player.pro_team);
-  write_at(s, 17, kMenuCol, "5 NO MORE CHANGES");
-  blank_row(s, 18);
+  write_at(s, kLastRow.row, kLastRow.col, kLastRow.text);
+  blank_row(s, kChoiceEntry.row);
 }
 
 float ask_choice(Console& con) {
   Screen& s = con.screen;
   dialogue_cursor(s);
-  locate(s, 18, kMenuCol);
+  locate(s, kChoiceEntry.row, kChoiceEntry.col);
   const Emphasis green(s, kLightGreen);
-  return number_entry(con, "NUMBER TO CHANGE 1 TO 5 :", Ask::kNoQuestionMark);
+  return number_entry(con, kChoiceEntry.prompt, Ask::kNoQuestionMark);
 }
 
 // 0 is taken: it removes the player when the file is written back.
 void change_owner(Console& con, PlayerRecord& player) {
   player.owner =
-      number_in_place(con, {13, 30, 3, " "}, [](float owner) { return owner >= 0 && owner <= kMaxOwnerNumber; });
+      number_in_place(con, kOwnerRow.entry, [](float owner) { return owner >= 0 && owner <= kHighestChangedOwner; });
 }
 
 // A new name where the menu and the record line show the old one.
 void show_new_name(Screen& s, std::string_view old_name, std::string_view name) {
-  blank_value(s, 15, 27, kNameWidth, old_name);
-  write_at(s, 15, 27, name);
+  const InPlaceField& at = kNameRow.entry;
+  blank_value(s, at.row, at.col, at.width, old_name);
+  write_at(s, at.row, at.col, name);
 }
 
 void show_new_record_name(Screen& s, std::string_view name) {
@@ -71,7 +85,7 @@ void show_new_record_name(Screen& s, std::string_view name) {
 // Only the stored codes in upper case; a unit code renames the player and asks
 // his statistics in the unit's layout.
 void change_position(Console& con, PlayerRecord& player) {
-  ask_in_place(con, {14, 44, 3, " "}, [&](const std::string& line) {
+  ask_in_place(con, kCodeRow.entry, [&](const std::string& line) {
     const std::string code = parse_text(line);
     // The stored spelling only: "qb" is asked again here.
     if (code.empty() || position_code(code) != code) return false;
@@ -85,20 +99,18 @@ void change_position(Console& con, PlayerRecord& player) {
   write_at(con.screen, kRecordRow, 20, player.position);
   show_new_record_name(con.screen, unit);
   player.name = unit;
-  const ReentryLayout layout = player.position == "QB"   ? ReentryLayout::kQuarterback
-                            : player.position == "DF" ? ReentryLayout::kDefense
-                                                      : ReentryLayout::kKicking;
-  reenter_statistics(con, player, layout);
+  reenter_statistics(con, player, scoring_family(player.position, player.name));
 }
 
 // Any new name is scored as a rushing/receiving player's, whatever his code.
 void change_name(Console& con, PlayerRecord& player) {
   Screen& s = con.screen;
-  blank_value(s, 15, 27, kNameWidth, player.name);
-  locate(s, 15, 27);
-  player.name = text_entry(con, " ", Ask::kNoQuestionMark);
+  const InPlaceField& at = kNameRow.entry;
+  blank_value(s, at.row, at.col, at.width, player.name);
+  locate(s, at.row, at.col);
+  player.name = text_entry(con, at.prompt, Ask::kNoQuestionMark);
   show_new_record_name(s, player.name);
-  reenter_statistics(con, player, ReentryLayout::kRushingReceiving);
+  reenter_statistics(con, player, ScoringFamily::kRushingReceiving);
 }
 
 void change_pro_team(Console& con, const NflTeamTable& teams, PlayerRecord& player) {

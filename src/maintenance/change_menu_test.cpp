@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "league/pro_teams.h"
+#include "maintenance/update_players.h"
 #include "testing/harness.h"
 #include "testing/player_records.h"
 #include "testing/screen_rows.h"
@@ -23,12 +24,11 @@ using testing::Script;
 const std::string kOwners =
     "1,\"ADAMS\",\"\",\"RAMS FANS\",37\r\n2,\"BAKER\",\"\",\"BEARS\",-3\r\n3,\"CLARK\",\"\",\"C\",12.5\r\n"
     "0,\"\",\"\",\"\",0\r\n";
-const std::string kTerminator = "0,\"\",\"\",\"\",0,0,0,0,0\r\n";
 
 const std::string kQuarterbacks = player_record("3", "QB", "QUARTERBACKS", "ATLANTA FALCONS", "120,2400,18,7,2679");
 const std::string kRice = player_record("12", "WR", "RICE", "ATLANTA FALCONS", "0,850,6,1,907");
 const std::string kDefense = player_record("2.5", "DF", "DEFENSE", "CHICAGO BEARS", "-40,0,2,9,7");
-const std::string kThree = kQuarterbacks + kRice + kDefense + kTerminator;
+const std::string kThree = kQuarterbacks + kRice + kDefense + testing::kPlayerFileEnd;
 
 constexpr std::string_view kMorePrompt = "DO YOU WANT TO CHANGE MORE  (Y/N)? ";
 
@@ -61,7 +61,7 @@ struct ChangeMenuTest : ::testing::Test {
   }
   std::string players_file() { return testing::read_file(dir / "FBPLAYER"); }
   Outcome update(const Script& script) {
-    Outcome out = testing::run_choice(session, 5, script);
+    Outcome out = testing::run_operation(session, update_player_file, script);
     EXPECT_FALSE(out.ran_out_of_keys);
     EXPECT_EQ(testing::read_file(dir / "OWNERFBL"), kOwners);
     return out;
@@ -157,18 +157,18 @@ TEST_F(ChangeMenuTest, OwnerNumberFromZeroToFifteen) {
   EXPECT_EQ(text_at(menu, 8, 1, 11), "      15   ");
   EXPECT_EQ(menu.at(8, 7).fg, kLightRed);
   EXPECT_EQ(players_file(), player_record("15", "QB", "QUARTERBACKS", "ATLANTA FALCONS", "120,2400,18,7,2679") + kRice +
-                                kDefense + kTerminator);
+                                kDefense + testing::kPlayerFileEnd);
 
   const struct {
     const char* typed;
     std::string file;
   } accepted[] = {
-      {"0", kRice + kDefense + kTerminator},  // 0 removes the player
-      {"ABC", kRice + kDefense + kTerminator},
+      {"0", kRice + kDefense + testing::kPlayerFileEnd},  // 0 removes the player
+      {"ABC", kRice + kDefense + testing::kPlayerFileEnd},
       {"2.5", player_record("2.5", "QB", "QUARTERBACKS", "ATLANTA FALCONS", "120,2400,18,7,2679") + kRice + kDefense +
-                  kTerminator},
+                  testing::kPlayerFileEnd},
       {"7X", player_record("7", "QB", "QUARTERBACKS", "ATLANTA FALCONS", "120,2400,18,7,2679") + kRice + kDefense +
-                 kTerminator},
+                 testing::kPlayerFileEnd},
   };
   for (const auto& c : accepted) {
     SCOPED_TRACE(c.typed);
@@ -195,7 +195,7 @@ TEST_F(ChangeMenuTest, CodesWithoutAUnitKeepTheName) {
   EXPECT_EQ(row_text(menu, 15), menu_row("3 CHANGE PLAYER NAME  RICE"));
   EXPECT_EQ(text_at(menu, 8, 20, 2), "RB");
   EXPECT_EQ(players_file(), kQuarterbacks + player_record("12", "RB", "RICE", "ATLANTA FALCONS", "0,850,6,1,907") +
-                                kDefense + kTerminator);
+                                kDefense + testing::kPlayerFileEnd);
 
   // A unit given a code without one keeps its unit name.
   for (const char* code : {"WR", "IR", " IR", "IR,QB"}) {
@@ -205,7 +205,7 @@ TEST_F(ChangeMenuTest, CodesWithoutAUnitKeepTheName) {
     const std::string stored = std::string(code).find("WR") != std::string::npos ? "WR" : "IR";
     update(select(again, 1).lines({"2", code, "5", "N"}));
     EXPECT_EQ(players_file(), player_record("3", stored, "QUARTERBACKS", "ATLANTA FALCONS", "120,2400,18,7,2679") +
-                                  kRice + kDefense + kTerminator);
+                                  kRice + kDefense + testing::kPlayerFileEnd);
   }
 }
 
@@ -266,7 +266,7 @@ TEST_F(ChangeMenuTest, UnitCodesRenameAndReenterTheStatistics) {
     EXPECT_TRUE(asks_choice(menu));
     for (int r : {19, 20}) EXPECT_EQ(row_text(menu, r), blanks(80)) << r;
     EXPECT_EQ(players_file(), kQuarterbacks + player_record("12", c.code, name, "ATLANTA FALCONS", c.stats) + kDefense +
-                                  kTerminator);
+                                  testing::kPlayerFileEnd);
   }
 }
 
@@ -298,7 +298,7 @@ TEST_F(ChangeMenuTest, ANewNameIsScoredAsRushingReceiving) {
   EXPECT_EQ(out.shown.size(), 3u);  // no pause
   // Still a DF, scored as a runner: 10 + 20 + 10 * 1 - 3 * 2.
   EXPECT_EQ(players_file(), kQuarterbacks + kRice +
-                                player_record("2.5", "DF", "BUTKUS", "CHICAGO BEARS", "10,20,1,2,34") + kTerminator);
+                                player_record("2.5", "DF", "BUTKUS", "CHICAGO BEARS", "10,20,1,2,34") + testing::kPlayerFileEnd);
 }
 
 TEST_F(ChangeMenuTest, ALongNameIsErasedWhole) {
@@ -311,7 +311,7 @@ TEST_F(ChangeMenuTest, ALongNameIsErasedWhole) {
   EXPECT_EQ(row_text(renaming, 15), menu_row("3 CHANGE PLAYER NAME"));
   EXPECT_EQ(row_text(out.waits[10], 8).substr(30, 22), "AL" + blanks(19) + "A");
   EXPECT_EQ(players_file(), kQuarterbacks + player_record("12", "WR", "AL", "ATLANTA FALCONS", "1,2,3,4,21") + kDefense +
-                                kTerminator);
+                                testing::kPlayerFileEnd);
 }
 
 TEST_F(ChangeMenuTest, RangesIncludeTheirBounds) {
@@ -355,7 +355,7 @@ TEST_F(ChangeMenuTest, RangesIncludeTheirBounds) {
       }
       EXPECT_EQ(asked, 2) << col;
     }
-    EXPECT_EQ(players_file(), kQuarterbacks + c.record + kDefense + kTerminator);
+    EXPECT_EQ(players_file(), kQuarterbacks + c.record + kDefense + testing::kPlayerFileEnd);
   }
 }
 
@@ -401,7 +401,7 @@ TEST_F(ChangeMenuTest, ProTeamChosenFromTheList) {
   EXPECT_EQ(row_text(out.waits[11], 8), moved);
   EXPECT_EQ(players_file(), kRice + kDefense +
                                 player_record("3", "QB", "QUARTERBACKS", "WASH. REDSKINS", "120,2400,18,7,2679") +
-                                kTerminator);
+                                testing::kPlayerFileEnd);
 }
 
 // Today's 32 teams: the list in three columns above the prompt, numbers to 32.
@@ -429,7 +429,7 @@ TEST_F(ChangeMenuTest, ProTeamChosenFromTodaysThirtyTwo) {
   EXPECT_EQ(row_text(out.waits[5], 16), menu_row("4 CHANGE PLAYER TEAM  WASH. COMMANDERS"));
   EXPECT_EQ(players_file(), kRice + kDefense +
                                 player_record("3", "QB", "QUARTERBACKS", "WASH. COMMANDERS", "120,2400,18,7,2679") +
-                                kTerminator);
+                                testing::kPlayerFileEnd);
 }
 
 TEST_F(ChangeMenuTest, CorrectionsOfSeveralVisitsAreWrittenTogether) {
@@ -440,7 +440,7 @@ TEST_F(ChangeMenuTest, CorrectionsOfSeveralVisitsAreWrittenTogether) {
   update(script);
   EXPECT_EQ(players_file(), player_record("12", "QB", "QUARTERBACKS", "ATLANTA FALCONS", "300,3000,20,10,3470") +
                                 player_record("3", "QB", "QUARTERBACKS", "G.B.PACKERS", "120,2400,18,7,2679") +
-                                kTerminator);
+                                testing::kPlayerFileEnd);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "console/in_place.h"
-#include "console/notices.h"
-#include "console/number.h"
+#include "screens/notices.h"
+#include "numbers/number.h"
 #include "screens/progress.h"
 #include "session/files.h"
 
@@ -38,8 +38,8 @@ long choose_team(Console& con, long owner_count) {
     if (n > static_cast<float>(owner_count) || n <= 0) {
       clear_screen(s);
       write_at(s, 1, kDialogueCol, "NO RECORD FOUND");
-    } else if (!(n >= 1 && n <= 20)) {
-      // Only a fraction between 0 and 1 gets here.
+    } else if (!(n >= 1 && n <= kHighestSearchedTeam)) {
+      // Only a fraction between 0 and 1 gets here. The message names the limit.
       write_at(s, 4, kDialogueCol, "NUMBERS 1 TO 20 ONLY");
     } else {
       return round_half_even(n);

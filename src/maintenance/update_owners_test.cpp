@@ -48,7 +48,7 @@ struct UpdateOwnersTest : ::testing::Test {
 
   void put_owners(const std::string& bytes) { testing::write_file(dir / "OWNERFBL", bytes); }
   std::string owners_file() { return testing::read_file(dir / "OWNERFBL"); }
-  Outcome update(const Script& script) { return testing::run_choice(session, 4, script); }
+  Outcome update(const Script& script) { return testing::run_operation(session, update_owner_file, script); }
 };
 
 TEST_F(UpdateOwnersTest, RecordAndChangeMenu) {
@@ -232,7 +232,7 @@ TEST_F(UpdateOwnersTest, NothingToUpdate) {
     FileFaults counted;
     Session fresh = testing::make_session(folder.path, &counted);
     if (c.file != nullptr) testing::write_file(folder / "OWNERFBL", c.file);
-    const Outcome out = testing::run_choice(fresh, 4, Script().key('k'));
+    const Outcome out = testing::run_operation(fresh, update_owner_file, Script().key('k'));
     EXPECT_FALSE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 1u);
     const Screen& s = out.waits[0];

@@ -1,11 +1,11 @@
 #include "maintenance/update_players.h"
 
-#include "console/notices.h"
+#include "screens/notices.h"
 #include "league/pro_teams.h"
 #include "maintenance/change_menu.h"
 #include "screens/browse_line.h"
 #include "screens/progress.h"
-#include "screens/write_back.h"
+#include "session/write_back.h"
 #include "session/files.h"
 
 namespace ffl {

@@ -21,7 +21,6 @@ using testing::player_record;
 using testing::Script;
 
 const std::string kOwners = "1,\"ADAMS\",\"\",\"RAMS FANS\",37\r\n0,\"\",\"\",\"\",0\r\n";
-const std::string kTerminator = "0,\"\",\"\",\"\",0,0,0,0,0\r\n";
 
 // Six players sorted by pro team, two to a team.
 const std::string kQuarterbacks = player_record("3", "QB", "QUARTERBACKS", "ATLANTA FALCONS", "120,2400,18,7,2679");
@@ -30,7 +29,7 @@ const std::string kDefense = player_record("2.5", "DF", "DEFENSE", "CHICAGO BEAR
 const std::string kKicker = player_record("7", "KR", "KICKER", "CHICAGO BEARS", "410,12.5,30,0,560.5");
 const std::string kPayton = player_record("1", "RB", "WALTER PAYTON-SMITHSONIAN", "N.Y. JETS", "1100,300,9,2,1484");
 const std::string kHurt = player_record("15", "IR", "HURT", "N.Y. JETS");
-const std::string kSix = kQuarterbacks + kRice + kDefense + kKicker + kPayton + kHurt + kTerminator;
+const std::string kSix = kQuarterbacks + kRice + kDefense + kKicker + kPayton + kHurt + testing::kPlayerFileEnd;
 
 constexpr std::string_view kBrowsePrompt =
     "<N> NEXT PLAYER  <T> TEAM NEXT <P> PREVIOUS PLAYER,<ENTER> TO SELECT PLAYER ";
@@ -64,7 +63,7 @@ struct UpdatePlayersTest : ::testing::Test {
     testing::write_file(dir / "FBPLAYER", players);
   }
   std::string players_file() { return testing::read_file(dir / "FBPLAYER"); }
-  Outcome update(const Script& script) { return testing::run_choice(session, 5, script); }
+  Outcome update(const Script& script) { return testing::run_operation(session, update_player_file, script); }
 };
 
 TEST_F(UpdatePlayersTest, BrowseLine) {
@@ -160,7 +159,7 @@ TEST_F(UpdatePlayersTest, EveryOtherAnswerSelects) {
 }
 
 TEST_F(UpdatePlayersTest, OnePlayerIsTheLastRecord) {
-  const std::string one = kKicker + kTerminator;
+  const std::string one = kKicker + testing::kPlayerFileEnd;
   put_files(one);
   const Outcome out = update(Script().lines({"N", "T", "P", "X"}));
   EXPECT_FALSE(out.ran_out_of_keys);
@@ -181,7 +180,7 @@ TEST_F(UpdatePlayersTest, FullFileLoadsBrowsesAndGoesBackWhole) {
     all += player_record(std::to_string(i % 15 + 1), "WR", "PLAYER " + n, testing::pro_team_name((i - 1) / 8 + 1),
                          n + ",0,1,0,10");
   }
-  for (const std::string& on_file : {all + kTerminator, all}) {
+  for (const std::string& on_file : {all + testing::kPlayerFileEnd, all}) {
     put_files(on_file);
     Script script;
     for (int t = 0; t < 25; ++t) script.line("T");
@@ -194,7 +193,7 @@ TEST_F(UpdatePlayersTest, FullFileLoadsBrowsesAndGoesBackWhole) {
     EXPECT_EQ(text_at(out.waits[25], 2, 25, 11), "LAST RECORD");
     EXPECT_EQ(text_at(out.waits[26], 8, 31, 11), "PLAYER 198 ");
     EXPECT_EQ(text_at(out.waits[26], 2, 25, 11), blanks(11));
-    EXPECT_EQ(players_file(), all + kTerminator);
+    EXPECT_EQ(players_file(), all + testing::kPlayerFileEnd);
   }
 }
 
@@ -220,7 +219,7 @@ TEST_F(UpdatePlayersTest, NothingToUpdate) {
     Session fresh = testing::make_session(folder.path, &counted);
     if (c.owners != nullptr) testing::write_file(folder / "OWNERFBL", c.owners);
     if (c.players != nullptr) testing::write_file(folder / "FBPLAYER", c.players);
-    const Outcome out = testing::run_choice(fresh, 5, Script().key('k'));
+    const Outcome out = testing::run_operation(fresh, update_player_file, Script().key('k'));
     EXPECT_FALSE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 1u);
     EXPECT_EQ(text_at(out.waits[0], 10, 10, 20), std::string(c.line1) + blanks(20 - static_cast<int>(std::strlen(c.line1))));

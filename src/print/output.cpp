@@ -9,38 +9,30 @@
 namespace ffl {
 namespace {
 
-AppendFile& open_printer(LineOutput& out) {
-  if (!out.file) {
+AppendFile& open_printer(Printer& printer) {
+  if (!printer.file) {
     try {
-      out.file.emplace(open_append(*out.printer, kPrinterFile, Device::kPrinter));
+      printer.file.emplace(open_append(*printer.dir, kPrinterFileName, Device::kPrinter));
     } catch (const Failure&) {
       // Whatever stops the open, to the user there is no printer.
       fail(kNoPrinter);
     }
   }
-  return *out.file;
+  return *printer.file;
 }
 
 // `lines` is whole lines, each with its line end.
-void send(LineOutput& out, std::string_view lines) { append(*out.printer, open_printer(out), lines); }
+void send(Printer& printer, std::string_view lines) { append(*printer.dir, open_printer(printer), lines); }
 
 }  // namespace
 
-LineOutput screen_output(Console& con) {
-  LineOutput out;
-  out.console = &con;
-  return out;
-}
+LineOutput screen_output(Console& con) { return LineOutput{.sink = &con}; }
 
-LineOutput printer_output(const DataDir& dir) {
-  LineOutput out;
-  out.printer = &dir;
-  return out;
-}
+LineOutput printer_output(const DataDir& dir) { return LineOutput{.sink = Printer{.dir = &dir}}; }
 
 void print_text(LineOutput& out, std::string_view text) {
-  if (out.console != nullptr) {
-    write_line(out.console->screen, text);
+  if (Console** con = std::get_if<Console*>(&out.sink)) {
+    write_line((*con)->screen, text);
     return;
   }
   std::string line;
@@ -48,7 +40,7 @@ void print_text(LineOutput& out, std::string_view text) {
   // Names and dates come from files: no form feed may reach the paper.
   for (char ch : text) line += printable(ch);
   line += '\n';
-  send(out, line);
+  send(std::get<Printer>(out.sink), line);
 }
 
 void print_line(LineOutput& out, std::string_view tmpl, std::span<const PrintValue> values) {
@@ -61,11 +53,11 @@ void print_line(LineOutput& out, std::string_view tmpl, std::initializer_list<Pr
 
 void empty_line(LineOutput& out, int count) {
   if (count <= 0) return;
-  if (out.console != nullptr) {
-    for (int i = 0; i < count; ++i) line_end(out.console->screen);
+  if (Console** con = std::get_if<Console*>(&out.sink)) {
+    for (int i = 0; i < count; ++i) line_end((*con)->screen);
     return;
   }
-  send(out, std::string(static_cast<std::size_t>(count), '\n'));
+  send(std::get<Printer>(out.sink), std::string(static_cast<std::size_t>(count), '\n'));
 }
 
 void page_feed(LineOutput& out) {
@@ -74,10 +66,11 @@ void page_feed(LineOutput& out) {
 }
 
 void close_output(LineOutput& out) {
-  if (!out.file) return;
-  AppendFile file = std::move(*out.file);
-  out.file.reset();
-  close_append(*out.printer, file);
+  Printer* printer = std::get_if<Printer>(&out.sink);
+  if (printer == nullptr || !printer->file) return;
+  AppendFile file = std::move(*printer->file);
+  printer->file.reset();
+  close_append(*printer->dir, file);
 }
 
 }  // namespace ffl

@@ -10,8 +10,7 @@
 // paper. Each line ends with a line feed; pages are made by counting lines,
 // never by a form feed. Failures: a printer that cannot be opened is code 57;
 // a failed write or close is told as a printer failure (61 for a full disk,
-// 70 for a write-protected one). Every step goes through the folder's fault
-// seam.
+// 70 for a write-protected one). Every step passes the folder's step hook.
 //
 // The output never counts lines by itself: each report keeps `line_count` by
 // its own rules (a group header of four lines may count 5). Only page_feed
@@ -21,21 +20,26 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <variant>
 
 #include "console/keyboard.h"
-#include "league/files.h"
+#include "league/file_names.h"
 #include "print/template.h"
+#include "storage/files.h"
 
 namespace ffl {
 
-constexpr std::string_view kPrinterFile = "PRINTER.TXT";
 constexpr int kPageLength = 67;
 
+// The line printer in a data folder.
+struct Printer {
+  const DataDir* dir = nullptr;
+  std::optional<AppendFile> file{};  // open from the first line on
+};
+
 struct LineOutput {
-  Console* console = nullptr;        // set: the lines go to this screen
-  const DataDir* printer = nullptr;  // set: they go to the printer in this folder
-  std::optional<AppendFile> file;    // the printer, open from its first line on
-  int line_count = 0;                // lines on the current page, as the report counts them
+  std::variant<Console*, Printer> sink;  // a screen, at its cursor, or the printer
+  int line_count = 0;                    // lines on the current page, as the report counts them
 };
 
 LineOutput screen_output(Console& con);

@@ -11,6 +11,7 @@
 #include "console/screen.h"
 #include "errors/errors.h"
 #include "testing/failure_code.h"
+#include "testing/file_faults.h"
 #include "testing/temp_folder.h"
 
 namespace ffl {
@@ -51,7 +52,7 @@ TEST(PrinterOutput, PrintoutsFollowEachOther) {
 TEST(PrinterOutput, NothingPrintedOpensNoPrinter) {
   Folder folder;
   FileFaults faults;
-  const DataDir dir{folder.path, &faults};
+  const DataDir dir{folder.path, testing::hook(&faults)};
   LineOutput out = printer_output(dir);
   out.line_count = 10;
   close_output(out);
@@ -110,7 +111,7 @@ TEST(PrinterOutput, AFailedStepEndsThePrintout) {
     Folder folder;
     folder.put("PRINTER.TXT", "EARLIER\n");
     FileFaults faults{c.at, c.err};
-    const DataDir dir{folder.path, &faults};
+    const DataDir dir{folder.path, testing::hook(&faults)};
     EXPECT_EQ(code_of([&] {
                 LineOutput out = printer_output(dir);
                 print_text(out, "A");
@@ -135,12 +136,12 @@ TEST(PrinterOutput, AMissingFolderIsNoPrinter) {
 TEST(PrinterOutput, TheFileIsClosedAfterAFailure) {
   Folder folder;
   FileFaults faults{3, ENOSPC};
-  const DataDir dir{folder.path, &faults};
+  const DataDir dir{folder.path, testing::hook(&faults)};
   int fd = -1;
   EXPECT_EQ(code_of([&] {
               LineOutput out = printer_output(dir);
               print_text(out, "A");
-              fd = out.file->fd;
+              fd = std::get<Printer>(out.sink).file->fd;
               print_text(out, "B");
             }),
             kDiskFull);

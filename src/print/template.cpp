@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "console/number.h"
+#include "numbers/number.h"
 
 namespace ffl {
 namespace {

@@ -2,19 +2,13 @@
 
 #include <string>
 
-#include "console/notices.h"
+#include "screens/notices.h"
 #include "league/owner_file.h"
 #include "league/player_file.h"
-#include "league/files.h"
-#include "league/sort.h"
+#include "storage/files.h"
+#include "screens/progress.h"
 
 namespace ffl {
-
-void show_report_progress(Console& con, int col, std::string_view text) {
-  clear_screen(con.screen);
-  write_at(con.screen, 10, col, text);
-  show_screen(con);
-}
 
 namespace {
 
@@ -46,18 +40,6 @@ long load_report_owners(Session& session, std::string_view progress, Progress wh
   const long count = decode_owner_file(bytes, session.tables.owners).count;
   if (count == 0) no_owners_notice(session.console);
   return count;
-}
-
-void sort_by_points(PlayerTable& players, long n) {
-  gap_sort(players, n, [](const PlayerRecord& a, const PlayerRecord& b) { return b.points > a.points; });
-}
-
-void sort_by_season_points(OwnerTable& owners, long n) {
-  gap_sort(owners, n, [](const OwnerRecord& a, const OwnerRecord& b) { return b.season_points > a.season_points; });
-}
-
-void sort_by_name(PlayerTable& players, long n) {
-  gap_sort(players, n, [](const PlayerRecord& a, const PlayerRecord& b) { return text_greater(a.name, b.name); });
 }
 
 }  // namespace ffl

@@ -1,6 +1,6 @@
 #pragma once
-// What the reports share: the progress line, loading the owner and player
-// files under it, and the orders they print in. Reports only read.
+// What the reports share: loading the owner and player files under their
+// progress line. Reports only read.
 
 #include <string_view>
 
@@ -8,10 +8,6 @@
 #include "session/session.h"
 
 namespace ffl {
-
-// The screen cleared and `text` alone at row 10, `col`, sent to the terminal
-// at once, before the work it names.
-void show_report_progress(Console& con, int col, std::string_view text);
 
 // Whether a report opens its file before its progress line goes up (the
 // totals and the player names) or after (the lists in file order).
@@ -24,10 +20,5 @@ long load_report_players(Session& session, std::string_view progress, Progress w
 // The same for the owner file, slots 1 to 15 at most; the number of teams,
 // or 0 after the no-owners notice.
 long load_report_owners(Session& session, std::string_view progress, Progress when);
-
-// Orders of slots 1 to n, with the one table sort.
-void sort_by_points(PlayerTable& players, long n);       // highest first
-void sort_by_season_points(OwnerTable& owners, long n);  // highest first
-void sort_by_name(PlayerTable& players, long n);         // ascending
 
 }  // namespace ffl

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "reports/owner_totals.h"
+#include "reports/owners_players.h"
+#include "reports/player_names.h"
+#include "reports/player_totals.h"
 #include "testing/report_fixture.h"
 
 namespace ffl {
@@ -22,19 +25,20 @@ TEST_F(ReportLoads, ProgressLinesOfEachReport) {
   testing::put_owners(dir, {{1, "ANN", "555", "RAIDERS", 10, 0}});
   testing::put_players(dir, {{1, "QB", "QUARTERBACKS", "N.Y. JETS", 0, 0, 0, 0, 7}});
   const struct {
-    std::size_t choice;
+    Operation report;
     std::vector<std::pair<int, std::string_view>> shown;
   } cases[] = {
-      {1, {{25, "READING AND SORTING"}}},
-      {2, {{25, "READING FILES"}, {25, "READING AND SORTING"}, {35, "PRINTING"}}},
-      {3, {{25, "READING FILES"}, {25, " SORTING"}}},
-      {4, {{25, "READING FILES"}, {25, " SORTING"}, {35, "PRINTING"}}},
-      {5, {{25, "READING FILES"}, {25, "READING FILES"}}},
-      {6, {{25, "READING FILES AND SORTING"}, {25, "READING FILES AND SORTING"}, {35, "PRINTING"}}},
+      {print_player_totals_screen, {{25, "READING AND SORTING"}}},
+      {print_player_totals_printer, {{25, "READING FILES"}, {25, "READING AND SORTING"}, {35, "PRINTING"}}},
+      {print_owner_totals_screen, {{25, "READING FILES"}, {25, " SORTING"}}},
+      {print_owner_totals_printer, {{25, "READING FILES"}, {25, " SORTING"}, {35, "PRINTING"}}},
+      {print_owners_players_screen, {{25, "READING FILES"}, {25, "READING FILES"}}},
+      {print_owners_players_printer,
+       {{25, "READING FILES AND SORTING"}, {25, "READING FILES AND SORTING"}, {35, "PRINTING"}}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE("choice " + std::to_string(c.choice));
-    const Outcome out = run(c.choice, Script().key(' ').key(' ').key(' '));
+    SCOPED_TRACE("case " + std::to_string(&c - cases));
+    const Outcome out = run(c.report, Script().key(' ').key(' ').key(' '));
     ASSERT_EQ(out.shown.size(), c.shown.size());
     for (std::size_t i = 0; i < c.shown.size(); ++i) {
       const auto& [col, text] = c.shown[i];
@@ -50,20 +54,23 @@ TEST_F(ReportLoads, ProgressLinesOfEachReport) {
 TEST_F(ReportLoads, EmptyFilesGiveTheirNoticeAndPrintNothing) {
   const std::vector<OwnerRecord> one_team = {{1, "ANN", "555", "RAIDERS", 99, 0}};
   const struct {
-    std::size_t choice;
+    Operation report;
     std::vector<OwnerRecord> owners;
     const char* option;
   } cases[] = {
-      {1, one_team, "PLEASE USE OPTION 3 IN MAIN MENU"}, {2, one_team, "PLEASE USE OPTION 3 IN MAIN MENU"},
-      {3, {}, "PLEASE USE OPTION 2 IN MAIN MENU"},       {4, {}, "PLEASE USE OPTION 2 IN MAIN MENU"},
-      {5, one_team, "PLEASE USE OPTION 3 IN MAIN MENU"}, {6, one_team, "PLEASE USE OPTION 3 IN MAIN MENU"},
-      {6, {}, "PLEASE USE OPTION 2 IN MAIN MENU"},
+      {print_player_totals_screen, one_team, "PLEASE USE OPTION 3 IN MAIN MENU"},
+      {print_player_totals_printer, one_team, "PLEASE USE OPTION 3 IN MAIN MENU"},
+      {print_owner_totals_screen, {}, "PLEASE USE OPTION 2 IN MAIN MENU"},
+      {print_owner_totals_printer, {}, "PLEASE USE OPTION 2 IN MAIN MENU"},
+      {print_owners_players_screen, one_team, "PLEASE USE OPTION 3 IN MAIN MENU"},
+      {print_owners_players_printer, one_team, "PLEASE USE OPTION 3 IN MAIN MENU"},
+      {print_owners_players_printer, {}, "PLEASE USE OPTION 2 IN MAIN MENU"},
   };
   testing::put_players(dir, {});
   for (const auto& c : cases) {
-    SCOPED_TRACE("choice " + std::to_string(c.choice) + ", " + std::to_string(c.owners.size()) + " teams");
+    SCOPED_TRACE("case " + std::to_string(&c - cases) + ", " + std::to_string(c.owners.size()) + " teams");
     testing::put_owners(dir, c.owners);
-    testing::expect_no_records_notice(run(c.choice, Script().key(' ')), c.option);
+    testing::expect_no_records_notice(run(c.report, Script().key(' ')), c.option);
     EXPECT_FALSE(printed());
   }
 }
@@ -94,9 +101,11 @@ TEST_F(ReportLoads, LoadsStopAtTheLastUsableSlot) {
 TEST_F(ReportLoads, AFileCutShortEndsTheReport) {
   dir.put("FBPLAYER", "1,\"QB\",\"QUARTERBACKS\",\"N.Y. JETS\"\r\n1,2");
   dir.put("OWNERFBL", "1,\"ANN\",\"555\"");
-  for (std::size_t choice : {1u, 2u, 3u, 4u}) {
-    const Outcome out = run(choice, Script().key(' '));
-    ASSERT_EQ(out.waits.size(), 1u) << choice;
+  const Operation reports[] = {print_player_totals_screen, print_player_totals_printer, print_owner_totals_screen,
+                               print_owner_totals_printer};
+  for (std::size_t i = 0; i < std::size(reports); ++i) {
+    const Outcome out = run(reports[i], Script().key(' '));
+    ASSERT_EQ(out.waits.size(), 1u) << i;
     testing::expect_screen(out.waits[0], {{10, at_columns({{10, "AN ERROR HAS OCCURED"}})},
                                           {11, "PLEASE CHECK WHAT YOU DID AND TRY NOT TO REPEAT IT"},
                                           {13, at_columns({{10, "PRESS ANY KEY TO CONTINUE"}})}});
@@ -108,14 +117,18 @@ TEST_F(ReportLoads, AFileCutShortEndsTheReport) {
 // a missing file shows none; the lists in file order put theirs up first.
 TEST_F(ReportLoads, AMissingFileEndsTheReportBeforeOrAfterItsProgressLine) {
   const struct {
-    std::size_t choice;
+    Operation report;
     const char* progress;  // nullptr: none shown
-  } cases[] = {{1, nullptr}, {2, nullptr}, {3, nullptr},
-               {4, nullptr}, {5, "READING FILES"}, {6, "READING FILES AND SORTING"},
-               {8, nullptr}};
+  } cases[] = {{print_player_totals_screen, nullptr},
+               {print_player_totals_printer, nullptr},
+               {print_owner_totals_screen, nullptr},
+               {print_owner_totals_printer, nullptr},
+               {print_owners_players_screen, "READING FILES"},
+               {print_owners_players_printer, "READING FILES AND SORTING"},
+               {print_player_names, nullptr}};
   for (const auto& c : cases) {
-    SCOPED_TRACE("choice " + std::to_string(c.choice));
-    const Outcome out = run(c.choice, Script().key(' '));
+    SCOPED_TRACE("case " + std::to_string(&c - cases));
+    const Outcome out = run(c.report, Script().key(' '));
     EXPECT_EQ(out.waits.size(), 1u);
     if (c.progress == nullptr) {
       EXPECT_TRUE(out.shown.empty());
@@ -125,36 +138,6 @@ TEST_F(ReportLoads, AMissingFileEndsTheReportBeforeOrAfterItsProgressLine) {
     }
     EXPECT_FALSE(printed());
   }
-}
-
-std::vector<std::string> names(const PlayerTable& t, long n) {
-  std::vector<std::string> out;
-  for (long i = 1; i <= n; ++i) out.push_back(t[i].name);
-  return out;
-}
-
-TEST(ReportSorts, KeysAndDirections) {
-  auto players = std::make_unique<PlayerTable>();
-  const std::pair<const char*, float> by_points[] = {{"A", 5}, {"B", 5}, {"C", 9}, {"D", 1}};
-  for (long i = 1; i <= 4; ++i) {
-    (*players)[i].name = by_points[i - 1].first;
-    (*players)[i].points = by_points[i - 1].second;
-  }
-  sort_by_points(*players, 4);
-  EXPECT_EQ(names(*players, 4), (std::vector<std::string>{"C", "B", "A", "D"}));
-
-  const char* by_name[] = {"ADAMSON", "Zeller", " ADAMS", "ZELLER", "ADAMS"};
-  for (long i = 1; i <= 5; ++i) (*players)[i].name = by_name[i - 1];
-  sort_by_name(*players, 5);
-  EXPECT_EQ(names(*players, 5), (std::vector<std::string>{" ADAMS", "ADAMS", "ADAMSON", "ZELLER", "Zeller"}));
-
-  auto owners = std::make_unique<OwnerTable>();
-  for (long i = 1; i <= 3; ++i) (*owners)[i].season_points = static_cast<float>(i);
-  (*owners)[4].season_points = 100;  // past the count: never looked at
-  sort_by_season_points(*owners, 3);
-  EXPECT_EQ((*owners)[1].season_points, 3);
-  EXPECT_EQ((*owners)[3].season_points, 1);
-  EXPECT_EQ((*owners)[4].season_points, 100);
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <string>
 
-#include "console/notices.h"
+#include "screens/notices.h"
+#include "league/sort_orders.h"
 #include "print/output.h"
 #include "reports/loads.h"
 #include "reports/team_lines.h"
+#include "screens/progress.h"
 
 namespace ffl {
 namespace {

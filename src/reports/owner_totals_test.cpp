@@ -25,7 +25,7 @@ using OwnerTotals = testing::ReportTest;
 // A gap of 1 over three slots: 300 moves up, the two 120s keep file order.
 TEST_F(OwnerTotals, ScreenShowsTheMostPointsFirst) {
   testing::put_owners(dir, {team(1, "ANN", "AAA", 120), team(2, "BOB", "BBB", 300), team(3, "CY", "CCC", 120)});
-  const Outcome out = run(3, Script().key(' '));
+  const Outcome out = run(print_owner_totals_screen, Script().key(' '));
   EXPECT_FALSE(out.ran_out_of_keys);
   ASSERT_EQ(out.waits.size(), 1u);
   testing::expect_screen(
@@ -56,9 +56,9 @@ TEST_F(OwnerTotals, PrinterLinesWithCommasSignsAndCutNames) {
       at_columns({{3, "1"}, {6, "B"}, {26, "B TEAM"}, {52, "15"}, {54, "-"}}, 54),
       "",
   });
-  EXPECT_TRUE(run(4).waits.empty());
+  EXPECT_TRUE(run(print_owner_totals_printer).waits.empty());
   EXPECT_EQ(printout(), "EARLIER\n" + page);
-  run(4);
+  run(print_owner_totals_printer);
   EXPECT_EQ(printout(), "EARLIER\n" + page + page);
 }
 

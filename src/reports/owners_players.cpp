@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "console/notices.h"
+#include "screens/notices.h"
 #include "print/output.h"
 #include "reports/loads.h"
 #include "reports/team_lines.h"
+#include "screens/progress.h"
 
 namespace ffl {
 namespace {

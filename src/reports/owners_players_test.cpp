@@ -34,7 +34,7 @@ TEST_F(OwnersPlayers, ScreenShowsOneTeamAtATime) {
   testing::put_owners(dir, {team(1, "ANN", "RAIDERS"), team(2, "BOB", "BEARS")});
   testing::put_players(dir, {player(1, "QB", "QUARTERBACKS", "ATLANTA FALCONS"), player(3, "WR", "STRAY", "N.Y. JETS"),
                              player(1, "WR", "A PLAYER NAME LONGER", "S.F. 49ERS")});
-  const Outcome out = run(5, Script().key(' ').key(' '));
+  const Outcome out = run(print_owners_players_screen, Script().key(' ').key(' '));
   EXPECT_FALSE(out.ran_out_of_keys);
   ASSERT_EQ(out.waits.size(), 2u);
   testing::expect_screen(out.waits[0],
@@ -74,7 +74,7 @@ void three_teams(const testing::TempFolder& dir, const int (&sizes)[3]) {
 // title and the first "OWNR" out of view.
 TEST_F(OwnersPlayers, ALongRosterScrollsTheScreen) {
   three_teams(dir, {15, 15, 15});
-  const Outcome out = run(5, Script().key(' ').key(' ').key(' '));
+  const Outcome out = run(print_owners_players_screen, Script().key(' ').key(' ').key(' '));
   ASSERT_EQ(out.waits.size(), 3u);
   EXPECT_EQ(text_at(out.waits[0], 1, 1, 42), kOwnerHeading);
   EXPECT_EQ(text_at(out.waits[0], 22, 7, 11), "PLAYER 1-15");
@@ -108,7 +108,7 @@ TEST_F(OwnersPlayers, PrinterFeedsAPageAfterATeamThatEndsLow) {
     SCOPED_TRACE(std::to_string(c.sizes[0]) + "," + std::to_string(c.sizes[1]) + "," + std::to_string(c.sizes[2]));
     std::filesystem::remove(dir / "PRINTER.TXT");
     three_teams(dir, c.sizes);
-    const Outcome out = run(6);
+    const Outcome out = run(print_owners_players_printer);
     EXPECT_TRUE(out.waits.empty());
     std::string want = "\n\n" + std::string(30, ' ') + "OWNERS AND PLAYERS\n";
     for (int k = 1; k <= 3; ++k) {

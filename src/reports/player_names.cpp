@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "league/sort_orders.h"
 #include "print/output.h"
 #include "reports/loads.h"
 #include "reports/stat_layout.h"
+#include "screens/progress.h"
 
 namespace ffl {
 namespace {

@@ -34,7 +34,7 @@ TEST_F(PlayerNamesTest, AHeaderWheneverThePositionGroupChanges) {
                            player_record("5", "DF", "DEFENSE", "DENVER BRONCOS", "980,0,1,9,-4") +
                            player_record("2", "RB", "JONES", "K.C. CHIEFS", "1102,230,8,2,189") + kPlayerFileEnd;
   dir.put("FBPLAYER", file);
-  const Outcome out = run(8);
+  const Outcome out = run(print_player_names);
   EXPECT_FALSE(out.ran_out_of_keys);
   EXPECT_TRUE(out.waits.empty());
   // The two defenses tie on the name; the sort's rounds leave Chicago first.
@@ -60,14 +60,8 @@ TEST_F(PlayerNamesTest, AHeaderWheneverThePositionGroupChanges) {
   EXPECT_EQ(dir.get("FBPLAYER"), file);  // a report only reads
 
   ASSERT_EQ(out.shown.size(), 2u);
-  EXPECT_EQ(row_text(out.shown[0], 10), blanks(24) + pad("READING AND SORTING", 56));
-  EXPECT_EQ(row_text(out.shown[1], 10), blanks(34) + pad("PRINTING", 46));
-  for (const Screen& s : out.shown) {
-    for (int r = 1; r <= kRows; ++r) {
-      if (r == 10) continue;
-      EXPECT_EQ(row_text(s, r), blanks(kCols)) << r;
-    }
-  }
+  testing::expect_screen(out.shown[0], {{10, blanks(24) + pad("READING AND SORTING", 56)}});
+  testing::expect_screen(out.shown[1], {{10, blanks(34) + pad("PRINTING", 46)}});
   EXPECT_EQ(row_text(out.last, 10), blanks(34) + pad("PRINTING", 46));
 }
 
@@ -102,7 +96,7 @@ TEST_F(PlayerNamesTest, PagesFeedAboveSixtyOne) {
     testing::TempFolder folder;
     Session s = testing::make_session(folder.path);
     folder.put("FBPLAYER", c.file + kPlayerFileEnd);
-    const Outcome out = testing::run_print_choice(s, 8, Script());
+    const Outcome out = testing::run_report(s, print_player_names, Script());
     EXPECT_FALSE(out.ran_out_of_keys);
     EXPECT_EQ(folder.get("PRINTER.TXT"), c.printout);
   }
@@ -114,14 +108,14 @@ TEST_F(PlayerNamesTest, PrintsAFullFileOfOneHundredNinetyNinePlayers) {
       {" 3 WR " + pad("ADAMS", 18) + " " + pad("L.A. RAMS", 19) + "     0      0     0   0   " + "      0 "});
   const std::string header_and_page = kOthersHeader + times(53, line) + "\n\n\n\n\n";
   dir.put("FBPLAYER", times(199, player_record("3", "WR", "ADAMS", "L.A. RAMS", "0,0,0,0,0")));
-  run(8);
+  run(print_player_names);
   // Three full pages of 53, then the last 40.
   EXPECT_EQ(printout(), times(3, header_and_page) + kOthersHeader + times(40, line));
 }
 
 TEST_F(PlayerNamesTest, NoPlayersGiveTheNoPlayersNotice) {
   dir.put("FBPLAYER", kPlayerFileEnd);
-  const Outcome out = run(8, Script().key('x'));
+  const Outcome out = run(print_player_names, Script().key('x'));
   EXPECT_FALSE(out.ran_out_of_keys);
   testing::expect_no_records_notice(out, "PLEASE USE OPTION 3 IN MAIN MENU");
   EXPECT_FALSE(printed());
@@ -151,7 +145,7 @@ TEST_F(PlayerNamesTest, FileFailuresGoToThePrintMenuHandler) {
     testing::TempFolder folder;
     Session s = testing::make_session(folder.path);
     if (c.players != nullptr) folder.put("FBPLAYER", c.players);
-    const Outcome out = testing::run_print_choice(s, 8, Script().key('x'));
+    const Outcome out = testing::run_report(s, print_player_names, Script().key('x'));
     EXPECT_FALSE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 1u);
     for (const TextAt& line : {c.first, c.second, TextAt{13, 10, "PRESS ANY KEY TO CONTINUE"}}) {

@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "league/sort_orders.h"
 #include "print/output.h"
 #include "reports/loads.h"
 #include "reports/stat_layout.h"
+#include "screens/progress.h"
 
 namespace ffl {
 namespace {
@@ -43,7 +45,7 @@ constexpr std::array<Group, 4> kGroups = {{
 }};
 
 void screen_title(LineOutput& out) {
-  Screen& s = out.console->screen;
+  Screen& s = std::get<Console*>(out.sink)->screen;
   clear_screen(s);
   write_at(s, 2, 33, "PLAYER TOTALS");
   line_end(s);

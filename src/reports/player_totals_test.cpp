@@ -70,7 +70,7 @@ using PlayerTotals = testing::ReportTest;
 // pause comes before the next slot and the quarterbacks start page 2.
 TEST_F(PlayerTotals, ScreenShowsTheGroupsInOrderUnderTheirHeadings) {
   testing::put_players(dir, kLeague);
-  const Outcome out = run(1, Script().key(' ').key(' '));
+  const Outcome out = run(print_player_totals_screen, Script().key(' ').key(' '));
   EXPECT_FALSE(out.ran_out_of_keys);
   ASSERT_EQ(out.waits.size(), 2u);
   testing::expect_screen(out.waits[0], {{2, kTitleRow},
@@ -98,7 +98,7 @@ TEST_F(PlayerTotals, ScreenShowsTheGroupsInOrderUnderTheirHeadings) {
 // The same league on paper, on one page.
 TEST_F(PlayerTotals, PrinterUsesItsOwnTemplatesAndHeadings) {
   testing::put_players(dir, kLeague);
-  const Outcome out = run(2);
+  const Outcome out = run(print_player_totals_printer);
   EXPECT_TRUE(out.waits.empty());
   EXPECT_EQ(printout(), kTitleBlock + text_lines({"", kDefense1, kDefense2, kRule77, kDefenseLine,  //
                                                   "", kKicker1, kKicker2, kRule77, kKickerLine,    //
@@ -114,7 +114,7 @@ TEST_F(PlayerTotals, DefensesByPointsUnderOneHeaderBeforeTheKicker) {
                                 player(2, "DF", "DEFENSE", "DENVER BRONCOS", 12345, 0, 0, 1, 50),
                                 player(5, "DF", "DEFENSE", "MIAMI DOLPHINS", 0, 0, 0, 0, 35),
                             });
-  run(2);
+  run(print_player_totals_printer);
   EXPECT_EQ(printout(), kTitleBlock + text_lines({
                                           "",
                                           kDefense1,
@@ -149,7 +149,7 @@ TEST_F(PlayerTotals, TwelveDefensesFillTheFirstScreenPage) {
   }
   league.push_back(player(2, "KR", "KICKER", "N.Y. JETS", 0, 0, 0, 0, 1));
   testing::put_players(dir, league);
-  const Outcome out = run(1, Script().key(' ').key(' ').key(' '));
+  const Outcome out = run(print_player_totals_screen, Script().key(' ').key(' ').key(' '));
   EXPECT_FALSE(out.ran_out_of_keys);
   ASSERT_EQ(out.waits.size(), 3u);
 
@@ -174,7 +174,7 @@ TEST_F(PlayerTotals, WithoutDefensesTheKickerPassStillCountsItsGap) {
     kickers.push_back(player(1, "KR", "KICKER", "N.Y. JETS", 0, 0, 0, 0, static_cast<float>(10 - i)));
   }
   testing::put_players(dir, kickers);
-  const Outcome out = run(1, Script().key(' ').key(' '));
+  const Outcome out = run(print_player_totals_screen, Script().key(' ').key(' '));
   ASSERT_EQ(out.waits.size(), 2u);
   EXPECT_EQ(text_at(out.waits[0], 5, 1, 61), kKicker1);
   EXPECT_EQ(text_at(out.waits[0], 14, 76, 2), " 4");
@@ -191,7 +191,7 @@ TEST_F(PlayerTotals, FiftyThreeRecordsFillAPrintedPage) {
     league.push_back(player(1, "DF", "DEFENSE", "DALLAS COWBOYS", 0, 0, 0, 0, static_cast<float>(200 + i)));
   }
   testing::put_players(dir, league);
-  run(2);
+  run(print_player_totals_printer);
 
   const std::string header = text_lines({"", kDefense1, kDefense2, kRule77});
   auto record = [](int points) {

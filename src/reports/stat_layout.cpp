@@ -15,9 +15,9 @@ void print_group_header(LineOutput& out, const StatLayout& layout) {
 
 void print_stat_line(LineOutput& out, const StatLayout& layout, const PlayerRecord& r) {
   std::vector<PrintValue> values{r.owner, r.position, r.name, r.pro_team};
-  for (float PlayerRecord::*number : layout.numbers) {
-    if (number != nullptr) values.emplace_back(r.*number);
-  }
+  const StatValues numbers = values_of(r);
+  for (const StatField& field : stat_form(layout.numbers).fields) values.emplace_back(numbers[field.slot]);
+  values.emplace_back(numbers[StatSlot::kPoints]);
   print_line(out, layout.line, values);
 }
 

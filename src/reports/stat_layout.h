@@ -9,28 +9,27 @@
 #include <cstddef>
 #include <string_view>
 
+#include "league/points.h"
 #include "league/tables.h"
 #include "print/output.h"
 
 namespace ffl {
-
-// The numbers after the pro team, in template order; unused ones are null.
-using StatNumbers = std::array<float PlayerRecord::*, 5>;
 
 struct StatLayout {
   std::string_view heading1;
   std::string_view heading2;
   std::size_t rule;       // hyphens under the heading
   std::string_view line;  // the record line's template
-  StatNumbers numbers;
+  // After the pro team the line prints the family's statistics in their
+  // asking order, then the points.
+  ScoringFamily numbers;
 };
 
 // A defense's interceptions and fumbles, its yards, touchdowns and points.
 inline constexpr std::string_view kDefenseHeading1 = "OWNR                                          INT/      ";
 inline constexpr std::string_view kDefenseHeading2 =
     " # CD PLAYER NAME        TEAM NAME            FUMB  YRDS  TDS            TTLS";
-inline constexpr StatNumbers kDefenseNumbers = {&PlayerRecord::int_fumbles, &PlayerRecord::rushing_yards,
-                                                &PlayerRecord::touchdowns, &PlayerRecord::points};
+inline constexpr ScoringFamily kDefenseNumbers = ScoringFamily::kDefense;
 
 // The defense on paper in the player totals and the weekly player stats.
 inline constexpr StatLayout kPrintedDefense = {
@@ -43,7 +42,7 @@ inline constexpr StatLayout kKickers = {
     " # CD PLAYER NAME        TEAM NAME           FGS   YRDS  PTS             TTLS",
     77,
     R"(## \\  \               \ \                 \ ### ##,###  ###          ###,###- )",
-    {&PlayerRecord::pass_rec_yards, &PlayerRecord::rushing_yards, &PlayerRecord::touchdowns, &PlayerRecord::points},
+    ScoringFamily::kKicking,
 };
 
 // Everyone else: all five numbers.
@@ -57,9 +56,8 @@ inline constexpr std::string_view kOthersHeading2 =
 // names report's template lacks the final blank.
 inline constexpr std::string_view kPrintedOthersLine =
     R"(## \\ \                \ \                 \##,### ##,###   ### ###   ###,###- )";
-inline constexpr StatNumbers kOthersNumbers = {&PlayerRecord::rushing_yards, &PlayerRecord::pass_rec_yards,
-                                               &PlayerRecord::touchdowns, &PlayerRecord::int_fumbles,
-                                               &PlayerRecord::points};
+// A quarterback's numbers stand in the same order as the others'.
+inline constexpr ScoringFamily kOthersNumbers = ScoringFamily::kRushingReceiving;
 
 // The position codes of one group; empty places match nothing, and codes
 // compare exactly ("qb" is in no group).

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/notices.h"
+#include "screens/notices.h"
 #include "print/output.h"
 #include "reports/loads.h"
 #include "reports/team_lines.h"

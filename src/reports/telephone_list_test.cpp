@@ -16,7 +16,7 @@ using testing::Script;
 
 // Main-menu choice 8, under its own handler.
 struct TelephoneList : testing::ReportTest {
-  Outcome run(const Script& script) { return testing::run_choice(session, 8, script); }
+  Outcome run(const Script& script) { return testing::run_operation(session, owner_telephone_list, script, telephone_list_error_handler); }
 };
 
 // Fifteen teams fill rows 4 to 18 in team order, though the points run the

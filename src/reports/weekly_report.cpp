@@ -3,12 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "console/notices.h"
+#include "screens/notices.h"
 #include "league/weekly_files.h"
+#include "league/sort_orders.h"
 #include "print/output.h"
 #include "reports/loads.h"
 #include "reports/stat_layout.h"
 #include "reports/team_lines.h"
+#include "screens/progress.h"
 
 namespace ffl {
 namespace {

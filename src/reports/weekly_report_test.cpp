@@ -86,7 +86,7 @@ const std::string kWeekPrinted =
 TEST_F(WeeklyReportTest, PrintsTheWeekByPositionAndPoints) {
   dir.put("DAYFBTOT.TMP", kThreeTeams);
   dir.put("FBSTATS.TMP", kWeek);
-  const Outcome out = run(7);
+  const Outcome out = run(print_weekly_player_stats);
   EXPECT_FALSE(out.ran_out_of_keys);
   EXPECT_TRUE(out.waits.empty());  // no key wait at the end
   EXPECT_EQ(printout(), kWeekPrinted);
@@ -105,12 +105,8 @@ TEST_F(WeeklyReportTest, PrintsTheWeekByPositionAndPoints) {
                {20, "PRINTING WEEKLY PLAYER STATS"}};
   ASSERT_EQ(out.shown.size(), std::size(steps));
   for (std::size_t i = 0; i < std::size(steps); ++i) {
-    const Screen& s = out.shown[i];
-    EXPECT_EQ(row_text(s, 10), pad(blanks(steps[i].col - 1) + steps[i].text, kCols)) << i;
-    for (int r = 1; r <= kRows; ++r) {
-      if (r == 10) continue;
-      EXPECT_EQ(row_text(s, r), blanks(kCols)) << i << " row " << r;
-    }
+    SCOPED_TRACE(i);
+    testing::expect_screen(out.shown[i], {{10, pad(blanks(steps[i].col - 1) + steps[i].text, kCols)}});
   }
 }
 
@@ -118,8 +114,8 @@ TEST_F(WeeklyReportTest, PrintsTheWeekByPositionAndPoints) {
 TEST_F(WeeklyReportTest, PrintingTwiceGivesTheSamePrintout) {
   dir.put("DAYFBTOT.TMP", kThreeTeams);
   dir.put("FBSTATS.TMP", kWeek);
-  run(7);
-  const Outcome again = run(7);
+  run(print_weekly_player_stats);
+  const Outcome again = run(print_weekly_player_stats);
   EXPECT_FALSE(again.ran_out_of_keys);
   EXPECT_EQ(printout(), kWeekPrinted + kWeekPrinted);
   EXPECT_EQ(dir.get("FBSTATS.TMP"), kWeek + kPlayerFileEnd + kPlayerFileEnd);
@@ -138,7 +134,7 @@ TEST_F(WeeklyReportTest, NoEntriesGiveTheNoStatsNotice) {
     Session s = testing::make_session(folder.path);
     folder.put("DAYFBTOT.TMP", kThreeTeams);
     if (c.stats != nullptr) folder.put("FBSTATS.TMP", c.stats);
-    const Outcome out = testing::run_print_choice(s, 7, Script().key('x'));
+    const Outcome out = testing::run_report(s, print_weekly_player_stats, Script().key('x'));
     EXPECT_FALSE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 1u);
     const Screen& notice = out.waits[0];
@@ -154,7 +150,7 @@ TEST_F(WeeklyReportTest, NoEntriesGiveTheNoStatsNotice) {
 TEST_F(WeeklyReportTest, NoTeamsGiveTheNoOwnersNoticeAndPrintNothing) {
   dir.put("DAYFBTOT.TMP", "\"10/08/89\"\r\n0,\"\",\"\",0\r\n");
   dir.put("FBSTATS.TMP", kWeek);
-  const Outcome out = run(7, Script().key('x'));
+  const Outcome out = run(print_weekly_player_stats, Script().key('x'));
   EXPECT_FALSE(out.ran_out_of_keys);
   testing::expect_no_records_notice(out, "PLEASE USE OPTION 2 IN MAIN MENU");
   EXPECT_FALSE(printed());
@@ -183,7 +179,7 @@ TEST_F(WeeklyReportTest, OwnerTotalsListEveryTeamUpToFifteen) {
       }
     }
     folder.put("DAYFBTOT.TMP", totals + "0,\"\",\"\",0\r\n");
-    testing::run_print_choice(s, 7, Script().key('x'));  // no entries: the notice ends it
+    testing::run_report(s, print_weekly_player_stats, Script().key('x'));  // no entries: the notice ends it
     EXPECT_EQ(folder.get("PRINTER.TXT"), owner_block_head("") + lines + "\n\n");
   }
 }
@@ -198,7 +194,7 @@ TEST_F(WeeklyReportTest, PagesBreakAboveSixtyFour) {
   dir.put("DAYFBTOT.TMP", "\"WEEK 3\"\r\n1,\"OWNER\",\"TEAM\",5\r\n0,\"\",\"\",0\r\n");
   dir.put("FBSTATS.TMP", times(106, player_record("1", "QB", "QUARTERBACKS", "BUFFALO BILLS", "0,0,0,0,1")) +
                              times(47, player_record("1", "DF", "DEFENSE", "ATLANTA FALCONS", "0,0,0,0,5")));
-  const Outcome out = run(7);
+  const Outcome out = run(print_weekly_player_stats);
   EXPECT_FALSE(out.ran_out_of_keys);
 
   const std::string defense = text_lines({" 1 DF   " + pad("DEFENSE", 16) + " " + pad("ATLANTA FALCONS", 19) +
@@ -247,7 +243,7 @@ TEST_F(WeeklyReportTest, FailuresGoToThePrintMenuHandler) {
     folder.put("FBSTATS.TMP", kWeek);
     // A folder where the printer file should be cannot be printed to.
     if (c.printer_unusable) std::filesystem::create_directory(folder / "PRINTER.TXT");
-    const Outcome out = testing::run_print_choice(s, 7, Script().key('x'));
+    const Outcome out = testing::run_report(s, print_weekly_player_stats, Script().key('x'));
     EXPECT_FALSE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 1u);
     for (const TextAt& line : c.lines) {

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "console/number.h"
+#include "numbers/number.h"
 
 namespace ffl {
 namespace {

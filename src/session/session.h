@@ -3,11 +3,10 @@
 // season's pro team list and the folder of the data files. Operations share
 // nothing else.
 
-#include <string_view>
-
 #include "console/keyboard.h"
-#include "league/files.h"
+#include "errors/errors.h"
 #include "league/pro_teams.h"
+#include "storage/files.h"
 #include "league/tables.h"
 
 namespace ffl {
@@ -22,16 +21,23 @@ struct Session {
 };
 
 using Operation = void (*)(Session&);
+// Explains a failure by its code on the console and returns.
+using ErrorHandler = void (*)(Console&, int code);
 
-// The error handler an operation runs under; the shell knows the handlers.
-enum class Handler { kMain, kPrintMenu, kTelephoneList };
-
-// One row of a menu: what it shows, what it starts, and the handler armed
-// for the whole operation.
-struct MenuEntry {
-  std::string_view label;
-  Operation operation;
-  Handler handler;
-};
+// Runs `operation` with `handler` armed for the whole of it: a failure
+// anywhere in it ends it there and is explained by the handler. Input that
+// ends meanwhile passes through, marked as cutting the operation short.
+inline void run_armed(Session& session, Operation operation, ErrorHandler handler) {
+  try {
+    try {
+      operation(session);
+    } catch (const Failure& failure) {
+      handler(session.console, failure.code);
+    }
+  } catch (EndOfInput& end) {
+    end.mid_operation = true;
+    throw;
+  }
+}
 
 }  // namespace ffl

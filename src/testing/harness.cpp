@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/shell.h"
 #include "errors/errors.h"
 
 namespace ffl::testing {
@@ -48,40 +47,37 @@ Outcome record(Session& session, const Script& script, Body body) {
 Session make_session(const std::filesystem::path& folder, FileFaults* faults) {
   Session session;
   session.data.folder = folder;
-  session.data.faults = faults;
+  session.data.steps = testing::hook(faults);
   normal_colours(session.console.screen);
   clear_screen(session.console.screen);
   session.console.screen.cursor_visible = false;
   return session;
 }
 
-Outcome run_program(const std::filesystem::path& folder, const Script& script, FileFaults* faults) {
+Outcome run_program(Operation program, const std::filesystem::path& folder, const Script& script,
+                    FileFaults* faults) {
   auto session = std::make_unique<Session>();
   session->data.folder = folder;
-  session->data.faults = faults;
-  return record(*session, script, [&] { ffl::run_program(*session); });
+  session->data.steps = testing::hook(faults);
+  return record(*session, script, [&] { program(*session); });
 }
 
-Outcome run_entry(Session& session, const MenuEntry& entry, const Script& script) {
-  return record(session, script, [&] { ffl::run_entry(session, entry); });
+Outcome run_operation(Session& session, Operation operation, const Script& script, ErrorHandler handler) {
+  return record(session, script, [&] { run_armed(session, operation, handler); });
 }
 
-std::vector<Screen> key_frames(const std::filesystem::path& folder, const Script& script) {
+std::vector<Screen> key_frames(Operation program, const std::filesystem::path& folder, const Script& script) {
   auto session = std::make_unique<Session>();
   session->data.folder = folder;
   session->console.script.assign(script.keys.begin(), script.keys.end());
   std::vector<Screen> frames;
   session->console.key_frames = &frames;
   try {
-    ffl::run_program(*session);
+    program(*session);
   } catch (const EndOfInput&) {
     // The frames up to the end of the keys are the point.
   }
   return frames;
-}
-
-Outcome run_choice(Session& session, long choice, const Script& script) {
-  return run_entry(session, kMainMenu.at(static_cast<std::size_t>(choice - 1)), script);
 }
 
 const Screen* find_wait(const Outcome& out, int row, int col, std::string_view text) {

@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "screens/error_handlers.h"
 #include "session/session.h"
 #include "console/keys.h"
 #include "console/screen.h"
+#include "testing/file_faults.h"
 #include "testing/temp_folder.h"
 
 namespace ffl::testing {
@@ -30,21 +32,21 @@ struct Outcome {
   bool ran_out_of_keys = false;  // the script ended before the program did
 };
 
-// The whole program from its welcome screen, in `folder`.
-Outcome run_program(const std::filesystem::path& folder, const Script& script,
+// The whole program from its welcome screen, in `folder`. The program is
+// given by the test, as these helpers stand below it.
+Outcome run_program(Operation program, const std::filesystem::path& folder, const Script& script,
                     FileFaults* faults = nullptr);
 
 // The screen before every key the whole program reads, from its welcome
 // screen, in `folder`: what a terminal would show a typist who waits for
 // each frame.
-std::vector<Screen> key_frames(const std::filesystem::path& folder, const Script& script);
+std::vector<Screen> key_frames(Operation program, const std::filesystem::path& folder, const Script& script);
 
-// One main-menu choice (1 to 8) started directly, under its own handler; the
-// screen starts as the main menu leaves it. The session is kept so that a test
-// can look at the tables.
-Outcome run_choice(Session& session, long choice, const Script& script);
-// Any entry of any menu, under the handler its row names.
-Outcome run_entry(Session& session, const MenuEntry& entry, const Script& script);
+// One operation started directly with `handler` armed, as a menu row starts
+// it; the screen starts as the menu leaves it. The session is kept so that a
+// test can look at the tables.
+Outcome run_operation(Session& session, Operation operation, const Script& script = Script(),
+                      ErrorHandler handler = main_error_handler);
 // A session on `folder` with a yellow-on-blue screen.
 Session make_session(const std::filesystem::path& folder, FileFaults* faults = nullptr);
 

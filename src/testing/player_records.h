@@ -17,6 +17,6 @@ inline std::string player_record(std::string_view owner, std::string_view positi
 }
 
 // The record that ends the player file and the weekly stats file.
-inline const std::string kPlayerFileEnd = "0,\"\",\"\",\"\",0,0,0,0,0\r\n";
+inline constexpr char kPlayerFileEnd[] = "0,\"\",\"\",\"\",0,0,0,0,0\r\n";
 
 }  // namespace ffl::testing

@@ -12,7 +12,6 @@
 
 #include "league/owner_file.h"
 #include "league/player_file.h"
-#include "reports/print_menu.h"
 #include "testing/harness.h"
 #include "testing/screen_rows.h"
 #include "testing/temp_folder.h"
@@ -55,17 +54,6 @@ inline void put_owners(const TempFolder& dir, const std::vector<OwnerRecord>& re
   dir.put(kOwnerFileName, encode_owner_file(*table, static_cast<long>(records.size())));
 }
 
-// The screen holds each text at the start of its row, blanks after it, and
-// every row not listed is blank.
-inline void expect_screen(const Screen& s, std::initializer_list<std::pair<int, std::string>> rows) {
-  std::vector<std::string> want(kRows, std::string(kCols, ' '));
-  for (const auto& [row, text] : rows) {
-    want[static_cast<std::size_t>(row - 1)] = text;
-    want[static_cast<std::size_t>(row - 1)].resize(kCols, ' ');
-  }
-  for (int r = 1; r <= kRows; ++r) EXPECT_EQ(row_text(s, r), want[static_cast<std::size_t>(r - 1)]) << "row " << r;
-}
-
 // The run stopped at one wait: the notice of a file without records, with
 // `option`, the line that names the main-menu choice that makes them.
 inline void expect_no_records_notice(const Outcome& out, std::string_view option) {
@@ -75,17 +63,17 @@ inline void expect_no_records_notice(const Outcome& out, std::string_view option
   EXPECT_EQ(text_at(out.waits[0], 12, 10, 35), "HIT ANY KEY TO RETURN TO MAIN MENU ");
 }
 
-// A print-menu choice started directly, under the print-menu handler.
-inline Outcome run_print_choice(Session& session, std::size_t choice, const Script& script = Script()) {
-  return run_entry(session, kPrintMenu.at(choice - 1), script);
+// A report started directly, under the print-menu handler.
+inline Outcome run_report(Session& session, Operation report, const Script& script = Script()) {
+  return run_operation(session, report, script, print_menu_error_handler);
 }
 
-// A data folder, a session on it, and print-menu choices started directly.
+// A data folder, a session on it, and reports started directly.
 struct ReportTest : ::testing::Test {
   TempFolder dir;
   Session session = make_session(dir.path);
 
-  Outcome run(std::size_t choice, const Script& script = Script()) { return run_print_choice(session, choice, script); }
+  Outcome run(Operation report, const Script& script = Script()) { return run_report(session, report, script); }
   std::string printout() const { return dir.get("PRINTER.TXT"); }
   bool printed() const { return std::filesystem::exists(dir / "PRINTER.TXT"); }
 };

@@ -3,9 +3,12 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 #include "console/screen.h"
 
@@ -18,6 +21,17 @@ inline std::string cells(std::initializer_list<std::pair<int, std::string_view>>
   std::string row(kCols, ' ');
   for (const auto& [col, text] : texts) row.replace(static_cast<std::size_t>(col - 1), text.size(), text);
   return row;
+}
+
+// The screen holds each text at the start of its row, blanks after it, and
+// every row not listed is blank.
+inline void expect_screen(const Screen& s, const std::map<int, std::string>& rows) {
+  for (int r = 1; r <= kRows; ++r) {
+    const auto it = rows.find(r);
+    std::string want = it == rows.end() ? std::string() : it->second;
+    if (want.size() < kCols) want.resize(kCols, ' ');
+    EXPECT_EQ(row_text(s, r), want) << "row " << r;
+  }
 }
 
 }  // namespace ffl::testing

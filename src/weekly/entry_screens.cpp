@@ -10,18 +10,13 @@ namespace {
 
 using enum StatSlot;
 
-// Where a value is typed, and how many cells are erased before it is first
-// asked (0: asked over whatever stands there).
-struct Field {
-  int row, col, blank;
-};
-
-// Asked until the value lies in its range. A refused answer is erased whole,
-// so that no digit of it stands beside the next one.
-float ask_value(Console& con, const Statistic& statistic, Field field) {
+// Asked at its place on this screen until the value lies in its week's range.
+// A refused answer is erased whole, so that no digit of it stands beside the
+// next one.
+float ask_value(Console& con, const StatField& field) {
   dialogue_cursor(con.screen);
-  return number_in_place(con, {field.row, field.col, field.blank, ""},
-                         [&](float value) { return in_range(statistic, value); });
+  const StatPlace at = field.week_at;
+  return number_in_place(con, {at.row, at.col, at.width, ""}, [&](float value) { return field.week.holds(value); });
 }
 
 // A total printed over the whole of its place, so that a shorter one leaves
@@ -32,37 +27,22 @@ void show_total(Screen& s, int row, int col, int width, float value) {
   write_number(s, value);
 }
 
-// The defense and kicking screens: one entry line per play, as many as asked for.
+// The defense and kicking screens: one entry line per play, as many as asked
+// for, the headings on rows 14 and 15.
 struct LineScreen {
   std::string_view title;
-  std::string_view heading1, heading2;
   std::string_view another;
 };
 
-constexpr LineScreen kDefenseScreen{
-    "DEFENSE GRAND TOTALS",
-    " INTS/                               TOTALS",
-    " FMBLS   YRDS     TDS                TOTALS",
-    "ANOTHER INT/FUMBLE (Y/N) ",
-};
-constexpr LineScreen kKickingScreen{
-    "KICKING GRAND TOTALS",
-    "                  XTRA                     ",
-    " FGS     YRDS     PTS                TOTALS",
-    "ANOTHER F/G OR XTRA PT (Y/N) ",
-};
+constexpr LineScreen kDefenseScreen{"DEFENSE GRAND TOTALS", "ANOTHER INT/FUMBLE (Y/N) "};
+constexpr LineScreen kKickingScreen{"KICKING GRAND TOTALS", "ANOTHER F/G OR XTRA PT (Y/N) "};
 
-// The three fields of an entry line in asking order, and where each one's
-// running sum stands on row 18 (up to the next one's place).
-struct LineField {
-  Field field;
-  int sum_col, sum_width;
+// Where the running sum of an entry line's field stands on row 18, by asking
+// order (up to the next one's place).
+struct SumPlace {
+  int col, width;
 };
-constexpr LineField kLineFields[] = {
-    {{16, 3, 0}, 3, 7},
-    {{16, 11, 3}, 10, 9},
-    {{16, 20, 3}, 19, 20},
-};
+constexpr SumPlace kLineSums[] = {{3, 7}, {10, 9}, {19, 20}};
 constexpr int kLinePointsCol = 39;
 constexpr int kLinePointsWidth = 8;  // up to the grand-totals title
 
@@ -82,20 +62,21 @@ bool another_line(Console& con, std::string_view question) {
 
 StatValues enter_lines(Console& con, ScoringFamily family, const LineScreen& screen, PlayerRecord& player) {
   Screen& s = con.screen;
-  const TextAt headings[] = {{18, 47, screen.title}, {14, 1, screen.heading1}, {15, 1, screen.heading2}};
+  const StatForm& form = stat_form(family);
+  const TextAt headings[] = {
+      {18, 47, screen.title}, {14, 1, form.week_headings[0]}, {15, 1, form.week_headings[1]}};
   write_lines(s, headings);
-  const auto statistics = family_statistics(family);
   StatValues week{};
   do {
     blank_row(s, 19);
     blank_field(s, 16, 3, kCols - 2);
     StatValues line{};
-    for (std::size_t i = 0; i < statistics.size(); ++i) {
-      const Statistic& statistic = statistics[i];
-      const float value = ask_value(con, statistic, kLineFields[i].field);
-      accept_value(player, week, statistic.slot, value);
-      line[statistic.slot] = value;
-      show_total(s, 18, kLineFields[i].sum_col, kLineFields[i].sum_width, week[statistic.slot]);
+    for (std::size_t i = 0; i < form.fields.size(); ++i) {
+      const StatField& field = form.fields[i];
+      const float value = ask_value(con, field);
+      accept_value(player, week, field.slot, value);
+      line[field.slot] = value;
+      show_total(s, 18, kLineSums[i].col, kLineSums[i].width, week[field.slot]);
     }
     const float points = entry_points(family, line);
     week[kPoints] += points;
@@ -108,27 +89,18 @@ StatValues enter_lines(Console& con, ScoringFamily family, const LineScreen& scr
 // How long the points of a quarterback or rushing/receiving entry stay in view.
 constexpr std::chrono::milliseconds kPointsPause{300};
 
-// The quarterback and rushing/receiving screens: one entry of four values.
-constexpr Field kOffenseFields[] = {{20, 4, 3}, {20, 12, 0}, {20, 20, 3}, {20, 27, 3}};
-
 StatValues enter_offense(Console& con, ScoringFamily family, PlayerRecord& player, OwnerTable& owners,
                          long owner_count) {
   Screen& s = con.screen;
-  const TextAt headings[] = {
-      {18, 1, "  YRDS    YRDS           INTS/"},
-      {19, 1,
-       family == ScoringFamily::kQuarterback ? "  RUSH    PASS    TDS    FMBLS        TOTALS"
-                                             : "  RUSH    REC     TDS    FMBLS       TOTALS"},
-  };
+  const StatForm& form = stat_form(family);
+  const TextAt headings[] = {{18, 1, form.week_headings[0]}, {19, 1, form.week_headings[1]}};
   write_lines(s, headings);
-  const auto statistics = family_statistics(family);
   StatValues week{};
   StatValues line{};
-  for (std::size_t i = 0; i < statistics.size(); ++i) {
-    const Statistic& statistic = statistics[i];
-    const float value = ask_value(con, statistic, kOffenseFields[i]);
-    accept_value(player, week, statistic.slot, value);
-    line[statistic.slot] = value;
+  for (const StatField& field : form.fields) {
+    const float value = ask_value(con, field);
+    accept_value(player, week, field.slot, value);
+    line[field.slot] = value;
   }
   week[kPoints] += entry_points(family, line);
   credit_player(player, week[kPoints], owners, owner_count);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/notices.h"
+#include "screens/notices.h"
 #include "league/weekly_files.h"
 #include "screens/browse_line.h"
 #include "screens/progress.h"

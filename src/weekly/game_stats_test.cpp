@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "testing/harness.h"
+#include "testing/player_records.h"
 #include "testing/screen_rows.h"
 
 namespace ffl {
 namespace {
 
 using testing::cells;
+using testing::expect_screen;
 using testing::Outcome;
 using testing::Script;
 
@@ -32,8 +34,7 @@ const std::string kQbSeason = "10,200,2,1,227\r\n";
 const std::string kWrSeason = "0,50,0,0,50\r\n";
 const std::string kKrSeason = "40,2,3,0,59\r\n";
 const std::string kDfSeason = "20,0,1,2,36\r\n";
-const std::string kPlayerEnd = "0,\"\",\"\",\"\",0,0,0,0,0\r\n";
-const std::string kPlayers = kQb + kQbSeason + kWr + kWrSeason + kKr + kKrSeason + kDf + kDfSeason + kPlayerEnd;
+const std::string kPlayers = kQb + kQbSeason + kWr + kWrSeason + kKr + kKrSeason + kDf + kDfSeason + testing::kPlayerFileEnd;
 const std::string kOldStats = "old entries\r\n";
 const std::string kOldTotals = "\"LAST WEEK\"\r\n0,\"\",\"\",0\r\n";
 
@@ -50,14 +51,6 @@ std::string owners(std::string_view ann, std::string_view bob) {
 }
 
 using Rows = std::map<int, std::string>;
-
-// Every row of the screen: the listed ones as given, all others blank.
-void expect_screen(const Screen& s, const Rows& rows) {
-  for (int r = 1; r <= kRows; ++r) {
-    const auto it = rows.find(r);
-    EXPECT_EQ(row_text(s, r), it == rows.end() ? std::string(kCols, ' ') : it->second) << "row " << r;
-  }
-}
 
 void expect_cursor(const Screen& s, int row, int col) {
   EXPECT_EQ(s.row, row);
@@ -102,7 +95,7 @@ struct GameStatsTest : ::testing::Test {
     dir.put("OWNERFBL", owner_bytes);
     dir.put("FBPLAYER", player_bytes);
   }
-  Outcome run(const Script& script) { return testing::run_choice(session, 6, script); }
+  Outcome run(const Script& script) { return testing::run_operation(session, enter_game_stats, script); }
   std::string file(std::string_view name) const { return dir.get(name); }
   std::set<std::string> four_files() const { return {"DAYFBTOT.TMP", "FBPLAYER", "FBSTATS.TMP", "OWNERFBL"}; }
 };
@@ -192,7 +185,7 @@ TEST_F(GameStatsTest, QuarterbackScreen) {
   EXPECT_EQ(file("OWNERFBL"), owners("429", "20"));
   EXPECT_EQ(file("DAYFBTOT.TMP"), totals("OCT 8", "329", "0"));
   EXPECT_EQ(file("FBPLAYER"), kQb + "35,480,5,3,556\r\n" + kWr + kWrSeason + kKr + kKrSeason + kDf + kDfSeason +
-                                  kPlayerEnd);
+                                  testing::kPlayerFileEnd);
 }
 
 TEST_F(GameStatsTest, KickingScreenAsksARefusedExtraPointsValueAgain) {
@@ -242,7 +235,7 @@ TEST_F(GameStatsTest, KickingScreenAsksARefusedExtraPointsValueAgain) {
   EXPECT_EQ(file("OWNERFBL"), owners("100", "76"));
   EXPECT_EQ(file("DAYFBTOT.TMP"), totals("OCT 8", "0", "56"));
   EXPECT_EQ(file("FBPLAYER"), kQb + kQbSeason + kWr + kWrSeason + kKr + "82,3,6,0,115\r\n" + kDf + kDfSeason +
-                                  kPlayerEnd);
+                                  testing::kPlayerFileEnd);
 }
 
 TEST_F(GameStatsTest, OnlyACapitalYAsksForAnotherDefenseLine) {
@@ -259,7 +252,7 @@ TEST_F(GameStatsTest, OnlyACapitalYAsksForAnotherDefenseLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer);
-    put_season(kOwners, kDf + kDfSeason + kPlayerEnd);
+    put_season(kOwners, kDf + kDfSeason + testing::kPlayerFileEnd);
     Script script;
     script.lines({"OCT 8", "", "1", "35", "1", c.answer});
     if (c.lines == 2) script.lines({"1", "0", "0", "N"});
@@ -278,13 +271,13 @@ TEST_F(GameStatsTest, OnlyACapitalYAsksForAnotherDefenseLine) {
     // The last player: written back at once, with no next-player question.
     EXPECT_EQ(testing::count_waits(out, 20, 5, "ENTER NEXT"), 0);
     EXPECT_EQ(file("FBSTATS.TMP"), kDf + c.week + "\r\n");
-    EXPECT_EQ(file("FBPLAYER"), kDf + c.season + "\r\n" + kPlayerEnd);
+    EXPECT_EQ(file("FBPLAYER"), kDf + c.season + "\r\n" + testing::kPlayerFileEnd);
     EXPECT_EQ(file("OWNERFBL"), owners(c.team, "20"));
   }
 }
 
 TEST_F(GameStatsTest, ShrinkingTotalsLeaveNoDigitsBehind) {
-  put_season(kOwners, kDf + kDfSeason + kPlayerEnd);
+  put_season(kOwners, kDf + kDfSeason + testing::kPlayerFileEnd);
   const Outcome out = run(Script().lines({"OCT 8", "", "0", "100", "0", "Y", "0", "-99", "0", "N"}));
   EXPECT_FALSE(out.ran_out_of_keys);
   const Screen* second = nullptr;
@@ -313,7 +306,7 @@ TEST_F(GameStatsTest, BoundsAreAcceptedAndValuesBeyondThemAskedAgainInPlace) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed.front());
-    put_season(kOwners, c.player + "0,0,0,0,0\r\n" + kPlayerEnd);
+    put_season(kOwners, c.player + "0,0,0,0,0\r\n" + testing::kPlayerFileEnd);
     Script script;
     script.lines({"OCT 8", ""});
     for (std::string_view typed : c.typed) script.line(typed);
@@ -347,7 +340,7 @@ TEST_F(GameStatsTest, ScreenFollowsTheScoringFamily) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.position) + " " + c.name);
     put_season(kOwners, "1,\"" + std::string(c.position) + "\",\"" + c.name + "\",\"N.Y. JETS\"\r\n0,0,0,0,0\r\n" +
-                            kPlayerEnd);
+                            testing::kPlayerFileEnd);
     const Outcome out = run(Script().lines({"OCT 8", ""}));
     EXPECT_TRUE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 3u);
@@ -368,7 +361,7 @@ TEST_F(GameStatsTest, ThreeEntriesGiveThreeRecordsInSixLines) {
   EXPECT_EQ(file("OWNERFBL"), owners("480", "76"));
   EXPECT_EQ(file("DAYFBTOT.TMP"), totals("10/08/89", "380", "56"));
   EXPECT_EQ(file("FBPLAYER"), kQb + "35,480,5,3,556\r\n" + kWr + kWrSeason + kKr + "82,3,6,0,115\r\n" + kDf +
-                                  "55,0,2,4,87\r\n" + kPlayerEnd);
+                                  "55,0,2,4,87\r\n" + testing::kPlayerFileEnd);
 }
 
 TEST_F(GameStatsTest, APlayerSelectedTwiceIsCreditedTwice) {
@@ -385,14 +378,14 @@ TEST_F(GameStatsTest, APlayerSelectedTwiceIsCreditedTwice) {
   EXPECT_EQ(file("OWNERFBL"), owners("122.5", "20"));
   EXPECT_EQ(file("DAYFBTOT.TMP"), totals("OCT 8", "22.5", "0"));
   EXPECT_EQ(file("FBPLAYER"), kQb + "10,212.5,3,1,249.5\r\n" + kWr + kWrSeason + kKr + kKrSeason + kDf + kDfSeason +
-                                  kPlayerEnd);
+                                  testing::kPlayerFileEnd);
 }
 
 TEST_F(GameStatsTest, PlayersOfNoLoadedTeamOrOnInjuredReserveCreditOnlyThemselves) {
   const std::string stray = "18,\"WR\",\"STRAY\",\"ATLANTA FALCONS\"\r\n";
   const std::string hurt = "1,\"IR\",\"HURT\",\"BUFFALO BILLS\"\r\n";
   const std::string runner = "2,\"RB\",\"RUNNER\",\"CHICAGO BEARS\"\r\n";
-  put_season(kOwners, stray + "0,0,0,0,5\r\n" + hurt + "0,0,0,0,0\r\n" + runner + "0,0,0,0,0\r\n" + kPlayerEnd);
+  put_season(kOwners, stray + "0,0,0,0,5\r\n" + hurt + "0,0,0,0,0\r\n" + runner + "0,0,0,0,0\r\n" + testing::kPlayerFileEnd);
   const Outcome out = run(Script()
                               .lines({"OCT 8", "", "10", "20", "1", "0", ""})
                               .lines({"", "60", "0", "0", "0", ""})
@@ -403,7 +396,7 @@ TEST_F(GameStatsTest, PlayersOfNoLoadedTeamOrOnInjuredReserveCreditOnlyThemselve
   EXPECT_EQ(file("OWNERFBL"), owners("100", "25"));
   EXPECT_EQ(file("DAYFBTOT.TMP"), totals("OCT 8", "0", "5"));
   EXPECT_EQ(file("FBPLAYER"), stray + "10,20,1,0,45\r\n" + hurt + "60,0,0,0,60\r\n" + runner + "5,0,0,0,5\r\n" +
-                                  kPlayerEnd);
+                                  testing::kPlayerFileEnd);
 }
 
 TEST_F(GameStatsTest, DateIsWhatTextEntryTakes) {
@@ -431,7 +424,7 @@ TEST_F(GameStatsTest, AFullPlayerFileIsWrittenBackWhole) {
     const std::string n = std::to_string(k);
     full += "1,\"WR\",\"PLAYER " + n + "\",\"ATLANTA FALCONS\"\r\n" + n + ",0,0,0," + n + "\r\n";
   }
-  for (const std::string& bytes : {full, full + kPlayerEnd}) {
+  for (const std::string& bytes : {full, full + testing::kPlayerFileEnd}) {
     put_season(kOwners, bytes);
     // One team to the end: T stops on the last player, and T there ends the run.
     const Outcome out = run(Script().lines({"OCT 8", "T", "T"}));
@@ -439,7 +432,7 @@ TEST_F(GameStatsTest, AFullPlayerFileIsWrittenBackWhole) {
     ASSERT_EQ(out.waits.size(), 3u);
     expect_screen(out.waits[2],
                   browse_screen(cells({{6, " 1 "}, {20, "WR"}, {31, "PLAYER 199"}, {52, "ATLANTA FALCONS"}}), true));
-    EXPECT_EQ(file("FBPLAYER"), full + kPlayerEnd);
+    EXPECT_EQ(file("FBPLAYER"), full + testing::kPlayerFileEnd);
   }
 }
 
@@ -467,7 +460,7 @@ TEST_F(GameStatsTest, NothingToEnterEndsWithANotice) {
   } cases[] = {
       {"no teams", "0,\"\",\"\",\"\",0\r\n", kPlayers.c_str(),
        {{10, records}, {11, cells({{10, "PLEASE USE OPTION 2 IN MAIN MENU"}})}, {12, hit_key}}, kOldStats},
-      {"no players", kOwners.c_str(), kPlayerEnd.c_str(),
+      {"no players", kOwners.c_str(), testing::kPlayerFileEnd,
        {{10, records}, {11, cells({{10, "PLEASE USE OPTION 3 IN MAIN MENU"}})}, {12, hit_key}}, ""},
       {"no owner file", nullptr, kPlayers.c_str(),
        {{10, no_files_row}, {11, option1}, {13, cells({{10, "PRESS ANY KEY TO CONTINUE"}})}}, kOldStats},
@@ -483,7 +476,7 @@ TEST_F(GameStatsTest, NothingToEnterEndsWithANotice) {
     if (c.player_file != nullptr) folder.put("FBPLAYER", c.player_file);
     const std::set<std::string> names = folder.names();
     Session s = testing::make_session(folder.path);
-    const Outcome out = testing::run_choice(s, 6, Script().line("OCT 8").key(' '));
+    const Outcome out = testing::run_operation(s, enter_game_stats, Script().line("OCT 8").key(' '));
     EXPECT_FALSE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 2u);
     expect_screen(out.waits[1], c.notice);

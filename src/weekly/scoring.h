@@ -1,37 +1,21 @@
 #pragma once
-// How one week's typed statistics are taken and reach the running totals: the
-// ranges of the week's entry and the credits. The points themselves are the
-// league's (league/points.h). Pure rules on plain values: the entry screens
-// own every prompt around them.
+// How one week's typed statistics reach the running totals. The family's
+// fields, their ranges and the points are the league's (league/points.h).
+// Pure rules on plain values: the entry screens own every prompt around them.
 //
 // One selection, as the entry screens drive it:
 //   family = scoring_family(player.position, player.name);  StatValues week{};
 //   per entry line: StatValues line{};
-//     for each Statistic s of family_statistics(family), in order:
-//       ask until in_range(s, v); accept_value(player, week, s.slot, v); line[s.slot] = v;
+//     for each StatField f of stat_form(family).fields, in order:
+//       ask until f.week.holds(v); accept_value(player, week, f.slot, v); line[f.slot] = v;
 //     week[StatSlot::kPoints] += entry_points(family, line);
 //   after the last line: credit_player(player, week[StatSlot::kPoints], owners, owner_count);
 // The five numbers of `week` are then the selection's weekly stat record.
-
-#include <span>
 
 #include "league/points.h"
 #include "league/tables.h"
 
 namespace ffl {
-
-// One statistic of a family: where it lands and the range it must lie in, bounds included.
-struct Statistic {
-  StatSlot slot;
-  float low;
-  float high;
-};
-
-// The family's statistics in asking order: four for QB and rushing/receiving, three otherwise.
-std::span<const Statistic> family_statistics(ScoringFamily family);
-
-// True when `value` lies in the statistic's range (compared as typed, before any rounding).
-bool in_range(const Statistic& statistic, float value);
 
 // Adds an accepted value to the player's season total and the weekly value of `slot` (1 to 4).
 void accept_value(PlayerRecord& player, StatValues& week, StatSlot slot, float value);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -11,91 +12,67 @@ namespace {
 using enum StatSlot;
 using F = ScoringFamily;
 
-TEST(Scoring, RangesIncludeTheirBounds) {
-  const struct {
-    F family;
-    std::size_t order;  // position in the asking order
-    StatSlot slot;
-    float low, high;
-  } cases[] = {
-      {F::kQuarterback, 0, kRushingYards, -200, 2000},
-      {F::kQuarterback, 1, kPassRecYards, -500, 2000},
-      {F::kQuarterback, 2, kTouchdowns, -50, 2000},
-      {F::kQuarterback, 3, kIntFumbles, -50, 2000},
-      {F::kRushingReceiving, 0, kRushingYards, -200, 2000},
-      {F::kRushingReceiving, 1, kPassRecYards, -500, 2000},
-      {F::kRushingReceiving, 2, kTouchdowns, -50, 2000},
-      {F::kRushingReceiving, 3, kIntFumbles, -50, 2000},
-      {F::kDefense, 0, kIntFumbles, -50, 1000},
-      {F::kDefense, 1, kRushingYards, -500, 2000},
-      {F::kDefense, 2, kTouchdowns, -50, 1000},
-      {F::kKicking, 0, kPassRecYards, -100, 1000},
-      {F::kKicking, 1, kRushingYards, -500, 2000},
-      {F::kKicking, 2, kTouchdowns, -50, 1000},
-  };
-  EXPECT_EQ(family_statistics(F::kQuarterback).size(), 4u);
-  EXPECT_EQ(family_statistics(F::kRushingReceiving).size(), 4u);
-  EXPECT_EQ(family_statistics(F::kDefense).size(), 3u);
-  EXPECT_EQ(family_statistics(F::kKicking).size(), 3u);
-  for (const auto& c : cases) {
-    const auto stats = family_statistics(c.family);
-    ASSERT_LT(c.order, stats.size());
-    const Statistic& s = stats[c.order];
-    SCOPED_TRACE(testing::Message() << static_cast<int>(c.family) << " #" << c.order);
-    EXPECT_EQ(s.slot, c.slot);
-    EXPECT_TRUE(in_range(s, c.low));
-    EXPECT_TRUE(in_range(s, c.high));
-    EXPECT_TRUE(in_range(s, 0));
-    EXPECT_FALSE(in_range(s, c.low - 1));
-    EXPECT_FALSE(in_range(s, c.high + 1));
-    EXPECT_FALSE(in_range(s, c.high + 0.5f));  // compared before any rounding
-  }
-}
-
-// One selection driven as the entry screens drive it. Lines hold the typed
-// values in asking order.
+// One selection driven as the entry screens drive it, from a player holding
+// 100, 200, 10, 5 and 500 points, owned by team 2 (season 1000, weekly 40).
+// Lines hold the typed values in asking order; every expected number is
+// worked out by hand from the weights: yards 1, touchdowns 10, takeaways -3
+// for an offensive player and +3 for a defense, field goals 5, extra points 3.
 struct Selection {
   const char* position;
   const char* name;
   std::vector<std::vector<float>> lines;
   std::vector<float> line_points;
   StatValues week;
-  bool team_credited;
+  float season[5];  // the player's five numbers afterwards
+  float team_season, team_weekly;
 };
 
 TEST(Scoring, SelectionsReachSeasonTotalsAndTeam) {
   constexpr float kTiny = 0.000244140625f;  // 2^-12: half a float step at 6000
   const Selection cases[] = {
-      {"QB", "QUARTERBACKS", {{25, 280, 3, 2}}, {329}, {{25, 280, 3, 2, 329}}, true},
-      {"WR", "JERRY RICE", {{0, 112, 1, 1}}, {119}, {{0, 112, 1, 1, 119}}, true},
-      {"DF", "DEFENSE", {{1, 35, 1}, {1, 0, 0}}, {48, 3}, {{35, 0, 1, 2, 51}}, true},
-      {"KR", "KICKER", {{1, 42, 0}, {0, 0, 3}}, {47, 9}, {{42, 1, 3, 0, 56}}, true},
-      {"IR", "BO JACKSON", {{60, 0, 0, 0}}, {60}, {{60, 0, 0, 0, 60}}, false},
-      {"RB", "ROGER CRAIG", {{12.5f, 0, 0, 0}}, {12.5f}, {{12.5f, 0, 0, 0, 12.5f}}, true},
-      {"DF", "DICK BUTKUS", {{10, 20, 1, 1}}, {37}, {{10, 20, 1, 1, 37}}, true},
-      {"QB", "QUARTERBACKS", {{-10, 0, 0, 0}}, {-10}, {{-10, 0, 0, 0, -10}}, true},
-      {"QB", "QUARTERBACKS", {{0, 0, 0, 0}}, {0}, {{0, 0, 0, 0, 0}}, true},
-      // Summed in floats, 6000 + 2^-12 - 6000 would come out 0.
-      {"QB", "QUARTERBACKS", {{kTiny, 0, 600, 2000}}, {kTiny}, {{kTiny, 0, 600, 2000, kTiny}}, true},
+      // (280 + 25) + 3 x 10 - 2 x 3 = 329
+      {"QB", "QUARTERBACKS", {{25, 280, 3, 2}}, {329}, {{25, 280, 3, 2, 329}}, {125, 480, 13, 7, 829}, 1329, 369},
+      // 112 + 10 - 3 = 119
+      {"WR", "JERRY RICE", {{0, 112, 1, 1}}, {119}, {{0, 112, 1, 1, 119}}, {100, 312, 11, 6, 619}, 1119, 159},
+      // takeaways, yards, touchdowns: 35 + 3 + 10 = 48, then 3; slot 2 untouched
+      {"DF", "DEFENSE", {{1, 35, 1}, {1, 0, 0}}, {48, 3}, {{35, 0, 1, 2, 51}}, {135, 200, 11, 7, 551}, 1051, 91},
+      // field goals, yards, extra points: 42 + 5 = 47, then 3 x 3 = 9; slot 4 untouched
+      {"KR", "KICKER", {{1, 42, 0}, {0, 0, 3}}, {47, 9}, {{42, 1, 3, 0, 56}}, {142, 201, 13, 5, 556}, 1056, 96},
+      // injured reserve: his own totals only
+      {"IR", "BO JACKSON", {{60, 0, 0, 0}}, {60}, {{60, 0, 0, 0, 60}}, {160, 200, 10, 5, 560}, 1000, 40},
+      {"RB", "ROGER CRAIG", {{12.5f, 0, 0, 0}}, {12.5f}, {{12.5f, 0, 0, 0, 12.5f}}, {112.5f, 200, 10, 5, 512.5f},
+       1012.5f, 52.5f},
+      // a DF that is not the defense unit: (10 + 20) + 10 - 3 = 37
+      {"DF", "DICK BUTKUS", {{10, 20, 1, 1}}, {37}, {{10, 20, 1, 1, 37}}, {110, 220, 11, 6, 537}, 1037, 77},
+      {"QB", "QUARTERBACKS", {{-10, 0, 0, 0}}, {-10}, {{-10, 0, 0, 0, -10}}, {90, 200, 10, 5, 490}, 990, 30},
+      {"QB", "QUARTERBACKS", {{0, 0, 0, 0}}, {0}, {{0, 0, 0, 0, 0}}, {100, 200, 10, 5, 500}, 1000, 40},
+      // 2^-12 + 600 x 10 - 2000 x 3: summed in floats it would come out 0.
+      {"QB",
+       "QUARTERBACKS",
+       {{kTiny, 0, 600, 2000}},
+       {kTiny},
+       {{kTiny, 0, 600, 2000, kTiny}},
+       {100 + kTiny, 200, 610, 2005, 500 + kTiny},
+       1000 + kTiny,
+       40 + kTiny},
   };
   for (const Selection& c : cases) {
     SCOPED_TRACE(testing::Message() << c.position << " " << c.name << " " << c.line_points.at(0));
-    const PlayerRecord start{2, c.position, c.name, "DALLAS COWBOYS", 100, 200, 10, 5, 500};
-    PlayerRecord player = start;
+    PlayerRecord player{2, c.position, c.name, "DALLAS COWBOYS", 100, 200, 10, 5, 500};
     const auto owners = std::make_unique<OwnerTable>();
     for (long k = 1; k <= 3; ++k) (*owners)[k] = {static_cast<float>(k), "O", "T", "N", 1000, 40};
 
     const F family = scoring_family(player.position, player.name);
+    const auto fields = stat_form(family).fields;
     StatValues week{};
     std::vector<float> line_points;
     for (const auto& typed : c.lines) {
-      const auto stats = family_statistics(family);
-      ASSERT_EQ(typed.size(), stats.size());
+      ASSERT_EQ(typed.size(), fields.size());
       StatValues line{};
       for (std::size_t i = 0; i < typed.size(); ++i) {
-        ASSERT_TRUE(in_range(stats[i], typed[i]));
-        accept_value(player, week, stats[i].slot, typed[i]);
-        line[stats[i].slot] = typed[i];
+        ASSERT_TRUE(fields[i].week.holds(typed[i]));
+        accept_value(player, week, fields[i].slot, typed[i]);
+        line[fields[i].slot] = typed[i];
       }
       line_points.push_back(entry_points(family, line));
       week[kPoints] += line_points.back();
@@ -104,14 +81,9 @@ TEST(Scoring, SelectionsReachSeasonTotalsAndTeam) {
 
     EXPECT_EQ(line_points, c.line_points);
     EXPECT_EQ(week.by_slot, c.week.by_slot);
-    EXPECT_EQ(player.rushing_yards, start.rushing_yards + c.week[kRushingYards]);
-    EXPECT_EQ(player.pass_rec_yards, start.pass_rec_yards + c.week[kPassRecYards]);
-    EXPECT_EQ(player.touchdowns, start.touchdowns + c.week[kTouchdowns]);
-    EXPECT_EQ(player.int_fumbles, start.int_fumbles + c.week[kIntFumbles]);
-    EXPECT_EQ(player.points, start.points + c.week[kPoints]);
-    const float gain = c.team_credited ? c.week[kPoints] : 0;
-    EXPECT_EQ((*owners)[2].season_points, 1000 + gain);
-    EXPECT_EQ((*owners)[2].weekly_points, 40 + gain);
+    EXPECT_EQ(values_of(player).by_slot, std::to_array(c.season));
+    EXPECT_EQ((*owners)[2].season_points, c.team_season);
+    EXPECT_EQ((*owners)[2].weekly_points, c.team_weekly);
     for (long k : {1L, 3L}) {
       EXPECT_EQ((*owners)[k].season_points, 1000) << k;
       EXPECT_EQ((*owners)[k].weekly_points, 40) << k;

@@ -1,4 +1,4 @@
-#include "console/notices.h"
+#include "screens/notices.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "errors/errors.h"
+#include "testing/screen_rows.h"
 
 namespace ffl {
 namespace {
@@ -65,9 +66,7 @@ TEST(PressAnyKey, ALineEndThenTheTextFromColumnTenAndOneKey) {
     ASSERT_EQ(waits.size(), 1u);
     const Screen& s = waits[0];
     EXPECT_EQ(con.screen, s);  // nothing is written after the key
-    std::vector<std::string> want(kRows, std::string(kCols, ' '));
-    for (const auto& [row, text] : c.rows) want[static_cast<std::size_t>(row - 1)] = text;
-    for (int r = 1; r <= kRows; ++r) EXPECT_EQ(row_text(s, r), want[static_cast<std::size_t>(r - 1)]) << "row " << r;
+    testing::expect_screen(s, {c.rows.begin(), c.rows.end()});
     for (int col = 1; col <= 9; ++col) {
       EXPECT_EQ(s.at(c.prompt_row, col), (Cell{' ', kYellow, kBlue})) << col;
     }

@@ -1,4 +1,4 @@
-#include "league/files.h"
+#include "storage/files.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -6,25 +6,33 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <vector>
 
-#include "console/terminal.h"
 #include "errors/errors.h"
+#include "storage/write_all.h"
 
 namespace ffl {
 namespace {
 
-// One system step of a rewrite. Returns the error it failed with, or 0. An
-// injected fault stands in for the real call, which is then not made.
+SaveGuard g_guard;
+
+// Holds the registered guard for as long as it lives.
+struct Guarded {
+  Guarded() {
+    if (g_guard.begin != nullptr) g_guard.begin();
+  }
+  ~Guarded() {
+    if (g_guard.end != nullptr) g_guard.end();
+  }
+  Guarded(const Guarded&) = delete;
+  Guarded& operator=(const Guarded&) = delete;
+};
+
+// One system step of a writer. Returns the error it failed with, or 0. A
+// failure from the folder's hook stands in for the real call, then not made.
 template <typename Call>
 int step(const DataDir& dir, Call call) {
-  if (FileFaults* f = dir.faults) {
-    if (++f->steps == f->fail_at) {
-      if (f->kill) ::raise(SIGKILL);
-      return f->error;
-    }
-  }
+  if (const int err = before_step(dir.steps); err != 0) return err;
   if (call()) return 0;
   return errno != 0 ? errno : EIO;
 }
@@ -50,27 +58,6 @@ int create_step(const DataDir& dir, const std::filesystem::path& path, mode_t mo
 
 // Closes without retrying: after an EINTR the descriptor is gone anyway.
 void close_quietly(int fd) { (void)::close(fd); }
-
-// Writes all of `contents`, going on after short writes and interruptions.
-int write_all(const DataDir& dir, int fd, std::string_view contents) {
-  const char* p = contents.data();
-  std::size_t left = contents.size();
-  while (left > 0) {
-    ssize_t written = 0;
-    const int err = step(dir, [&] {
-      do {
-        written = ::write(fd, p, left);
-      } while (written < 0 && errno == EINTR);
-      // Nothing written and no error: the disk takes no more.
-      if (written == 0) errno = ENOSPC;
-      return written > 0;
-    });
-    if (err != 0) return err;
-    p += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  return 0;
-}
 
 // Flushes the folder so that the rename itself survives a power cut.
 bool sync_folder(const std::filesystem::path& folder) {
@@ -100,6 +87,8 @@ int open_temporary(const DataDir& dir, const std::filesystem::path& temp, int& f
 }
 
 }  // namespace
+
+void guard_saves(SaveGuard guard) { g_guard = guard; }
 
 int lock_data_folder(const std::filesystem::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -188,7 +177,7 @@ int stage(const DataDir& dir, const NewContents& file, Staged& staged) {
   if (err != 0) return err;
 
   if (mode != 0 && ::fchmod(fd, mode) != 0) err = errno;
-  if (err == 0) err = write_all(dir, fd, file.contents);
+  if (err == 0) err = write_all(fd, file.contents, dir.steps);
   if (err == 0) err = step(dir, [&] { return ::fsync(fd) == 0; });
   if (err != 0) {
     close_quietly(fd);
@@ -215,7 +204,7 @@ void remove_staged(const std::vector<Staged>& staged, std::size_t from) {
 
 void replace_data_files(const DataDir& dir, std::span<const NewContents> files) {
   // Ended by a signal only once every file is old or new again.
-  const SignalShield shield;
+  const Guarded guarded;
   std::vector<Staged> staged(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (const int err = stage(dir, files[i], staged[i]); err != 0) {
@@ -242,7 +231,7 @@ void replace_data_file(const DataDir& dir, std::string_view name, std::string_vi
 
 namespace {
 
-// Copies one file whole into `to`; the seam counts the new file's steps.
+// Copies one file whole into `to`; the folder's step hook sees the new file's steps.
 int copy_file(const DataDir& dir, const std::filesystem::path& from, const std::filesystem::path& to) {
   const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (in < 0) return errno;
@@ -257,7 +246,7 @@ int copy_file(const DataDir& dir, const std::filesystem::path& from, const std::
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) err = errno;
     if (got <= 0) break;
-    err = write_all(dir, out, std::string_view(buf, static_cast<std::size_t>(got)));
+    err = write_all(out, std::string_view(buf, static_cast<std::size_t>(got)), dir.steps);
   }
   if (err == 0) err = step(dir, [&] { return ::fsync(out) == 0; });
   close_quietly(in);
@@ -281,7 +270,7 @@ std::string keep_copies(const DataDir& dir, std::span<const std::string_view> na
     if (is_regular(dir.folder / name)) present.push_back(name);
   }
   if (present.empty()) return {};
-  const SignalShield shield;
+  const Guarded guarded;
 
   std::string chosen(folder);
   std::filesystem::path made = dir.folder / chosen;
@@ -351,7 +340,7 @@ AppendFile open_append(const DataDir& dir, std::string_view name, Device device)
 }
 
 void append(const DataDir& dir, AppendFile& file, std::string_view bytes) {
-  if (const int err = write_all(dir, file.fd, bytes); err != 0) fail_appending(err, file.device);
+  if (const int err = write_all(file.fd, bytes, dir.steps); err != 0) fail_appending(err, file.device);
 }
 
 void flush_append(const DataDir& dir, AppendFile& file) {

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "app/shell.h"
 #include "testing/harness.h"
+#include "testing/player_records.h"
 #include "testing/pro_team_names.h"
 
 namespace ffl {
@@ -95,12 +97,12 @@ std::string expected_player_file() {
                                "\"\r\n0,0,0,0,0\r\n";
     for (int i = 0; i < in_team[static_cast<std::size_t>(team)]; ++i) out += record;
   }
-  return out + "0,\"\",\"\",\"\",0,0,0,0,0\r\n";
+  return out + testing::kPlayerFileEnd;
 }
 
 TEST(Season, SetUpFromNewYearToAFullPlayerFile) {
   testing::TempFolder dir;
-  const Outcome out = testing::run_program(dir.path, season_script());
+  const Outcome out = testing::run_program(ffl::run_program, dir.path, season_script());
   EXPECT_FALSE(out.ran_out_of_keys);
 
   EXPECT_EQ(testing::count_waits(out, 5, 4, "THIS IS FANTASY TEAM NUMBER:  15 "), 4);

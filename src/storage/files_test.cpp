@@ -1,12 +1,9 @@
-#include "league/files.h"
-#include "league/owner_file.h"
-#include "league/weekly_files.h"
+#include "storage/files.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +17,7 @@
 
 #include "errors/errors.h"
 #include "testing/failure_code.h"
+#include "testing/file_faults.h"
 #include "testing/temp_folder.h"
 
 namespace ffl {
@@ -93,7 +91,7 @@ TEST(ReplaceDataFile, ALeftOverNewFileIsReplaced) {
 TEST(ReplaceDataFile, ARewriteIsSixSteps) {
   Folder folder;
   FileFaults faults;
-  const DataDir dir{folder.path, &faults};
+  const DataDir dir{folder.path, testing::hook(&faults)};
   // open, write, flush, close, rename, folder flush
   replace_data_file(dir, "OWNERFBL", kOld);
   EXPECT_EQ(faults.steps, 6);
@@ -117,7 +115,7 @@ TEST(ReplaceDataFile, AFailedStepLeavesAWholeFileAndNoOther) {
       Folder folder;
       folder.put("OWNERFBL", kOld);
       FileFaults faults{at, failure.err};
-      EXPECT_EQ(code_of_replace(DataDir{folder.path, &faults}, "OWNERFBL", kNew), failure.code);
+      EXPECT_EQ(code_of_replace(DataDir{folder.path, testing::hook(&faults)}, "OWNERFBL", kNew), failure.code);
       EXPECT_EQ(folder.get("OWNERFBL"), at <= kRename ? kOld : kNew);
       EXPECT_EQ(folder.names(), std::set<std::string>{"OWNERFBL"});
     }
@@ -129,7 +127,7 @@ TEST(ReplaceDataFile, AFailureWithNoPreviousFileLeavesNone) {
     SCOPED_TRACE(at);
     Folder folder;
     FileFaults faults{at, ENOSPC};
-    EXPECT_EQ(code_of_replace(DataDir{folder.path, &faults}, "FBPLAYER", kNew), kDiskFull);
+    EXPECT_EQ(code_of_replace(DataDir{folder.path, testing::hook(&faults)}, "FBPLAYER", kNew), kDiskFull);
     EXPECT_TRUE(folder.names().empty());
   }
 }
@@ -190,7 +188,7 @@ TEST(ReplaceDataFiles, NoFileIsReplacedUntilEveryNewOneIsOnDisk) {
     Folder folder;
     for (const auto& name : names) folder.put(name, "old " + name);
     FileFaults faults{at, ENOSPC};
-    const DataDir dir{folder.path, &faults};
+    const DataDir dir{folder.path, testing::hook(&faults)};
     EXPECT_EQ(code_of([&] { replace_data_files(dir, files); }), kDiskFull);
     const int renamed = std::clamp(at - kStaging - 1, 0, 3);
     for (int i = 0; i < 3; ++i) {
@@ -234,7 +232,7 @@ TEST(AppendFile, StaysOpenForManyAppendsThenFlushesAndCloses) {
   Folder folder;
   folder.put("PRINTER.TXT", "page 1\n");
   FileFaults faults;
-  const DataDir dir{folder.path, &faults};
+  const DataDir dir{folder.path, testing::hook(&faults)};
   AppendFile file = open_append(dir, "PRINTER.TXT", Device::kPrinter);
   append(dir, file, "line 1\n");
   append(dir, file, "line 2\n");
@@ -271,7 +269,7 @@ TEST(AppendFile, AFailedStepIsReportedForItsDevice) {
     Folder folder;
     folder.put("F", "old\n");
     FileFaults faults{c.at, c.err};
-    const DataDir dir{folder.path, &faults};
+    const DataDir dir{folder.path, testing::hook(&faults)};
     EXPECT_EQ(code_of([&] {
                 AppendFile file = open_append(dir, "F", c.device);
                 append(dir, file, "a\n");
@@ -362,7 +360,7 @@ TEST(ReplaceDataFile, AFileThatVanishesDuringTheSaveIsNotAMissingLeague) {
   Folder folder;
   folder.put("OWNERFBL", kOld);
   FileFaults faults{kRename, ENOENT};
-  EXPECT_EQ(code_of_replace(DataDir{folder.path, &faults}, "OWNERFBL", kNew), kOtherFileError);
+  EXPECT_EQ(code_of_replace(DataDir{folder.path, testing::hook(&faults)}, "OWNERFBL", kNew), kOtherFileError);
   EXPECT_EQ(folder.get("OWNERFBL"), kOld);
 }
 
@@ -386,116 +384,6 @@ TEST(LockDataFolder, OneHolderAtATime) {
   const int again = lock_data_folder(folder.path);
   EXPECT_GE(again, 0);
   ::close(again);
-}
-
-}  // namespace
-}  // namespace ffl
-
-namespace ffl {
-namespace {
-
-// Runs `save` in a child that is killed at its k-th file step; true when it
-// was killed there rather than finishing.
-template <typename Save>
-bool killed_at(const DataDir& dir, int k, Save save) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    FileFaults faults{.fail_at = k, .kill = true};
-    DataDir child = dir;
-    child.faults = &faults;
-    try {
-      save(child);
-    } catch (const Failure&) {
-      _exit(2);
-    }
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-}
-
-// Killed at every step of a rewrite: the file is the old one or the new one,
-// never a mix, and the next save goes through and leaves nothing behind.
-TEST(KilledMidSave, ARewriteLeavesTheOldFileOrTheNew) {
-  const std::string old_file = kOld;
-  const std::string new_file = "1,\"NEW\",\"\",\"\",9\r\n0,\"\",\"\",\"\",0\r\n";
-  int k = 1;
-  for (; k <= 10; ++k) {
-    SCOPED_TRACE("killed at step " + std::to_string(k));
-    Folder folder;
-    folder.put("OWNERFBL", old_file);
-    const DataDir dir{folder.path};
-    const bool killed = killed_at(dir, k, [&](const DataDir& d) { replace_data_file(d, "OWNERFBL", new_file); });
-    const std::string now = folder.get("OWNERFBL");
-    EXPECT_TRUE(now == old_file || now == new_file);
-    OwnerTable owners;
-    EXPECT_NO_THROW(decode_owner_file(now, owners));
-    replace_data_file(dir, "OWNERFBL", old_file);
-    EXPECT_EQ(folder.names(), std::set<std::string>{"OWNERFBL"});
-    if (!killed) break;
-  }
-  EXPECT_EQ(k, 7);  // six steps, then the save finished
-}
-
-// Killed at every step of a group rewrite, as the week's results are saved:
-// each file is its old or its new self, and the new ones are those renamed
-// first, so a later file is never new while an earlier one is old.
-TEST(KilledMidSave, AGroupRewriteReplacesWholeFilesInItsOrder) {
-  const std::string names[] = {"OWNERFBL", "FBPLAYER", "DAYFBTOT.TMP"};
-  const std::string old_files[] = {kOld, "old players\r\n", "old totals\r\n"};
-  const std::string new_files[] = {"1,\"NEW\",\"\",\"\",9\r\n0,\"\",\"\",\"\",0\r\n", "new players\r\n",
-                                   "new totals\r\n"};
-  const NewContents group[] = {{names[0], new_files[0]}, {names[1], new_files[1]}, {names[2], new_files[2]}};
-  int k = 1;
-  for (; k <= 30; ++k) {
-    SCOPED_TRACE("killed at step " + std::to_string(k));
-    Folder folder;
-    for (int i = 0; i < 3; ++i) folder.put(names[i], old_files[i]);
-    const DataDir dir{folder.path};
-    const bool killed = killed_at(dir, k, [&](const DataDir& d) { replace_data_files(d, group); });
-    bool later_may_be_new = true;
-    for (int i = 0; i < 3; ++i) {
-      const std::string now = folder.get(names[i]);
-      EXPECT_TRUE(now == old_files[i] || now == new_files[i]) << names[i];
-      const bool is_new = now == new_files[i];
-      EXPECT_TRUE(!is_new || later_may_be_new) << names[i] << " is new before the one ahead of it";
-      if (!is_new) later_may_be_new = false;
-    }
-    replace_data_files(dir, group);
-    EXPECT_EQ(folder.names(), (std::set<std::string>{names[0], names[1], names[2]}));
-    if (!killed) break;
-  }
-  // Each file opened, written, flushed and closed, then three renames and
-  // the folder flushed; then the save finished.
-  EXPECT_EQ(k, 17);
-}
-
-// Killed at every step of appending records: each record is there whole or
-// not at all, and the file still reads.
-TEST(KilledMidSave, AnAppendLeavesWholeRecords) {
-  const std::string record = "3,\"QB\",\"QUARTERBACKS\",\"DALLAS COWBOYS\"\r\n25,280,3,2,329\r\n";
-  int k = 1;
-  for (; k <= 10; ++k) {
-    SCOPED_TRACE("killed at step " + std::to_string(k));
-    Folder folder;
-    folder.put("FBSTATS.TMP", record);
-    const DataDir dir{folder.path};
-    const bool killed = killed_at(dir, k, [&](const DataDir& d) {
-      AppendFile file = open_append(d, "FBSTATS.TMP");
-      append(d, file, record);
-      append(d, file, record);
-      flush_append(d, file);
-      close_append(d, file);
-    });
-    const std::string now = folder.get("FBSTATS.TMP");
-    EXPECT_TRUE(now == record || now == record + record || now == record + record + record);
-    PlayerTable week;
-    EXPECT_EQ(decode_weekly_stats(now + std::string(kPlayerTerminator), week).count,
-              static_cast<long>(now.size() / record.size()));
-    if (!killed) break;
-  }
-  EXPECT_EQ(k, 6);  // open, two writes, flush, close, then it finished
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "screens/write_back.h"
+#include "session/write_back.h"
 
 #include "screens/progress.h"
 #include "session/files.h"

@@ -6,8 +6,6 @@
 
 namespace ffl {
 
-using ErrorHandler = void (*)(Console&, int code);
-
 void main_error_handler(Console& con, int code);
 void print_menu_error_handler(Console& con, int code);
 void telephone_list_error_handler(Console& con, int code);

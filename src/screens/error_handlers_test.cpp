@@ -1,4 +1,4 @@
-#include "app/error_handlers.h"
+#include "screens/error_handlers.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 
 namespace ffl {
 namespace {
+
+using ErrorHandler = void (*)(Console&, int code);
 
 struct Expected {
   int row, col;

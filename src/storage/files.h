@@ -8,24 +8,25 @@
 #include <string_view>
 
 #include "errors/errors.h"
+#include "storage/write_all.h"
 
 namespace ffl {
 
-// Test seam: makes the k-th system step of the writers (for a rewrite the
-// open of the new file, each write, the flush, the close, the rename and the
-// folder flush; for an append the open, each write, a flush and the close;
-// counted from 1 across calls) fail with `error`.
-struct FileFaults {
-  int fail_at = 0;  // 0: never fail
-  int error = 0;    // an errno value, e.g. ENOSPC
-  int steps = 0;    // steps taken so far
-  bool kill = false;  // instead of failing, the process is killed there
-};
-
+// The system steps of the writers pass `steps`: for a rewrite the open of the
+// new file, each write, the flush, the close, the rename and the folder
+// flush; for an append the open, each write, a flush and the close.
 struct DataDir {
   std::filesystem::path folder = ".";
-  FileFaults* faults = nullptr;
+  StepHook steps{};
 };
+
+// Called around every save and copy, which a signal must not cut short:
+// whoever ends the program on a signal registers it once, before any save.
+struct SaveGuard {
+  void (*begin)() = nullptr;
+  void (*end)() = nullptr;
+};
+void guard_saves(SaveGuard guard);
 
 // Copies those of `names` that are regular files into a new folder inside the
 // data folder, named `folder` (or `folder`-2, -3 ... when that is taken), each

@@ -1,4 +1,4 @@
-#include "reports/print_menu.h"
+#include "app/menus.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell.h"
 #include "testing/player_records.h"
 #include "testing/report_fixture.h"
 
@@ -18,7 +19,10 @@ using testing::Script;
 
 // Main-menu choice 7: the menu itself.
 struct PrintMenu : testing::ReportTest {
-  Outcome run(const Script& script) { return testing::run_choice(session, 7, script); }
+  Outcome run(const Script& script) {
+    const MenuRow& row = kMainMenu.rows[6];
+    return testing::run_operation(session, row.operation, script, row.handler);
+  }
 };
 
 TEST_F(PrintMenu, TheMenuScreen) {
@@ -142,7 +146,7 @@ TEST(PrintMenuProgram, ReportsReturnToTheMainMenu) {
   std::filesystem::create_directory(dir / "PRINTER.TXT");
   Script script;
   script.key(' ').line("7").line("3").key(' ').line("7").line("4").key(' ').line("9");
-  const Outcome out = testing::run_program(dir.path, script);
+  const Outcome out = testing::run_program(ffl::run_program, dir.path, script);
   EXPECT_FALSE(out.ran_out_of_keys);
   ASSERT_EQ(out.waits.size(), 8u);
   const int main_menu[] = {1, 4, 7};

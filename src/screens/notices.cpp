@@ -1,4 +1,4 @@
-#include "console/notices.h"
+#include "screens/notices.h"
 
 namespace ffl {
 namespace {

@@ -1,12 +1,12 @@
-#include "app/error_handlers.h"
+#include "screens/error_handlers.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "errors/errors.h"
-#include "console/notices.h"
-#include "console/number.h"
+#include "screens/notices.h"
+#include "numbers/number.h"
 
 namespace ffl {
 namespace {

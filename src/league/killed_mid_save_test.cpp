@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <set>
+#include <string>
+
+#include "errors/errors.h"
+#include "league/owner_file.h"
+#include "league/weekly_files.h"
+#include "storage/files.h"
+#include "testing/file_faults.h"
+#include "testing/temp_folder.h"
+
+// A save cut off by a kill, at any of its steps, leaves league files that
+// still read.
+
+namespace ffl {
+namespace {
+
+using Folder = testing::TempFolder;
+
+const std::string kOld = "1,\"OLD\",\"\",\"\",4\r\n0,\"\",\"\",\"\",0\r\n";
+
+// Runs `save` in a child that is killed at its k-th file step; true when it
+// was killed there rather than finishing.
+template <typename Save>
+bool killed_at(const DataDir& dir, int k, Save save) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    FileFaults faults{.fail_at = k, .kill = true};
+    DataDir child = dir;
+    child.steps = testing::hook(&faults);
+    try {
+      save(child);
+    } catch (const Failure&) {
+      _exit(2);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// Killed at every step of a rewrite: the file is the old one or the new one,
+// never a mix, and the next save goes through and leaves nothing behind.
+TEST(KilledMidSave, ARewriteLeavesTheOldFileOrTheNew) {
+  const std::string old_file = kOld;
+  const std::string new_file = "1,\"NEW\",\"\",\"\",9\r\n0,\"\",\"\",\"\",0\r\n";
+  int k = 1;
+  for (; k <= 10; ++k) {
+    SCOPED_TRACE("killed at step " + std::to_string(k));
+    Folder folder;
+    folder.put("OWNERFBL", old_file);
+    const DataDir dir{folder.path};
+    const bool killed = killed_at(dir, k, [&](const DataDir& d) { replace_data_file(d, "OWNERFBL", new_file); });
+    const std::string now = folder.get("OWNERFBL");
+    EXPECT_TRUE(now == old_file || now == new_file);
+    OwnerTable owners;
+    EXPECT_NO_THROW(decode_owner_file(now, owners));
+    replace_data_file(dir, "OWNERFBL", old_file);
+    EXPECT_EQ(folder.names(), std::set<std::string>{"OWNERFBL"});
+    if (!killed) break;
+  }
+  EXPECT_EQ(k, 7);  // six steps, then the save finished
+}
+
+// Killed at every step of a group rewrite, as the week's results are saved:
+// each file is its old or its new self, and the new ones are those renamed
+// first, so a later file is never new while an earlier one is old.
+TEST(KilledMidSave, AGroupRewriteReplacesWholeFilesInItsOrder) {
+  const std::string names[] = {"OWNERFBL", "FBPLAYER", "DAYFBTOT.TMP"};
+  const std::string old_files[] = {kOld, "old players\r\n", "old totals\r\n"};
+  const std::string new_files[] = {"1,\"NEW\",\"\",\"\",9\r\n0,\"\",\"\",\"\",0\r\n", "new players\r\n",
+                                   "new totals\r\n"};
+  const NewContents group[] = {{names[0], new_files[0]}, {names[1], new_files[1]}, {names[2], new_files[2]}};
+  int k = 1;
+  for (; k <= 30; ++k) {
+    SCOPED_TRACE("killed at step " + std::to_string(k));
+    Folder folder;
+    for (int i = 0; i < 3; ++i) folder.put(names[i], old_files[i]);
+    const DataDir dir{folder.path};
+    const bool killed = killed_at(dir, k, [&](const DataDir& d) { replace_data_files(d, group); });
+    bool later_may_be_new = true;
+    for (int i = 0; i < 3; ++i) {
+      const std::string now = folder.get(names[i]);
+      EXPECT_TRUE(now == old_files[i] || now == new_files[i]) << names[i];
+      const bool is_new = now == new_files[i];
+      EXPECT_TRUE(!is_new || later_may_be_new) << names[i] << " is new before the one ahead of it";
+      if (!is_new) later_may_be_new = false;
+    }
+    replace_data_files(dir, group);
+    EXPECT_EQ(folder.names(), (std::set<std::string>{names[0], names[1], names[2]}));
+    if (!killed) break;
+  }
+  // Each file opened, written, flushed and closed, then three renames and
+  // the folder flushed; then the save finished.
+  EXPECT_EQ(k, 17);
+}
+
+// Killed at every step of appending records: each record is there whole or
+// not at all, and the file still reads.
+TEST(KilledMidSave, AnAppendLeavesWholeRecords) {
+  const std::string record = "3,\"QB\",\"QUARTERBACKS\",\"DALLAS COWBOYS\"\r\n25,280,3,2,329\r\n";
+  int k = 1;
+  for (; k <= 10; ++k) {
+    SCOPED_TRACE("killed at step " + std::to_string(k));
+    Folder folder;
+    folder.put("FBSTATS.TMP", record);
+    const DataDir dir{folder.path};
+    const bool killed = killed_at(dir, k, [&](const DataDir& d) {
+      AppendFile file = open_append(d, "FBSTATS.TMP");
+      append(d, file, record);
+      append(d, file, record);
+      flush_append(d, file);
+      close_append(d, file);
+    });
+    const std::string now = folder.get("FBSTATS.TMP");
+    EXPECT_TRUE(now == record || now == record + record || now == record + record + record);
+    PlayerTable week;
+    EXPECT_EQ(decode_weekly_stats(now + std::string(kPlayerTerminator), week).count,
+              static_cast<long>(now.size() / record.size()));
+    if (!killed) break;
+  }
+  EXPECT_EQ(k, 6);  // open, two writes, flush, close, then it finished
+}
+
+}  // namespace
+}  // namespace ffl

@@ -1,0 +1,40 @@
+#include "storage/write_all.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace ffl {
+namespace {
+
+// One write that took something or failed for good: retried after an
+// interruption, and after waiting while a descriptor that does not block is full.
+ssize_t write_some(int fd, std::string_view bytes) {
+  for (;;) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n >= 0) return n;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      pollfd out{fd, POLLOUT, 0};
+      ::poll(&out, 1, 100);
+    } else if (errno != EINTR) {
+      return n;
+    }
+  }
+}
+
+}  // namespace
+
+int write_all(int fd, std::string_view bytes, const StepHook& hook) {
+  while (!bytes.empty()) {
+    if (const int err = before_step(hook); err != 0) return err;
+    const ssize_t n = write_some(fd, bytes);
+    if (n < 0) return errno != 0 ? errno : EIO;
+    // Nothing written and no error: the disk takes no more.
+    if (n == 0) return ENOSPC;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+
+}  // namespace ffl
