@@ -514,6 +514,54 @@ TEST_F(Program, SmallSeasonSetUpReachesTheFiles) {
             "0,\"\",\"\",\"\",0,0,0,0,0\r\n");
 }
 
+// GNU screen as installed: no background-colour erase, no alternate screen.
+// tmux runs screen, which runs the program; the pane shows what screen drew.
+TEST_F(Program, InGnuScreenEveryCellIsBlueAndTheEndLeavesNoMenu) {
+  if (run("command -v screen >/dev/null").status != 0) GTEST_SKIP() << "GNU screen is not installed";
+  const fs::path screens = base / "screens";
+  fs::create_directories(screens);
+  fs::permissions(screens, fs::perms::owner_all);
+  // Its own home and socket folder, so that no one's settings or sessions count.
+  start("HOME=" + quote(base.string()) + " SCREENDIR=" + quote(screens.string()) + " exec screen -q sh -c " +
+        quote(quote(kBinary) + "; echo EXIT=$?; sleep 60"));
+  ASSERT_TRUE(reach_menu());
+  const auto all_blue = [](const Pane& p) {
+    for (int r = 1; r <= kRows; ++r) {
+      for (int c = 1; c <= kCols; ++c) {
+        if (p.colour(r, c).bg != kBlueBg) return false;
+      }
+    }
+    return true;
+  };
+  Pane p;
+  EXPECT_TRUE(wait_for(all_blue, &p)) << "row 1: " << p.trimmed(1);
+  EXPECT_TRUE(p.shows("1. NEW YEAR"));
+  // A name with a blank in it, then Esc over it: the entry is empty and blue.
+  type("JERRY RICE");
+  ASSERT_TRUE(wait_for_text("NUMBER: JERRY RICE"));
+  key("Escape");
+  ASSERT_TRUE(wait_for_menu(&p));
+  EXPECT_TRUE(wait_for(all_blue, &p)) << "row 14: " << p.trimmed(14);
+  type("9");
+  key("Enter");
+  ASSERT_TRUE(wait_for_text("EXIT=0", &p));
+  for (int r = 1; r <= kRows; ++r) {
+    EXPECT_EQ(p.trimmed(r), r == 1 ? "EXIT=0" : "") << "row " << r;
+  }
+}
+
+// Without a terminal type the screens cannot be drawn: a message and status 2.
+TEST_F(Program, AnUnsetOrDumbTerminalTypeIsRefused) {
+  for (const char* term : {"unset TERM", "TERM=dumb; export TERM"}) {
+    SCOPED_TRACE(term);
+    start(std::string(term) + "; " + quote(kBinary) + " 2>&1; echo EXIT=$?; sleep 60");
+    Pane p;
+    ASSERT_TRUE(wait_for_text("EXIT=2", &p));
+    EXPECT_TRUE(p.shows("ffleague: TERM does not name a terminal")) << p.trimmed(1);
+    run(tmux("kill-server") + " 2>/dev/null");
+  }
+}
+
 // Rows 1 to 12 of the three-column pro team list of today's 32 teams: three
 // numbered names a row at columns 1, 28 and 55, row 5 left free.
 std::vector<std::string> todays_list_rows() {

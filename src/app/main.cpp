@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "app/last_resort.h"
 #include "app/options.h"
 #include "app/shell.h"
+#include "console/keyboard.h"
 #include "console/terminal.h"
 #include "errors/errors.h"
 #include "league/pro_team_file.h"
@@ -103,7 +105,7 @@ int run_screens(ffl::ProTeamNames pro_teams) {
   return ffl::run_guarded(terminal, err, [&] {
     // The tables are large enough to keep off the stack.
     auto session = std::make_unique<ffl::Session>();
-    session->console.terminal = &terminal;
+    session->console.io = ffl::terminal_io(terminal);
     session->pro_teams = std::move(pro_teams);
     ffl::run_program(*session);
   });
@@ -138,6 +140,12 @@ int main(int argc, char** argv) {
   // escape sequences while the user types blind.
   if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) != 1) {
     complain("standard output is not a terminal; run ffleague in a terminal window");
+    return kCannotStart;
+  }
+  // Without a terminal type the screens cannot be drawn right.
+  if (isatty(STDOUT_FILENO) == 1 && !ffl::can_show_screens(std::getenv("TERM"))) {
+    complain("TERM does not name a terminal that can show the screens; set it to your terminal's type, "
+             "for example TERM=xterm");
     return kCannotStart;
   }
   return run_screens(std::move(pro_teams));

@@ -85,6 +85,9 @@ std::string usage_text() {
          "It is read at start and kept by NEW YEAR. Players already stored keep the\n"
          "team name they were given, whether or not the list still has it.\n"
          "\n"
+         "Environment: TERM names the terminal (required); ESCDELAY sets how many\n"
+         "milliseconds a key's sequence may take after its Esc (default 100).\n"
+         "\n"
          "See ffleague(1) for the menus, the keys and the data files.\n";
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "league/pro_teams.h"
+#include "testing/screen_text.h"
 
 namespace ffl {
 namespace {
