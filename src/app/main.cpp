@@ -8,8 +8,10 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/last_resort.h"
@@ -19,6 +21,7 @@
 #include "console/keyboard.h"
 #include "console/terminal.h"
 #include "errors/errors.h"
+#include "league/pro_team_file.h"
 #include "storage/files.h"
 #include "storage/write_all.h"
 #include "session/session.h"
@@ -49,6 +52,42 @@ constexpr Stream kErr{STDERR_FILENO};
 
 void complain(const std::string& message) { put(kErr, "ffleague: " + message + "\n"); }
 
+// Writes the chosen list as the data folder's PROTEAMS.TXT, never over one.
+int write_pro_teams(ffl::ProTeamList list) {
+  const std::string name(ffl::kProTeamFileName);
+  try {
+    const ffl::ProTeamNames names =
+        list == ffl::ProTeamList::kCurrent ? ffl::current_pro_teams() : ffl::classic_pro_teams();
+    if (!ffl::create_pro_team_file(ffl::DataDir{}, names)) {
+      complain(name + " is already in this folder and is kept as it is; remove it first to write another");
+      return kCannotStart;
+    }
+  } catch (const ffl::Failure& f) {
+    complain("cannot write " + name + " (error code " + std::to_string(f.code) + ")");
+    return kCannotGoOn;
+  }
+  return 0;
+}
+
+// The season's pro team list: the folder's own, or the built-in one. A list
+// that breaks a rule is refused with its line before the screen starts.
+bool read_pro_teams(ffl::ProTeamNames& names) {
+  const std::string name(ffl::kProTeamFileName);
+  try {
+    const std::optional<ffl::ProTeamListRead> read = ffl::read_pro_team_file(ffl::DataDir{});
+    if (!read) return true;
+    if (read->line != 0) {
+      complain(name + " line " + std::to_string(read->line) + ": " + read->rule);
+      return false;
+    }
+    names = read->names;
+  } catch (const ffl::Failure& f) {
+    complain("cannot read " + name + " (error code " + std::to_string(f.code) + ")");
+    return false;
+  }
+  return true;
+}
+
 // Two copies in one folder would overwrite each other's saves. The lock is
 // held until the process ends; -1 when it could not be had (said why).
 int lock_folder() {
@@ -78,7 +117,7 @@ int run_stats_mode(const ffl::Options& options, const std::filesystem::path& she
   return report(ffl::import_stats(data, sheet, options.date));
 }
 
-int run_screens() {
+int run_screens(ffl::ProTeamNames pro_teams) {
   if (lock_folder() < 0) return kCannotGoOn;
   ffl::Terminal terminal = ffl::open_terminal();
   Stream err = kErr;
@@ -86,6 +125,7 @@ int run_screens() {
     // The tables are large enough to keep off the stack.
     auto session = std::make_unique<ffl::Session>();
     session->console.io = ffl::terminal_io(terminal);
+    session->pro_teams = std::move(pro_teams);
     ffl::run_program(*session);
   });
 }
@@ -105,6 +145,7 @@ int main(int argc, char** argv) {
       put(kErr, ffl::usage_text());
       return kCannotStart;
     case ffl::Action::kRun:
+    case ffl::Action::kWriteProTeams:
     case ffl::Action::kStatsTemplate:
     case ffl::Action::kImportStats:
       break;
@@ -117,7 +158,11 @@ int main(int argc, char** argv) {
     complain("cannot use '" + options.folder + "' as the data folder: " + std::strerror(errno));
     return kCannotStart;
   }
+  if (options.action == ffl::Action::kWriteProTeams) return write_pro_teams(options.pro_teams);
+  // The sheets name players by their stored pro team text: no list is read.
   if (options.action != ffl::Action::kRun) return run_stats_mode(options, sheet);
+  ffl::ProTeamNames pro_teams = ffl::classic_pro_teams();
+  if (!read_pro_teams(pro_teams)) return kCannotStart;
   // Keys from a terminal but the screen into a file would fill the file with
   // escape sequences while the user types blind.
   if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) != 1) {
@@ -130,5 +175,5 @@ int main(int argc, char** argv) {
              "for example TERM=xterm");
     return kCannotStart;
   }
-  return run_screens();
+  return run_screens(std::move(pro_teams));
 }

@@ -8,14 +8,18 @@
 
 namespace ffl {
 
-enum class Action { kRun, kHelp, kVersion, kStatsTemplate, kImportStats, kUsageError };
+enum class Action { kRun, kHelp, kVersion, kUsageError, kWriteProTeams, kStatsTemplate, kImportStats };
+
+// The pro team lists --pro-teams can write into the data folder.
+enum class ProTeamList { kCurrent, kClassic };
 
 struct Options {
   Action action = Action::kRun;
   std::string folder;  // the data folder; empty: the current directory
   std::string error;   // what was wrong, for kUsageError
-  std::string sheet;   // the statistics sheet of kStatsTemplate and kImportStats
-  std::string date;    // the week's date for kImportStats, as typed
+  ProTeamList pro_teams = ProTeamList::kCurrent;  // for kWriteProTeams
+  std::string sheet;  // the statistics sheet of kStatsTemplate and kImportStats
+  std::string date;   // the week's date for kImportStats, as typed
 };
 
 // Reads the arguments after the program name. --help and --version end the
