@@ -6,16 +6,22 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/last_resort.h"
 #include "app/options.h"
+#include "app/stats_modes.h"
 #include "app/shell.h"
+#include "console/keyboard.h"
 #include "console/terminal.h"
 #include "errors/errors.h"
+#include "league/pro_team_file.h"
 #include "storage/files.h"
 #include "storage/write_all.h"
 #include "session/session.h"
@@ -46,26 +52,80 @@ constexpr Stream kErr{STDERR_FILENO};
 
 void complain(const std::string& message) { put(kErr, "ffleague: " + message + "\n"); }
 
-int run_screens(const std::string& print_command) {
-  // Two copies in one folder would overwrite each other's saves.
+// Writes the chosen list as the data folder's PROTEAMS.TXT, never over one.
+int write_pro_teams(ffl::ProTeamList list) {
+  const std::string name(ffl::kProTeamFileName);
+  try {
+    const ffl::ProTeamNames names =
+        list == ffl::ProTeamList::kCurrent ? ffl::current_pro_teams() : ffl::classic_pro_teams();
+    if (!ffl::create_pro_team_file(ffl::DataDir{}, names)) {
+      complain(name + " is already in this folder and is kept as it is; remove it first to write another");
+      return kCannotStart;
+    }
+  } catch (const ffl::Failure& f) {
+    complain("cannot write " + name + " (error code " + std::to_string(f.code) + ")");
+    return kCannotGoOn;
+  }
+  return 0;
+}
+
+// The season's pro team list: the folder's own, or the built-in one. A list
+// that breaks a rule is refused with its line before the screen starts.
+bool read_pro_teams(ffl::ProTeamNames& names) {
+  const std::string name(ffl::kProTeamFileName);
+  try {
+    const std::optional<ffl::ProTeamListRead> read = ffl::read_pro_team_file(ffl::DataDir{});
+    if (!read) return true;
+    if (read->line != 0) {
+      complain(name + " line " + std::to_string(read->line) + ": " + read->rule);
+      return false;
+    }
+    names = read->names;
+  } catch (const ffl::Failure& f) {
+    complain("cannot read " + name + " (error code " + std::to_string(f.code) + ")");
+    return false;
+  }
+  return true;
+}
+
+// Two copies in one folder would overwrite each other's saves. The lock is
+// held until the process ends; -1 when it could not be had (said why).
+int lock_folder() {
   int lock = -1;
   try {
     lock = ffl::lock_data_folder(".");
   } catch (const ffl::Failure& f) {
     complain("cannot use this folder for the league files (error code " + std::to_string(f.code) +
              ")");
-    return kCannotGoOn;
+    return -1;
   }
-  if (lock < 0) {
-    complain("this league is already open in another window; finish there first");
-    return kCannotGoOn;
-  }
+  if (lock < 0) complain("this league is already open in another window; finish there first");
+  return lock;
+}
+
+// A statistics mode's report: its output, then each error on a line of its own.
+int report(const ffl::ModeReport& r) {
+  bool ok = put(kOut, r.out);
+  for (const std::string& error : r.errors) complain(error);
+  return ok ? r.status : kCannotGoOn;
+}
+
+int run_stats_mode(const ffl::Options& options, const std::filesystem::path& sheet) {
+  const ffl::DataDir data;
+  if (options.action == ffl::Action::kStatsTemplate) return report(ffl::write_stats_template(data, sheet));
+  if (lock_folder() < 0) return kCannotGoOn;
+  return report(ffl::import_stats(data, sheet, options.date));
+}
+
+int run_screens(ffl::ProTeamNames pro_teams, const std::string& print_command) {
+  if (lock_folder() < 0) return kCannotGoOn;
   ffl::Terminal terminal = ffl::open_terminal();
   Stream err = kErr;
   return ffl::run_guarded(terminal, err, [&] {
     // The tables are large enough to keep off the stack.
     auto session = std::make_unique<ffl::Session>();
-    session->console.terminal = &terminal;
+    session->console.io = ffl::terminal_io(terminal);
+    session->pro_teams = std::move(pro_teams);
     session->print_command = print_command;
     ffl::run_program(*session);
   });
@@ -86,17 +146,35 @@ int main(int argc, char** argv) {
       put(kErr, ffl::usage_text());
       return kCannotStart;
     case ffl::Action::kRun:
+    case ffl::Action::kWriteProTeams:
+    case ffl::Action::kStatsTemplate:
+    case ffl::Action::kImportStats:
       break;
   }
+  // The sheet is named from where the program was started, before -C.
+  std::error_code ec;
+  const std::filesystem::path sheet =
+      options.sheet.empty() ? std::filesystem::path() : std::filesystem::absolute(options.sheet, ec);
   if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) {
     complain("cannot use '" + options.folder + "' as the data folder: " + std::strerror(errno));
     return kCannotStart;
   }
+  if (options.action == ffl::Action::kWriteProTeams) return write_pro_teams(options.pro_teams);
+  // The sheets name players by their stored pro team text: no list is read.
+  if (options.action != ffl::Action::kRun) return run_stats_mode(options, sheet);
+  ffl::ProTeamNames pro_teams = ffl::classic_pro_teams();
+  if (!read_pro_teams(pro_teams)) return kCannotStart;
   // Keys from a terminal but the screen into a file would fill the file with
   // escape sequences while the user types blind.
   if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) != 1) {
     complain("standard output is not a terminal; run ffleague in a terminal window");
     return kCannotStart;
   }
-  return run_screens(ffl::print_command(options, std::getenv("FFLEAGUE_PRINT_COMMAND")));
+  // Without a terminal type the screens cannot be drawn right.
+  if (isatty(STDOUT_FILENO) == 1 && !ffl::can_show_screens(std::getenv("TERM"))) {
+    complain("TERM does not name a terminal that can show the screens; set it to your terminal's type, "
+             "for example TERM=xterm");
+    return kCannotStart;
+  }
+  return run_screens(std::move(pro_teams), ffl::print_command(options, std::getenv("FFLEAGUE_PRINT_COMMAND")));
 }

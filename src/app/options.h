@@ -8,13 +8,19 @@
 
 namespace ffl {
 
-enum class Action { kRun, kHelp, kVersion, kUsageError };
+enum class Action { kRun, kHelp, kVersion, kUsageError, kWriteProTeams, kStatsTemplate, kImportStats };
+
+// The pro team lists --pro-teams can write into the data folder.
+enum class ProTeamList { kCurrent, kClassic };
 
 struct Options {
   Action action = Action::kRun;
-  std::string folder{};  // the data folder; empty: the current directory
-  std::string print_command{};  // --print-command; empty: none given
-  std::string error{};   // what was wrong, for kUsageError
+  std::string folder;  // the data folder; empty: the current directory
+  std::string error;   // what was wrong, for kUsageError
+  ProTeamList pro_teams = ProTeamList::kCurrent;  // for kWriteProTeams
+  std::string sheet;  // the statistics sheet of kStatsTemplate and kImportStats
+  std::string date;   // the week's date for kImportStats, as typed
+  std::string print_command;  // --print-command; empty: none given
 };
 
 // The command the printer reports go to: the option's, else the

@@ -4,6 +4,7 @@
 
 #include "league/owner_file.h"
 #include "league/player_file.h"
+#include "league/pro_team_file.h"
 #include "league/weekly_files.h"
 
 namespace ffl {
@@ -50,9 +51,10 @@ void new_year_by(Session& session, LocalClock clock) {
   locate(s, 10, 15);
   write_line(s, "CREATING FILES FOR NEW YEAR");
   show_screen(con);
-  // Last season is kept before anything is emptied; without the copy nothing changes.
-  constexpr std::string_view kSeasonFiles[] = {kOwnerFileName, kPlayerFileName, kWeeklyStatsFileName,
-                                               kWeeklyTotalsFileName, kPrinterFileName};
+  // Last season is kept before anything is emptied; without the copy nothing
+  // changes. The pro team list goes with it, and also stays for the new season.
+  constexpr std::string_view kSeasonFiles[] = {kOwnerFileName,        kPlayerFileName,  kWeeklyStatsFileName,
+                                               kWeeklyTotalsFileName, kPrinterFileName, kProTeamFileName};
   keep_copies(session.data, kSeasonFiles, season_copy_name(clock()));
   // Both or neither: a new owner file beside last season's players would not do.
   const NewContents empty[] = {{kOwnerFileName, kOwnerTerminator}, {kPlayerFileName, kPlayerTerminator}};

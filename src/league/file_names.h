@@ -12,5 +12,7 @@ constexpr std::string_view kWeeklyStatsFileName = "FBSTATS.TMP";
 constexpr std::string_view kWeeklyTotalsFileName = "DAYFBTOT.TMP";
 // The line printer: the report pages, appended one after the other.
 constexpr std::string_view kPrinterFileName = "PRINTER.TXT";
+// The season's own pro team list, when it has one; no season data.
+constexpr std::string_view kProTeamFileName = "PROTEAMS.TXT";
 
 }  // namespace ffl

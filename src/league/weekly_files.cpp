@@ -11,9 +11,7 @@ AppendFile create_weekly_stats_file(const DataDir& dir) {
 }
 
 void append_weekly_stat_record(const DataDir& dir, AppendFile& file, const PlayerRecord& week) {
-  std::string record;
-  write_player(record, week);
-  append(dir, file, record);
+  append(dir, file, encode_weekly_stats({&week, 1}));
 }
 
 void close_weekly_stats_file(const DataDir& dir, AppendFile& file) {
@@ -53,14 +51,22 @@ WeeklyTotals read_weekly_totals_file(const DataDir& dir, OwnerTable& owners) {
   return decode_weekly_totals(read_data_file(dir, kWeeklyTotalsFileName), owners);
 }
 
-void write_week_results(const DataDir& dir, std::string_view date, const OwnerTable& owners, long owner_count,
-                        const PlayerTable& players, long player_count) {
+std::string encode_weekly_stats(std::span<const PlayerRecord> week) {
+  std::string bytes;
+  for (const PlayerRecord& record : week) write_player(bytes, record);
+  return bytes;
+}
+
+void save_week(const DataDir& dir, std::string_view date, const OwnerTable& owners, long owner_count,
+               const PlayerTable& players, long player_count, std::span<const PlayerRecord> week) {
   const std::string owner_bytes = encode_owner_file(owners, owner_count);
   const std::string player_bytes = encode_player_file(players, player_count);
+  const std::string stats_bytes = encode_weekly_stats(week);
   const std::string totals_bytes = encode_weekly_totals(date, owners, owner_count);
   const NewContents files[] = {
       {kOwnerFileName, owner_bytes},
       {kPlayerFileName, player_bytes},
+      {kWeeklyStatsFileName, stats_bytes},
       {kWeeklyTotalsFileName, totals_bytes},
   };
   replace_data_files(dir, files);

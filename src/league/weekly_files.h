@@ -4,6 +4,7 @@
 // terminator added by each printing of the report; and "DAYFBTOT.TMP", the
 // game-stats date and every team's weekly points.
 
+#include <span>
 #include <string>
 
 #include "league/file_names.h"
@@ -38,13 +39,17 @@ struct WeeklyTotals {
 WeeklyTotals decode_weekly_totals(std::string_view bytes, OwnerTable& owners);
 WeeklyTotals read_weekly_totals_file(const DataDir& dir, OwnerTable& owners);
 
-// The end of a game-stats run: the owner file (slots 1 to owner_count), the
-// player file (slots 1 to player_count, in table order) and the weekly totals
-// file, each written whole and flushed before any of them replaces its old
-// file, so that a failure up to then leaves all three as they were. The
-// weekly totals go last: if only their replacement fails, the season totals
-// of teams and players still agree.
-void write_week_results(const DataDir& dir, std::string_view date, const OwnerTable& owners, long owner_count,
-                        const PlayerTable& players, long player_count);
+// The weekly stats file's bytes for these records, in their order.
+std::string encode_weekly_stats(std::span<const PlayerRecord> week);
+
+// The end of a week's crediting, typed or imported: the owner file (slots 1
+// to owner_count), the player file (slots 1 to player_count, in table order),
+// the weekly stats file (`week`, one record per selection) and the weekly
+// totals file, each written whole and flushed before any of them replaces its
+// old file, so that a failure up to then leaves all four as they were. The
+// weekly files go last: if only their replacement fails, the season totals of
+// teams and players still agree.
+void save_week(const DataDir& dir, std::string_view date, const OwnerTable& owners, long owner_count,
+               const PlayerTable& players, long player_count, std::span<const PlayerRecord> week);
 
 }  // namespace ffl

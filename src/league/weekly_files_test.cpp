@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "errors/errors.h"
 #include "testing/file_faults.h"
@@ -151,7 +152,9 @@ struct WeekResults {
     (*owners)[2] = team(2, "BOB", "555-0102", "LIONS", 56, 56);
     (*players)[1] = week_of(1, "QB", "QUARTERBACKS", "DALLAS COWBOYS", 35, 480, 5, 3, 556);
     (*players)[2] = week_of(2, "KR", "KICKER", "L.A. RAMS", 82, 3, 6, 0, 115);
+    stats.push_back(week_of(2, "KR", "KICKER", "L.A. RAMS", 42, 1, 3, 0, 56));
   }
+  std::vector<PlayerRecord> stats;  // the week's one selection
 };
 
 const std::string kNewOwners =
@@ -162,6 +165,7 @@ const std::string kNewPlayers =
     "1,\"QB\",\"QUARTERBACKS\",\"DALLAS COWBOYS\"\r\n35,480,5,3,556\r\n"
     "2,\"KR\",\"KICKER\",\"L.A. RAMS\"\r\n82,3,6,0,115\r\n"
     "0,\"\",\"\",\"\",0,0,0,0,0\r\n";
+const std::string kNewStats = "2,\"KR\",\"KICKER\",\"L.A. RAMS\"\r\n42,1,3,0,56\r\n";
 const std::string kNewTotals =
     "\"OCT 8\"\r\n"
     "1,\"ANN\",\"BEARS\",380\r\n"
@@ -169,27 +173,29 @@ const std::string kNewTotals =
     "0,\"\",\"\",0\r\n";
 
 // Each file is written (open, write, flush, close) before any is renamed:
-// steps 1-4 the owner file, 5-8 the player file, 9-12 the weekly totals, then
-// the three renames in that order and the folder flush.
-TEST(WeekResults, AllThreeFilesAreReplacedOrNone) {
+// steps 1-4 the owner file, 5-8 the player file, 9-12 the weekly stats, 13-16
+// the weekly totals, then the four renames in that order and the folder flush.
+TEST(WeekResults, AllFourFilesAreReplacedOrNone) {
   const struct {
     int fail_at;
     int err;
     int code;
-    int renamed;  // how many of owner, player, totals files are new afterwards
+    int renamed;  // how many of owner, player, stats, totals files are new afterwards
   } cases[] = {
-      {0, 0, 0, 3},
+      {0, 0, 0, 4},
       {2, ENOSPC, kDiskFull, 0},
       {6, ENOSPC, kDiskFull, 0},
       {10, ENOSPC, kDiskFull, 0},
-      {12, EIO, kDiskNotReady, 0},
-      {13, EROFS, kWriteProtected, 0},
-      {14, EIO, kDiskNotReady, 1},
-      {15, EIO, kDiskNotReady, 2},
-      {16, EIO, kDiskNotReady, 3},
+      {14, ENOSPC, kDiskFull, 0},
+      {16, EIO, kDiskNotReady, 0},
+      {17, EROFS, kWriteProtected, 0},
+      {18, EIO, kDiskNotReady, 1},
+      {19, EIO, kDiskNotReady, 2},
+      {20, EIO, kDiskNotReady, 3},
+      {21, EIO, kDiskNotReady, 4},
   };
-  const std::string names[] = {"OWNERFBL", "FBPLAYER", "DAYFBTOT.TMP"};
-  const std::string fresh[] = {kNewOwners, kNewPlayers, kNewTotals};
+  const std::string names[] = {"OWNERFBL", "FBPLAYER", "FBSTATS.TMP", "DAYFBTOT.TMP"};
+  const std::string fresh[] = {kNewOwners, kNewPlayers, kNewStats, kNewTotals};
   for (const auto& c : cases) {
     SCOPED_TRACE("step " + std::to_string(c.fail_at));
     Folder folder;
@@ -198,12 +204,13 @@ TEST(WeekResults, AllThreeFilesAreReplacedOrNone) {
     const WeekResults week;
     int code = 0;
     try {
-      write_week_results(DataDir{folder.path, testing::hook(&faults)}, "OCT 8", *week.owners, 2, *week.players, 2);
+      save_week(DataDir{folder.path, testing::hook(&faults)}, "OCT 8", *week.owners, 2, *week.players, 2,
+                week.stats);
     } catch (const Failure& f) {
       code = f.code;
     }
     EXPECT_EQ(code, c.code);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(folder.get(names[i]), i < c.renamed ? fresh[i] : "old " + names[i]) << names[i];
     }
     EXPECT_EQ(folder.names(), std::set<std::string>(std::begin(names), std::end(names)));

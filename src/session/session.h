@@ -1,12 +1,13 @@
 #pragma once
-// Everything an operation works on: the console, the league tables and the
-// folder of the data files, and where the printer reports go. Operations
-// share nothing else.
+// Everything an operation works on: the console, the league tables, the
+// season's pro team list, the folder of the data files and where the printer
+// reports go. Operations share nothing else.
 
 #include <string>
 
 #include "console/keyboard.h"
 #include "errors/errors.h"
+#include "league/pro_teams.h"
 #include "storage/files.h"
 #include "league/tables.h"
 
@@ -16,6 +17,9 @@ struct Session {
   Console console;
   LeagueTables tables;
   DataDir data;
+  // Read once at start; the table is filled from it by each operation that
+  // chooses pro teams.
+  ProTeamNames pro_teams = classic_pro_teams();
   std::string print_command;  // the printer reports' command; empty: PRINTER.TXT
 };
 

@@ -1,6 +1,8 @@
 #include "weekly/game_stats.h"
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "screens/notices.h"
 #include "league/weekly_files.h"
@@ -20,8 +22,10 @@ constexpr BrowseLine kBrowseLine{
 };
 
 // Walks the players until the user leaves; every completed entry is scored,
-// credited and appended to the weekly stats file at once.
-void browse(Session& session, AppendFile& stats, long owner_count, long player_count) {
+// credited and appended to the weekly stats file at once, and kept for the
+// week's save.
+void browse(Session& session, AppendFile& stats, std::vector<PlayerRecord>& week, long owner_count,
+            long player_count) {
   Console& con = session.console;
   Screen& s = con.screen;
   PlayerTable& players = session.tables.players;
@@ -35,8 +39,8 @@ void browse(Session& session, AppendFile& stats, long owner_count, long player_c
     blank_row(s, 10);
     blank_row(s, 11);
     PlayerRecord& player = players[current];
-    const StatValues week = enter_statistics(con, player, session.tables.owners, owner_count);
-    append_weekly_stat_record(session.data, stats, with_values(player, week));
+    week.push_back(with_values(player, enter_statistics(con, player, session.tables.owners, owner_count)));
+    append_weekly_stat_record(session.data, stats, week.back());
     locate(s, 20, 5);
     if (current == player_count) return;
     dialogue_cursor(s);
@@ -46,15 +50,16 @@ void browse(Session& session, AppendFile& stats, long owner_count, long player_c
   }
 }
 
-// The week's entries reach the disk first. The three rewrites then go
-// together: a failure before the first replacement leaves all three files as
+// The week's entries reach the disk first. The week's files are then saved
+// together: a failure before the first replacement leaves all of them as
 // they were, so that the week reaches teams and players alike or not at all.
-void write_back(Session& session, AppendFile& stats, std::string_view date, long owner_count, long player_count) {
+void write_back(Session& session, AppendFile& stats, std::span<const PlayerRecord> week, std::string_view date,
+                long owner_count, long player_count) {
   Console& con = session.console;
   show_progress(con.screen, kWritingToFiles);
   show_screen(con);
   close_weekly_stats_file(session.data, stats);
-  write_week_results(session.data, date, session.tables.owners, owner_count, session.tables.players, player_count);
+  save_week(session.data, date, session.tables.owners, owner_count, session.tables.players, player_count, week);
   clear_screen(con.screen);
 }
 
@@ -84,8 +89,9 @@ void enter_game_stats(Session& session) {
   }
 
   clear_screen(s);
-  browse(session, stats, owner_count, player_count);
-  write_back(session, stats, date, owner_count, player_count);
+  std::vector<PlayerRecord> week;
+  browse(session, stats, week, owner_count, player_count);
+  write_back(session, stats, week, date, owner_count, player_count);
 }
 
 }  // namespace ffl

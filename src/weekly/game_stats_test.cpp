@@ -497,9 +497,10 @@ TEST_F(GameStatsTest, NothingToEnterEndsWithANotice) {
 // The file steps of a run with one entry: 1-5 the weekly stats file emptied
 // (open, flush, close, rename, folder flush: an empty file needs no write),
 // 6 its opening for appends, 7 the entry, 8-9 its flush and close; then the
-// owner file 10-13 (open, write, flush, close), the player file 14-17 and the
-// weekly totals file 18-21, the three renames 22-24 and the folder flush 25.
-TEST_F(GameStatsTest, AFailedWriteBackLeavesAllThreeFilesAsTheyWere) {
+// owner file 10-13 (open, write, flush, close), the player file 14-17, the
+// weekly stats file again 18-21 and the weekly totals file 22-25, the four
+// renames 26-29 and the folder flush 30.
+TEST_F(GameStatsTest, AFailedWriteBackLeavesTheWeeksFilesAsTheyWere) {
   const struct {
     int fail_at;
     int err;
@@ -510,7 +511,8 @@ TEST_F(GameStatsTest, AFailedWriteBackLeavesAllThreeFilesAsTheyWere) {
       {11, ENOSPC, "DISK IS FULL, YOU "},
       {15, ENOSPC, "DISK IS FULL, YOU "},
       {19, ENOSPC, "DISK IS FULL, YOU "},
-      {22, EROFS, "THE DISK IS WRITE PROTECTED"},
+      {23, ENOSPC, "DISK IS FULL, YOU "},
+      {26, EROFS, "THE DISK IS WRITE PROTECTED"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fail_at);
@@ -522,7 +524,7 @@ TEST_F(GameStatsTest, AFailedWriteBackLeavesAllThreeFilesAsTheyWere) {
     EXPECT_EQ(file("FBSTATS.TMP"), kQb + "25,280,3,2,329\r\n");
     EXPECT_FALSE(out.ran_out_of_keys);
     if (c.first_line == nullptr) {
-      EXPECT_EQ(faults.steps, 25);
+      EXPECT_EQ(faults.steps, 30);
       EXPECT_EQ(file("OWNERFBL"), owners("429", "20"));
       EXPECT_EQ(file("DAYFBTOT.TMP"), totals("OCT 8", "329", "0"));
     } else {
