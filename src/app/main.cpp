@@ -15,6 +15,7 @@
 #include "app/shell.h"
 #include "console/terminal.h"
 #include "errors/errors.h"
+#include "league/league_folder.h"
 #include "storage/files.h"
 #include "storage/write_all.h"
 #include "session/session.h"
@@ -49,7 +50,7 @@ int run_screens() {
   // Two copies in one folder would overwrite each other's saves.
   int lock = -1;
   try {
-    lock = ffl::lock_data_folder(".");
+    lock = ffl::open_league_folder(ffl::DataDir{});
   } catch (const ffl::Failure& f) {
     complain("cannot use this folder for the league files (error code " + std::to_string(f.code) +
              ")");

@@ -77,6 +77,15 @@ void key_wait(Console& con) {
   read_key(con);
 }
 
+void finished_key_wait(Console& con) {
+  try {
+    key_wait(con);
+  } catch (EndOfInput& end) {
+    end.work_saved = true;
+    throw;
+  }
+}
+
 void discard_pending_key(Console& con) {
   // A script types nothing ahead, so only the real keyboard can have a key waiting.
   if (con.terminal != nullptr) poll_key(*con.terminal);

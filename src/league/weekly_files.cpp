@@ -5,15 +5,16 @@
 
 namespace ffl {
 
-AppendFile create_weekly_stats_file(const DataDir& dir) {
-  replace_data_file(dir, kWeeklyStatsFileName, "");
-  return open_append(dir, kWeeklyStatsFileName);
+AppendFile stage_weekly_stats_file(Save& save) { return stage_appending(save, kWeeklyStatsFileName); }
+
+std::string encode_weekly_stat_record(const PlayerRecord& week) {
+  std::string record;
+  write_player(record, week);
+  return record;
 }
 
 void append_weekly_stat_record(const DataDir& dir, AppendFile& file, const PlayerRecord& week) {
-  std::string record;
-  write_player(record, week);
-  append(dir, file, record);
+  append(dir, file, encode_weekly_stat_record(week));
 }
 
 void close_weekly_stats_file(const DataDir& dir, AppendFile& file) {
@@ -53,17 +54,17 @@ WeeklyTotals read_weekly_totals_file(const DataDir& dir, OwnerTable& owners) {
   return decode_weekly_totals(read_data_file(dir, kWeeklyTotalsFileName), owners);
 }
 
-void write_week_results(const DataDir& dir, std::string_view date, const OwnerTable& owners, long owner_count,
-                        const PlayerTable& players, long player_count) {
-  const std::string owner_bytes = encode_owner_file(owners, owner_count);
-  const std::string player_bytes = encode_player_file(players, player_count);
-  const std::string totals_bytes = encode_weekly_totals(date, owners, owner_count);
-  const NewContents files[] = {
-      {kOwnerFileName, owner_bytes},
-      {kPlayerFileName, player_bytes},
-      {kWeeklyTotalsFileName, totals_bytes},
-  };
-  replace_data_files(dir, files);
+void commit_week_results(Save& save, const WeekResults& week) {
+  stage_file(save, kOwnerFileName, encode_owner_file(week.owners, week.owner_count));
+  stage_file(save, kPlayerFileName, encode_player_file(week.players, week.player_count));
+  stage_file(save, kWeeklyTotalsFileName, encode_weekly_totals(week.date, week.owners, week.owner_count));
+  commit_save(save);
+}
+
+void write_week_results(const DataDir& dir, const WeekResults& week, std::string_view weekly_stats) {
+  Save save = begin_save(dir);
+  stage_file(save, kWeeklyStatsFileName, weekly_stats);
+  commit_week_results(save, week);
 }
 
 }  // namespace ffl

@@ -13,11 +13,12 @@
 
 namespace ffl {
 
-// Creates the weekly stats file, or empties it, and keeps it open to append to.
-AppendFile create_weekly_stats_file(const DataDir& dir);
-// One selection's weekly values as one two-line record, handed to the system
-// at once so that a crash of the program loses no completed entry.
+// The new weekly stats file of `save`, empty and open to append to: it
+// replaces last week's only when the week's results are committed with it.
+AppendFile stage_weekly_stats_file(Save& save);
+// One selection's weekly values as one two-line record.
 void append_weekly_stat_record(const DataDir& dir, AppendFile& file, const PlayerRecord& week);
+std::string encode_weekly_stat_record(const PlayerRecord& week);
 // Flushed to the disk itself, then closed.
 void close_weekly_stats_file(const DataDir& dir, AppendFile& file);
 
@@ -38,13 +39,21 @@ struct WeeklyTotals {
 WeeklyTotals decode_weekly_totals(std::string_view bytes, OwnerTable& owners);
 WeeklyTotals read_weekly_totals_file(const DataDir& dir, OwnerTable& owners);
 
-// The end of a game-stats run: the owner file (slots 1 to owner_count), the
-// player file (slots 1 to player_count, in table order) and the weekly totals
-// file, each written whole and flushed before any of them replaces its old
-// file, so that a failure up to then leaves all three as they were. The
-// weekly totals go last: if only their replacement fails, the season totals
-// of teams and players still agree.
-void write_week_results(const DataDir& dir, std::string_view date, const OwnerTable& owners, long owner_count,
-                        const PlayerTable& players, long player_count);
+// A week's results, saved as one: the owner file (slots 1 to owner_count),
+// the player file (slots 1 to player_count, in table order), the weekly
+// totals and the weekly stats, all new or all as they were. `save` holds the
+// weekly stats already, staged, flushed and closed; the rest is staged here
+// and the whole committed.
+struct WeekResults {
+  std::string_view date;
+  const OwnerTable& owners;
+  long owner_count;
+  const PlayerTable& players;
+  long player_count;
+};
+void commit_week_results(Save& save, const WeekResults& week);
+// The same with the weekly stats file's contents given whole: the records
+// of encode_weekly_stat_record, one after the other.
+void write_week_results(const DataDir& dir, const WeekResults& week, std::string_view weekly_stats);
 
 }  // namespace ffl

@@ -20,7 +20,7 @@ constexpr BrowseLine kBrowseLine{
 };
 
 // Walks the players until the user leaves; every completed entry is scored,
-// credited and appended to the weekly stats file at once.
+// credited and appended to the new weekly stats file at once.
 void browse(Session& session, AppendFile& stats, long owner_count, long player_count) {
   Console& con = session.console;
   Screen& s = con.screen;
@@ -46,15 +46,15 @@ void browse(Session& session, AppendFile& stats, long owner_count, long player_c
   }
 }
 
-// The week's entries reach the disk first. The three rewrites then go
-// together: a failure before the first replacement leaves all three files as
-// they were, so that the week reaches teams and players alike or not at all.
-void write_back(Session& session, AppendFile& stats, std::string_view date, long owner_count, long player_count) {
+// The week's entries and its results are saved as one, so that the week
+// reaches teams, players and the weekly report alike or not at all.
+void write_back(Session& session, Save& save, AppendFile& stats, std::string_view date, long owner_count,
+                long player_count) {
   Console& con = session.console;
   show_progress(con.screen, kWritingToFiles);
   show_screen(con);
   close_weekly_stats_file(session.data, stats);
-  write_week_results(session.data, date, session.tables.owners, owner_count, session.tables.players, player_count);
+  commit_week_results(save, {date, session.tables.owners, owner_count, session.tables.players, player_count});
   clear_screen(con.screen);
 }
 
@@ -75,17 +75,18 @@ void enter_game_stats(Session& session) {
     return;
   }
   // Loading starts every team's weekly points at 0: this run makes the week.
-  AppendFile stats = create_weekly_stats_file(session.data);
+  // Until it is saved, or if it is not, last week's files stay as they are.
+  Save save = begin_save(session.data);
+  AppendFile stats = stage_weekly_stats_file(save);
   const long player_count = load_players(session).count;
   if (player_count == 0) {
-    close_weekly_stats_file(session.data, stats);
     no_players_notice(con);
     return;
   }
 
   clear_screen(s);
   browse(session, stats, owner_count, player_count);
-  write_back(session, stats, date, owner_count, player_count);
+  write_back(session, save, stats, date, owner_count, player_count);
 }
 
 }  // namespace ffl
