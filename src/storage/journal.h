@@ -14,6 +14,7 @@ namespace ffl {
 // Paths relative to the data folder, or absolute beside a link's target.
 struct Rename {
   std::string from, to;
+  bool operator==(const Rename&) const = default;
 };
 
 constexpr std::string_view kJournalName = "SAVING.JNL";
