@@ -7,6 +7,8 @@
 //                                input into the line entry; run under callgrind
 //                                by the benchmark itself, which types each key
 //                                once it waits, to count instructions
+//   ffleague_bench --season-keys  the keys of the whole piped season, for
+//                                profiling the program by hand
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -36,6 +38,7 @@
 #include "console/render.h"
 #include "console/terminal.h"
 #include "errors/errors.h"
+#include "testing/scripted_keys.h"
 #include "testing/season_walk.h"
 #include "testing/temp_folder.h"
 
@@ -109,6 +112,47 @@ struct ScratchFolder {
 
 // ---------------------------------------------------------------- bytes per frame
 
+// Every frame a terminal gets from the program while a typist waits for each
+// one: the progress texts sent before slow work, and the screen at every key
+// read. `at_key[k]` is the frame at the read of key k.
+struct Recorded {
+  std::vector<Screen> frames;
+  std::vector<std::size_t> at_key;
+};
+
+struct Recorder {
+  Recorded out;
+  ffl::testing::ScriptedKeys keys;
+  ffl::ConsoleIo scripted;
+};
+
+Recorder& recorder(void* context) { return *static_cast<Recorder*>(context); }
+
+Recorded record_frames(const fs::path& folder, const ffl::testing::Script& script) {
+  Recorder rec;
+  rec.keys.keys.assign(script.keys.begin(), script.keys.end());
+  rec.scripted = ffl::testing::scripted_io(rec.keys);
+  ffl::ConsoleIo io;
+  io.context = &rec;
+  io.show = [](void* r, const Screen& s) { recorder(r).out.frames.push_back(s); };
+  io.pause = [](void* r, const Screen& s, std::chrono::milliseconds) { recorder(r).out.frames.push_back(s); };
+  io.key = [](void* r, const Screen& s, bool answer_starts) {
+    Recorder& me = recorder(r);
+    me.out.at_key.push_back(me.out.frames.size());
+    me.out.frames.push_back(s);
+    return me.scripted.key(me.scripted.context, s, answer_starts);
+  };
+  auto session = std::make_unique<ffl::Session>();
+  session->data.folder = folder;
+  session->console.io = io;
+  try {
+    ffl::run_program(*session);
+  } catch (const ffl::EndOfInput&) {
+    // The frames up to the end of the keys are the point.
+  }
+  return std::move(rec.out);
+}
+
 // The bytes of each frame of `frames` drawn one after another on one terminal.
 std::vector<long> frame_sizes(const std::vector<Screen>& frames, bool fits_exactly) {
   ffl::Display display;
@@ -145,10 +189,22 @@ bool waiting_for_keys(const std::string& proc, int pipe_fd) {
 }
 
 struct Paced {
-  ffl::TerminalCounts counts;
+  long frames = 0;  // frames sent to the terminal
+  long bytes = 0;
+  long waits = 0;   // times the program waited for a key
   long keys = 0;
   bool ok = false;
 };
+
+Paced& paced_of(void* context) { return *static_cast<Paced*>(context); }
+
+// Counts each frame, then sends it on as the terminal would.
+bool count_frame(void* context, std::string_view bytes) {
+  Paced& p = paced_of(context);
+  ++p.frames;
+  p.bytes += static_cast<long>(bytes.size());
+  return write(STDOUT_FILENO, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+}
 
 // The whole program in this process on the real terminal layer, its keyboard a
 // pipe that gets each key only once the program waits for it, as a typist who
@@ -165,25 +221,27 @@ Paced paced_walk(const ffl::testing::SeasonWalk& walk, const fs::path& folder) {
   close(keys[0]);
   close(null);
 
-  ffl::Terminal terminal = ffl::open_terminal();
+  ffl::Terminal terminal = ffl::open_terminal(ffl::FrameOutput{&result, count_frame});
   const std::string proc = "/proc/self/task/" + std::to_string(syscall(SYS_gettid));
+  long waits = 0;
   std::thread typist([&] {
     for (int key : walk.script.keys) {
       while (!waiting_for_keys(proc, keys[1])) std::this_thread::sleep_for(std::chrono::microseconds(20));
+      ++waits;
       const std::string bytes = key_bytes(key);
       if (write(keys[1], bytes.data(), bytes.size()) < 0) break;
     }
   });
   auto session = std::make_unique<ffl::Session>();
   session->data.folder = folder;
-  session->console.terminal = &terminal;
+  session->console.io = ffl::terminal_io(terminal);
   try {
     ffl::run_program(*session);
     result.ok = true;
   } catch (const ffl::EndOfInput&) {
   }
   typist.join();
-  result.counts = ffl::terminal_counts(terminal);
+  result.waits = waits;
   result.keys = static_cast<long>(walk.script.keys.size());
   ffl::close_terminal(terminal);
 
@@ -207,7 +265,7 @@ Paced paced_walk(const ffl::testing::SeasonWalk& walk, const fs::path& folder) {
 int typing(int n) {
   ffl::Terminal terminal = ffl::open_terminal();
   auto con = std::make_unique<ffl::Console>();
-  con->terminal = &terminal;
+  con->io = ffl::terminal_io(terminal);
   Screen& s = con->screen;
   ffl::normal_colours(s);
   ffl::clear_screen(s);
@@ -378,10 +436,10 @@ const ffl::testing::SeasonWalk& the_walk() {
   return walk;
 }
 
-const std::vector<Screen>& the_frames() {
-  static const std::vector<Screen> frames = [] {
+const Recorded& the_frames() {
+  static const Recorded frames = [] {
     ScratchFolder dir(memory_folder());
-    return ffl::testing::key_frames(ffl::run_program, dir.path, the_walk().script);
+    return record_frames(dir.path, the_walk().script);
   }();
   return frames;
 }
@@ -393,7 +451,8 @@ void BM_ProgramWholeSetUp(benchmark::State& state) {
   for (auto _ : state) {
     auto session = std::make_unique<ffl::Session>();
     session->data.folder = dir.path;
-    session->console.script.assign(keys.begin(), keys.end());
+    ffl::testing::ScriptedKeys script{{keys.begin(), keys.end()}, nullptr, nullptr, nullptr};
+    session->console.io = ffl::testing::scripted_io(script);
     ffl::run_program(*session);
     benchmark::DoNotOptimize(session->console.screen);
   }
@@ -402,7 +461,7 @@ void BM_ProgramWholeSetUp(benchmark::State& state) {
 
 // One frame per key for the whole set-up, as a typist who waits for each sees.
 void BM_RenderWholeSetUp(benchmark::State& state) {
-  const auto& frames = the_frames();
+  const auto& frames = the_frames().frames;
   for (auto _ : state) {
     ffl::Display display;
     display.fits_exactly = true;
@@ -475,10 +534,87 @@ std::string against(long least, long ncurses) {
   return s;
 }
 
+// ---------------------------------------------------------------- the whole season
+
+// Key `k` of a recorded run is a typed character when it leaves the cursor one
+// cell further on its row with nothing sent in between: the frame after it
+// is its echo. The prompt before the cursor names the screen.
+std::string prompt_of(const Screen& s) {
+  const std::string row = ffl::text_at(s, std::clamp(s.row, 1, ffl::kRows), 1, std::clamp(s.col, 1, ffl::kCols) - 1);
+  const std::size_t end = row.find_last_of(":?");
+  std::string prompt = row.substr(0, end == std::string::npos ? row.size() : end + 1);
+  prompt.erase(0, prompt.find_first_not_of(' '));
+  return prompt.empty() ? "(no prompt)" : prompt;
+}
+
+struct TypedOn {
+  long count = 0;
+  long most = 0;
+};
+
+std::map<std::string, TypedOn> typed_characters(const Recorded& r, const std::vector<long>& sizes,
+                                                const ffl::testing::Script& script) {
+  std::map<std::string, TypedOn> on;
+  for (std::size_t k = 0; k + 1 < r.at_key.size(); ++k) {
+    if (!ffl::is_printable_key(script.keys[k]) || r.at_key[k + 1] != r.at_key[k] + 1) continue;
+    const Screen& before = r.frames[r.at_key[k]];
+    const Screen& after = r.frames[r.at_key[k + 1]];
+    if (after.row != before.row || after.col != before.col + 1 || !after.cursor_visible) continue;
+    TypedOn& t = on[prompt_of(before)];
+    ++t.count;
+    t.most = std::max(t.most, sizes[r.at_key[k + 1]]);
+  }
+  return on;
+}
+
+// The keys from `from` on, without the welcome screen's key and the final
+// choice 9: a part of one long run.
+std::vector<int> middle(const ffl::testing::Script& part) {
+  return std::vector<int>(part.keys.begin() + 1, part.keys.end() - 2);
+}
+
+bool shows_main_menu(const Screen& s) { return ffl::text_at(s, 2, 10, 10) == " MAIN MENU"; }
+
+// `keys` and then `report` typed, with as many blanks after it as its pages
+// take to come back to the main menu, found by running the program once.
+void add_paged_report(ffl::testing::Script& keys, std::initializer_list<int> report) {
+  ffl::testing::Script trial = keys;
+  const std::size_t start = trial.keys.size() + report.size();
+  trial.keys.insert(trial.keys.end(), report);
+  for (int i = 0; i < 100; ++i) trial.key(' ');
+  ScratchFolder dir(memory_folder());
+  const Recorded r = record_frames(dir.path, trial);
+  std::size_t pages = 0;
+  while (start + pages < r.at_key.size() && !shows_main_menu(r.frames[r.at_key[start + pages]])) ++pages;
+  keys.keys.insert(keys.keys.end(), report);
+  for (std::size_t i = 0; i < pages; ++i) keys.key(' ');
+}
+
+// The set-up, then three weeks of statistics for every player, each
+// followed by every report, in one run of the program.
+ffl::testing::Script whole_season() {
+  ffl::testing::Script keys = the_walk().script;
+  keys.keys.resize(keys.keys.size() - 2);  // its choice 9
+  for (int week = 1; week <= 3; ++week) {
+    const std::vector<int> stats = middle(ffl::testing::season_week(kPlayers));
+    keys.keys.insert(keys.keys.end(), stats.begin(), stats.end());
+    for (int printout : {'2', '4', '6', '7', '8'}) keys.line("7").line(std::string(1, static_cast<char>(printout)));
+    add_paged_report(keys, {'7', ffl::kEnter, '1', ffl::kEnter});
+    add_paged_report(keys, {'7', ffl::kEnter, '5', ffl::kEnter});
+    add_paged_report(keys, {'8', ffl::kEnter});
+  }
+  keys.line("9");
+  return keys;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--typing") == 0) return typing(std::atoi(argv[2]));
+  if (argc == 2 && std::strcmp(argv[1], "--season-keys") == 0) {
+    const std::string keys = walk_bytes(whole_season());
+    return std::fwrite(keys.data(), 1, keys.size(), stdout) == keys.size() ? 0 : 1;
+  }
 
   const auto& walk = the_walk();
   const auto& frames = the_frames();
@@ -489,9 +625,10 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&medians);
 
   // Bytes per frame.
-  const std::vector<long> exact = frame_sizes(frames, true);
-  const std::vector<long> larger = frame_sizes(frames, false);
-  const auto after = [&](std::size_t key) { return exact.at(key + 1); };
+  const std::vector<long> exact = frame_sizes(frames.frames, true);
+  const std::vector<long> larger = frame_sizes(frames.frames, false);
+  const auto after = [&](std::size_t key) { return exact.at(frames.at_key.at(key + 1)); };
+  const std::map<std::string, TypedOn> typed_on = typed_characters(frames, exact, walk.script);
 
   // The real terminal layer, one key at a time.
   ScratchFolder paced_dir(memory_folder());
@@ -522,6 +659,28 @@ int main(int argc, char** argv) {
     piped_bytes = p.output_bytes;
   }
 
+  // The whole season typed through a pipe, against the floor doing its saves.
+  const std::string season_keys = walk_bytes(whole_season());
+  const fs::path season_reference = disk.path / "season-reference";
+  fs::create_directories(season_reference);
+  const ProcessRun season_first = run_process({FFLEAGUE_BINARY}, season_reference, season_keys);
+  std::vector<double> season_s, season_floor_s;
+  long season_bytes = 0;
+  bool season_ok = season_first.ok;
+  for (int i = 0; i < 5; ++i) {
+    const std::string n = std::to_string(i);
+    const fs::path a = disk.path / "season-program" / n;
+    const fs::path b = disk.path / "season-floor" / n;
+    fs::create_directories(a);
+    fs::create_directories(b);
+    const ProcessRun p = run_process({FFLEAGUE_BINARY}, a, season_keys);
+    const ProcessRun f = run_process({FFLEAGUE_FLOOR, "--season", season_reference.string()}, b, season_keys);
+    season_ok = season_ok && p.ok && f.ok;
+    season_s.push_back(p.seconds);
+    season_floor_s.push_back(f.seconds);
+    season_bytes = p.output_bytes;
+  }
+
   // Start-up to the first frame, against a bare C program.
   std::vector<double> start_s, bare_s;
   long start_kb = 0, bare_kb = 0;
@@ -548,7 +707,7 @@ int main(int argc, char** argv) {
   // Start-up and the whole-process figures depend on it.
   std::printf("The program measured is linked %s.\n",
               FFLEAGUE_LINKED_STATIC ? "statically (FFLEAGUE_STATIC=ON)" : "the usual way, with shared libraries");
-  std::printf("\nBytes to an 80 x 25 terminal, one frame per key wait\n");
+  std::printf("\nBytes to an 80 x 25 terminal, every frame: the progress texts and one per key wait\n");
   row("first frame (welcome screen)", num(static_cast<double>(exact.at(0))), against(278, 395));
   row("welcome -> main menu", num(static_cast<double>(after(walk.welcome_to_menu))), against(333, 533));
   row("main menu -> input team owners", num(static_cast<double>(after(walk.menu_to_owners))), against(72, 120));
@@ -557,18 +716,21 @@ int main(int argc, char** argv) {
   row("typed character", num(static_cast<double>(after(walk.typed))), against(1, -1));
   row("Backspace", num(static_cast<double>(after(walk.backspace))), against(3, 37));
   row("Esc over ten characters", num(static_cast<double>(after(walk.escape))), "");
+  for (const auto& [prompt, t] : typed_on) {
+    row(("  typed at " + prompt.substr(0, 34)).c_str(), num(static_cast<double>(t.most)),
+        "least 1, of " + std::to_string(t.count) + " typed");
+  }
   row("whole set-up walk", num(static_cast<double>(total(exact))), against(52000, 198615));
   row("whole set-up walk, window larger than 80 x 25", num(static_cast<double>(total(larger))), "");
 
   std::printf("\nPer key wait, the real terminal layer, each key typed once the program waits\n");
-  if (paced.ok && paced.counts.blocks > 0) {
-    const double waits = static_cast<double>(paced.counts.blocks);
-    row("renders per wait", num(static_cast<double>(paced.counts.renders) / waits, 3), "least 1");
-    row("terminal writes per wait", num(static_cast<double>(paced.counts.writes) / waits, 3), "least 1");
-    row("bytes per wait", num(static_cast<double>(paced.counts.bytes) / waits, 1),
-        "waits " + std::to_string(paced.counts.blocks) + " of " + std::to_string(paced.keys) + " keys");
+  if (paced.ok && paced.waits > 0) {
+    const double waits = static_cast<double>(paced.waits);
+    row("frames per wait, progress texts included", num(static_cast<double>(paced.frames) / waits, 3), "least 1");
+    row("bytes per wait", num(static_cast<double>(paced.bytes) / waits, 1),
+        "waits " + std::to_string(paced.waits) + " of " + std::to_string(paced.keys) + " keys");
   } else {
-    row("renders per wait", "n/a", "the paced run did not finish");
+    row("frames per wait", "n/a", "the paced run did not finish");
   }
 
   std::printf("\nIn-process time per key (Google Benchmark medians; saves on a memory file system)\n");
@@ -586,6 +748,13 @@ int main(int argc, char** argv) {
   row("ffleague (ms)", num(1000 * ps, 1), "floor " + num(1000 * fs_, 1) + " ms");
   row("ratio to the floor program", num(fs_ > 0 ? ps / fs_ : 0, 2), runs_ok ? "target at most 2" : "a run failed");
   row("bytes to the terminal (keys typed ahead)", num(static_cast<double>(piped_bytes)), "");
+
+  std::printf("\nWhole process, the season typed through a pipe: set-up, three weeks, every report (median of 5)\n");
+  const double ss5 = median(season_s), sf5 = median(season_floor_s);
+  row("ffleague (ms)", num(1000 * ss5, 1), "floor " + num(1000 * sf5, 1) + " ms");
+  row("ratio to the floor program", num(sf5 > 0 ? ss5 / sf5 : 0, 2), season_ok ? "target at most 1.5" : "a run failed");
+  row("keys typed", num(static_cast<double>(season_keys.size())), "");
+  row("bytes to the terminal (keys typed ahead)", num(static_cast<double>(season_bytes)), "");
 
   std::printf("\nStart-up to the first frame (median of 31, interleaved)\n");
   const double ss = median(start_s), bs = median(bare_s);

@@ -1,19 +1,30 @@
-// The least a program can do for a season's set-up typed through a pipe:
-// read every key, then make the same saves through the same file layer (so
-// with the same flushes): the two empty files of the new year in one save, as
-// NEW YEAR makes them, then the owner file and the player file. The contents are those a real run left in
-// the folder named by the first argument.
+// The least a program can do for keys typed through a pipe: read every key,
+// then make the same saves through the same file layer (so with the same
+// flushes). The contents are those a real run left in the folder named by
+// the first argument.
 //
-//   ffleague_floor REFERENCE_FOLDER < keys
+// The set-up: the two empty files of the new year in one save, as NEW YEAR
+// makes them, then the owner file and the player file. With --season, then
+// three weeks, each: the week's statistics appended a record at a time and
+// flushed, the owner, player and weekly totals files in one save, an owner
+// and a player update, and five printouts appended a line at a time.
+//
+//   ffleague_floor [--season] REFERENCE_FOLDER < keys
 
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "storage/files.h"
 
 namespace {
+
+constexpr int kWeeks = 3;
+constexpr int kPrintoutsPerWeek = 5;
 
 // An empty data file holds just the terminator, the last line of a full one.
 std::string last_line(const std::string& file) {
@@ -22,14 +33,57 @@ std::string last_line(const std::string& file) {
   return start == std::string::npos ? file : file.substr(start + 2);
 }
 
+// The lines of `file`, each with its line end.
+std::vector<std::string_view> lines_of(std::string_view file) {
+  std::vector<std::string_view> lines;
+  while (!file.empty()) {
+    const std::size_t end = file.find('\n');
+    const std::size_t n = end == std::string_view::npos ? file.size() : end + 1;
+    lines.push_back(file.substr(0, n));
+    file.remove_prefix(n);
+  }
+  return lines;
+}
+
+// Appends `lines`, one write each, then closes; flushed first when asked.
+void append_lines(const ffl::DataDir& dir, std::string_view name, const std::vector<std::string_view>& lines,
+                  std::size_t from, std::size_t to, bool flush) {
+  ffl::AppendFile file = ffl::open_append(dir, name);
+  for (std::size_t i = from; i < to && i < lines.size(); ++i) ffl::append(dir, file, lines[i]);
+  if (flush) ffl::flush_append(dir, file);
+  ffl::close_append(dir, file);
+}
+
+void play_weeks(const ffl::DataDir& reference, const ffl::DataDir& here, const std::string& owners,
+                const std::string& players) {
+  const std::string stats = ffl::read_data_file(reference, "FBSTATS.TMP");
+  const std::string totals = ffl::read_data_file(reference, "DAYFBTOT.TMP");
+  const std::string printer = ffl::read_data_file(reference, "PRINTER.TXT");
+  const std::vector<std::string_view> stat_lines = lines_of(stats);
+  const std::vector<std::string_view> printed = lines_of(printer);
+  const std::size_t per_printout = printed.size() / (kWeeks * kPrintoutsPerWeek) + 1;
+  std::size_t next_line = 0;
+  for (int week = 0; week < kWeeks; ++week) {
+    append_lines(here, "FBSTATS.TMP", stat_lines, 0, stat_lines.size(), true);
+    const ffl::NewContents results[] = {{"OWNERFBL", owners}, {"FBPLAYER", players}, {"DAYFBTOT.TMP", totals}};
+    ffl::replace_data_files(here, results);
+    ffl::replace_data_file(here, "OWNERFBL", owners);
+    ffl::replace_data_file(here, "FBPLAYER", players);
+    for (int p = 0; p < kPrintoutsPerWeek; ++p, next_line += per_printout) {
+      append_lines(here, "PRINTER.TXT", printed, next_line, next_line + per_printout, false);
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("usage: ffleague_floor REFERENCE_FOLDER < keys\n", stderr);
+  const bool season = argc == 3 && std::strcmp(argv[1], "--season") == 0;
+  if (argc != 2 && !season) {
+    std::fputs("usage: ffleague_floor [--season] REFERENCE_FOLDER < keys\n", stderr);
     return 2;
   }
-  const ffl::DataDir reference{argv[1]};
+  const ffl::DataDir reference{argv[argc - 1]};
   const std::string owners = ffl::read_data_file(reference, "OWNERFBL");
   const std::string players = ffl::read_data_file(reference, "FBPLAYER");
 
@@ -44,5 +98,6 @@ int main(int argc, char** argv) {
   ffl::replace_data_files(here, empty);
   ffl::replace_data_file(here, "OWNERFBL", owners);
   ffl::replace_data_file(here, "FBPLAYER", players);
+  if (season) play_weeks(reference, here, owners, players);
   return keys > 0 ? 0 : 1;
 }

@@ -8,19 +8,22 @@
 #include "console/keyboard.h"
 #include "console/keys.h"
 #include "fuzz/records_check.h"
+#include "testing/scripted_keys.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace ffl;
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
   Console con;
+  testing::ScriptedKeys script;
+  con.io = testing::scripted_io(script);
   // Start near the bottom right, where echoes wrap and scroll.
   locate(con.screen, size % 2 == 0 ? 25 : 1, 70);
   while (const auto key = decode_key(bytes, false)) {
     fuzz::require(key->length >= 1 && key->length <= bytes.size());
-    con.script.push_back(key->key);
+    script.keys.push_back(key->key);
     bytes.remove_prefix(key->length);
   }
-  con.script.push_back(kEnter);
+  script.keys.push_back(kEnter);
   const std::string line = line_entry(con, "? ", Ask::kNoQuestionMark);
   fuzz::require(line.size() <= kMaxLine);
   for (char c : line) fuzz::require(is_printable_key(static_cast<unsigned char>(c)));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -122,6 +123,87 @@ TEST(CommandLine, TheDataFilesGoIntoTheFolderOfC) {
     EXPECT_EQ(testing::read_file(dir / "seasons" / "2027" / "OWNERFBL"), "0,\"\",\"\",\"\",0\r\n")
         << args[0];
     EXPECT_EQ(dir.names(), std::set<std::string>{"seasons"}) << args[0];
+  }
+}
+
+// A first line of each list, so that the whole file need not be spelt here.
+TEST(CommandLine, ProTeamsWritesTheChosenListOnceAndEndsWithZero) {
+  const struct {
+    std::string list;
+    std::string first_lines;
+    std::size_t lines;
+  } cases[] = {
+      {"current", "ARIZONA CARDINALS\r\nATLANTA FALCONS\r\nBALTIMORE RAVENS\r\n", 32},
+      {"classic", "ATLANTA FALCONS\r\nBUFFALO BILLS\r\nCHICAGO BEARS\r\n", 28},
+  };
+  for (const auto& c : cases) {
+    TempFolder dir;
+    std::filesystem::create_directory(dir / "2026");
+    const Ended r = run(dir, {"--pro-teams", c.list, "-C", "2026"});
+    EXPECT_EQ(r.status, 0) << c.list;
+    EXPECT_EQ(r.out, "") << c.list;
+    EXPECT_EQ(r.err, "") << c.list;
+    const std::string written = testing::read_file(dir / "2026" / "PROTEAMS.TXT");
+    EXPECT_EQ(written.substr(0, c.first_lines.size()), c.first_lines) << c.list;
+    EXPECT_EQ(static_cast<std::size_t>(std::count(written.begin(), written.end(), '\n')), c.lines) << c.list;
+    EXPECT_TRUE(written.ends_with(c.list == "current" ? "\r\nWASH. COMMANDERS\r\n" : "\r\nWASH. REDSKINS\r\n"));
+
+    // Never over a list that is there: the folder's own stays as it is.
+    const Ended again = run(dir, {"-C", "2026", "--pro-teams=classic"});
+    EXPECT_EQ(again.status, 2) << c.list;
+    EXPECT_EQ(again.err,
+              "ffleague: PROTEAMS.TXT is already in this folder and is kept as it is; remove it first to write "
+              "another\n");
+    EXPECT_EQ(testing::read_file(dir / "2026" / "PROTEAMS.TXT"), written) << c.list;
+    EXPECT_EQ(dir.names(), std::set<std::string>{"2026"});
+  }
+}
+
+// Refused before the screen starts: nothing on standard output, no file made.
+TEST(CommandLine, ABrokenProTeamListIsNamedWithItsLineAndEndsWithTwo) {
+  std::string thirty_three;
+  for (int i = 1; i <= 33; ++i) thirty_three += "TEAM " + std::string(i < 10 ? "0" : "") + std::to_string(i) + "\r\n";
+  const struct {
+    std::string contents;
+    std::string message;
+  } cases[] = {
+      {"", "ffleague: PROTEAMS.TXT line 1: the file is empty; it needs 1 to 32 names, one a line\n"},
+      {thirty_three, "ffleague: PROTEAMS.TXT line 33: more than 32 names\n"},
+      {"A\r\nABCDEFGHIJKLMNOPQRSTU\r\n", "ffleague: PROTEAMS.TXT line 2: a name longer than 20 characters\n"},
+      {"A\r\nB\x1b[2J\r\n", "ffleague: PROTEAMS.TXT line 2: a character that is not printable ASCII (byte 0x1B)\n"},
+      {"TENN. TITANS\nL.V. RAIDERS\n",
+       "ffleague: PROTEAMS.TXT line 2: comes before the name on line 1; the names must ascend in character order\n"},
+      {"A\nB\nC\nC\n", "ffleague: PROTEAMS.TXT line 4: the same name as line 3\n"},
+  };
+  for (const auto& c : cases) {
+    TempFolder dir;
+    dir.put("PROTEAMS.TXT", c.contents);
+    const Ended r = run(dir, {}, "x9\r");
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_EQ(r.out, "") << c.message;
+    EXPECT_EQ(r.err, c.message);
+    EXPECT_EQ(dir.names(), std::set<std::string>{"PROTEAMS.TXT"});
+  }
+  TempFolder dir;
+  std::filesystem::create_directory(dir / "PROTEAMS.TXT");
+  const Ended r = run(dir, {}, "x9\r");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "ffleague: cannot read PROTEAMS.TXT (error code 64)\n");
+}
+
+// Good lists of 1, 28 and 32 names let the program go on: with no terminal
+// it ends at once, with status 0 and no complaint.
+TEST(CommandLine, AGoodProTeamListStartsTheProgram) {
+  std::string twenty_eight;
+  for (int i = 1; i <= 28; ++i) twenty_eight += "TEAM " + std::string(i < 10 ? "0" : "") + std::to_string(i) + "\n";
+  std::string thirty_two = twenty_eight;
+  for (int i = 29; i <= 32; ++i) thirty_two += "TEAM " + std::to_string(i) + "\r\n";
+  for (const std::string& contents : {std::string("L.V. RAIDERS"), twenty_eight, thirty_two}) {
+    TempFolder dir;
+    dir.put("PROTEAMS.TXT", contents);
+    const Ended r = run(dir, {}, "");
+    EXPECT_EQ(r.status, 0) << contents;
+    EXPECT_EQ(r.err, "") << contents;
   }
 }
 

@@ -11,8 +11,10 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "storage/journal.h"
+#include "testing/pro_team_names.h"
 #include "testing/tmux_program.h"
 
 namespace {
@@ -547,6 +549,164 @@ TEST_F(Program, SmallSeasonSetUpReachesTheFiles) {
             "1,\"DF\",\"DEFENSE\",\"G.B.PACKERS\"\r\n0,0,0,0,0\r\n"
             "1,\"QB\",\"QUARTERBACKS\",\"T.B. BUCCANEERS\"\r\n0,0,0,0,0\r\n"
             "0,\"\",\"\",\"\",0,0,0,0,0\r\n");
+}
+
+// GNU screen as installed: no background-colour erase, no alternate screen.
+// tmux runs screen, which runs the program; the pane shows what screen drew.
+TEST_F(Program, InGnuScreenEveryCellIsBlueAndTheEndLeavesNoMenu) {
+  if (run("command -v screen >/dev/null").status != 0) GTEST_SKIP() << "GNU screen is not installed";
+  const fs::path screens = base / "screens";
+  fs::create_directories(screens);
+  fs::permissions(screens, fs::perms::owner_all);
+  // Its own home and socket folder, so that no one's settings or sessions count.
+  start("HOME=" + quote(base.string()) + " SCREENDIR=" + quote(screens.string()) + " exec screen -q sh -c " +
+        quote(quote(kBinary) + "; echo EXIT=$?; sleep 60"));
+  ASSERT_TRUE(reach_menu());
+  const auto all_blue = [](const Pane& p) {
+    for (int r = 1; r <= kRows; ++r) {
+      for (int c = 1; c <= kCols; ++c) {
+        if (p.colour(r, c).bg != kBlueBg) return false;
+      }
+    }
+    return true;
+  };
+  Pane p;
+  EXPECT_TRUE(wait_for(all_blue, &p)) << "row 1: " << p.trimmed(1);
+  EXPECT_TRUE(p.shows("1. NEW YEAR"));
+  // A name with a blank in it, then Esc over it: the entry is empty and blue.
+  type("JERRY RICE");
+  ASSERT_TRUE(wait_for_text("NUMBER: JERRY RICE"));
+  key("Escape");
+  ASSERT_TRUE(wait_for_menu(&p));
+  EXPECT_TRUE(wait_for(all_blue, &p)) << "row 14: " << p.trimmed(14);
+  type("9");
+  key("Enter");
+  ASSERT_TRUE(wait_for_text("EXIT=0", &p));
+  for (int r = 1; r <= kRows; ++r) {
+    EXPECT_EQ(p.trimmed(r), r == 1 ? "EXIT=0" : "") << "row " << r;
+  }
+}
+
+// Without a terminal type the screens cannot be drawn: a message and status 2.
+TEST_F(Program, AnUnsetOrDumbTerminalTypeIsRefused) {
+  for (const char* term : {"unset TERM", "TERM=dumb; export TERM"}) {
+    SCOPED_TRACE(term);
+    start(std::string(term) + "; " + quote(kBinary) + " 2>&1; echo EXIT=$?; sleep 60");
+    Pane p;
+    ASSERT_TRUE(wait_for_text("EXIT=2", &p));
+    EXPECT_TRUE(p.shows("ffleague: TERM does not name a terminal")) << p.trimmed(1);
+    run(tmux("kill-server") + " 2>/dev/null");
+  }
+}
+
+// Rows 1 to 12 of the three-column pro team list of today's 32 teams: three
+// numbered names a row at columns 1, 28 and 55, row 5 left free.
+std::vector<std::string> todays_list_rows() {
+  std::vector<std::string> rows(12);
+  for (int number = 1; number <= 32; ++number) {
+    const int index = (number - 1) / 3;
+    std::string& row = rows[static_cast<std::size_t>(index < 4 ? index : index + 1)];
+    const std::size_t col = static_cast<std::size_t>((number - 1) % 3) * 27;
+    row.resize(col, ' ');
+    row += " " + std::to_string(number) + "  " + std::string(kCurrentProTeamNames[static_cast<std::size_t>(number - 1)]);
+  }
+  return rows;
+}
+
+TEST_F(Program, TodaysThirtyTwoTeamsChosenForTheFolder) {
+  const Result written = run("cd " + quote(folder.string()) + " && " + quote(kBinary) + " --pro-teams current");
+  ASSERT_EQ(written.status, 0);
+  start_wrapped();
+  ASSERT_TRUE(reach_menu());
+  const auto answer = [this](std::string_view prompt, std::string_view text) {
+    ASSERT_TRUE(wait_for_text(prompt)) << prompt;
+    type(text);
+    key("Enter");
+  };
+  // The list whole on rows 1 to 12, nothing else written over it.
+  const auto shows_list = [](const Pane& p) {
+    const std::vector<std::string> rows = todays_list_rows();
+    for (int row = 1; row <= 12; ++row) {
+      if (p.trimmed(row).substr(0, rows[static_cast<std::size_t>(row - 1)].size()) != rows[static_cast<std::size_t>(row - 1)]) {
+        return false;
+      }
+    }
+    return true;
+  };
+  answer("ENTER SELECTION NUMBER:", "1");
+  answer("ARE YOU SURE YOU WANT A NEW YEAR (Y/N)", "y");
+  ASSERT_TRUE(wait_for_text("HIT ANY KEY TO RETURN TO MAIN MENU"));
+  type(" ");
+  ASSERT_TRUE(wait_for_menu());
+  answer("ENTER SELECTION NUMBER:", "2");
+  answer("ENTER OWNER NAME:", "SMITH");
+  answer("ENTER OWNER TELEPHONE #:", "555-0101");
+  answer("ENTER FANTASY TEAM NAME:", "RAIDERS");
+  answer("(Y/N)", "N");
+  ASSERT_TRUE(wait_for_menu());
+
+  answer("ENTER SELECTION NUMBER:", "3");
+  ASSERT_TRUE(wait_for_text("RECORD #  1"));
+  Pane p;
+  ASSERT_TRUE(wait_for(shows_list, &p));
+  EXPECT_EQ(p.trimmed(5), "RECORD #  1");
+  EXPECT_EQ(p.colour(12, 33).fg, kLightRed);  // in WASH. COMMANDERS
+  answer("ENTER TEAM OWNER NUMBER:", "1");
+  answer("ENTER POSITION (QB,WR,RB,DF,KR,IR):", "qb");
+  // 33 and 0 name no team: asked again in place.
+  for (const char* refused : {"33", "0"}) {
+    answer("ENTER PLAYER TEAM NUMBER:", refused);
+    ASSERT_TRUE(wait_for([](const Pane& pane) { return pane.trimmed(18) == "ENTER PLAYER TEAM NUMBER:"; })) << refused;
+  }
+  answer("ENTER PLAYER TEAM NUMBER:", "32");
+  ASSERT_TRUE(wait_for_text("TEAM NAME IS :WASH. COMMANDERS", &p));
+  EXPECT_TRUE(shows_list(p));
+  answer("DO YOU WANT TO ENTER MORE  (Y/N)?", "y");
+  const char* const more[][5] = {{"1", "WR", "RICE", "1", "Y"}, {"1", "DF", nullptr, "19", "N"}};
+  for (const auto& player : more) {
+    ASSERT_TRUE(wait_for([](const Pane& pane) { return !pane.shows("TEAM NAME IS :"); }));
+    answer("ENTER TEAM OWNER NUMBER:", player[0]);
+    answer("ENTER POSITION (QB,WR,RB,DF,KR,IR):", player[1]);
+    if (player[2] != nullptr) answer("ENTER PLAYER NAME :", player[2]);
+    answer("ENTER PLAYER TEAM NUMBER:", player[3]);
+    answer("DO YOU WANT TO ENTER MORE  (Y/N)?", player[4]);
+  }
+  ASSERT_TRUE(wait_for_menu());
+  // Sorted by the new names.
+  EXPECT_EQ(read_if_present(folder / "FBPLAYER"),
+            "1,\"WR\",\"RICE\",\"ARIZONA CARDINALS\"\r\n0,0,0,0,0\r\n"
+            "1,\"DF\",\"DEFENSE\",\"L.V. RAIDERS\"\r\n0,0,0,0,0\r\n"
+            "1,\"QB\",\"QUARTERBACKS\",\"WASH. COMMANDERS\"\r\n0,0,0,0,0\r\n"
+            "0,\"\",\"\",\"\",0,0,0,0,0\r\n");
+
+  // RICE moves to SEATTLE SEAHAWKS through the change menu.
+  answer("ENTER SELECTION NUMBER:", "5");
+  answer("TO SELECT PLAYER", "");
+  answer("NUMBER TO CHANGE 1 TO 5 :", "4");
+  ASSERT_TRUE(wait_for(shows_list, &p));
+  EXPECT_EQ(p.trimmed(15), "ENTER PLAYER TEAM NUMBER:");
+  answer("ENTER PLAYER TEAM NUMBER:", "33");
+  answer("ENTER PLAYER TEAM NUMBER:", "0");
+  ASSERT_TRUE(wait_for([](const Pane& pane) { return pane.trimmed(17) == "ENTER PLAYER TEAM NUMBER:"; }, &p));
+  EXPECT_TRUE(shows_list(p));
+  EXPECT_EQ(p.trimmed(15), "ENTER PLAYER TEAM NUMBER: 33");
+  EXPECT_EQ(p.trimmed(16), "ENTER PLAYER TEAM NUMBER: 0");
+  type("29");
+  key("Enter");
+  ASSERT_TRUE(wait_for_text("4 CHANGE PLAYER TEAM  SEATTLE SEAHAWKS"));
+  answer("NUMBER TO CHANGE 1 TO 5 :", "5");
+  answer("DO YOU WANT TO CHANGE MORE  (Y/N)?", "N");
+  ASSERT_TRUE(wait_for_menu());
+  type("9");
+  key("Enter");
+  ASSERT_TRUE(wait_for_text("EXIT=0"));
+  EXPECT_EQ(read_if_present(folder / "FBPLAYER"),
+            "1,\"DF\",\"DEFENSE\",\"L.V. RAIDERS\"\r\n0,0,0,0,0\r\n"
+            "1,\"WR\",\"RICE\",\"SEATTLE SEAHAWKS\"\r\n0,0,0,0,0\r\n"
+            "1,\"QB\",\"QUARTERBACKS\",\"WASH. COMMANDERS\"\r\n0,0,0,0,0\r\n"
+            "0,\"\",\"\",\"\",0,0,0,0,0\r\n");
+  // NEW YEAR left the folder's list in place.
+  EXPECT_EQ(read_if_present(folder / "PROTEAMS.TXT").substr(0, 19), "ARIZONA CARDINALS\r\n");
 }
 
 }  // namespace

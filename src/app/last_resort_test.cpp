@@ -107,7 +107,7 @@ TEST(RunGuarded, AnExceptionEscapingAnOperationEndsTheProgramWithTheTerminalRest
     const Ended e = run_child([handler](Terminal& terminal) {
       // As main does: the terminal the guard closes is the session's.
       auto session = std::make_unique<Session>();
-      session->console.terminal = &terminal;
+      session->console.io = terminal_io(terminal);
       run_row(*session, MenuRow{" BURN", burning_operation, handler});
     });
     EXPECT_NE(e.status, 0);

@@ -4,18 +4,23 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/last_resort.h"
 #include "app/options.h"
 #include "app/shell.h"
+#include "console/keyboard.h"
 #include "console/terminal.h"
 #include "errors/errors.h"
 #include "league/league_folder.h"
+#include "league/pro_team_file.h"
 #include "storage/files.h"
 #include "storage/write_all.h"
 #include "session/session.h"
@@ -46,7 +51,46 @@ constexpr Stream kErr{STDERR_FILENO};
 
 void complain(const std::string& message) { put(kErr, "ffleague: " + message + "\n"); }
 
-int run_screens() {
+// Writes the chosen list as the data folder's PROTEAMS.TXT, never over one.
+int write_pro_teams(ffl::ProTeamList list) {
+  const std::string name(ffl::kProTeamFileName);
+  try {
+    const ffl::ProTeamNames names =
+        list == ffl::ProTeamList::kCurrent ? ffl::current_pro_teams() : ffl::classic_pro_teams();
+    if (!ffl::create_pro_team_file(ffl::DataDir{}, names)) {
+      complain(name + " is already in this folder and is kept as it is; remove it first to write another");
+      return kCannotStart;
+    }
+  } catch (const ffl::Failure& f) {
+    complain("cannot write " + name + " (error code " + std::to_string(f.code) + ")");
+    return kCannotGoOn;
+  }
+  return 0;
+}
+
+// The season's pro team list: the folder's own, or the built-in one. A list
+// that breaks a rule is refused with its line before the screen starts.
+bool read_pro_teams(ffl::ProTeamNames& names) {
+  const std::string name(ffl::kProTeamFileName);
+  try {
+    const std::optional<ffl::ProTeamListRead> read = ffl::read_pro_team_file(ffl::DataDir{});
+    if (!read) return true;
+    if (read->line != 0) {
+      complain(name + " line " + std::to_string(read->line) + ": " + read->rule);
+      return false;
+    }
+    names = read->names;
+  } catch (const ffl::Failure& f) {
+    complain("cannot read " + name + " (error code " + std::to_string(f.code) + ")");
+    return false;
+  }
+  return true;
+}
+
+// Takes the data folder for this run: its lock, held until the program ends,
+// and whatever a save cut off left put right, before any file is read.
+// False, with the reason told, when it cannot be had.
+bool take_folder() {
   // Two copies in one folder would overwrite each other's saves.
   int lock = -1;
   try {
@@ -54,18 +98,23 @@ int run_screens() {
   } catch (const ffl::Failure& f) {
     complain("cannot use this folder for the league files (error code " + std::to_string(f.code) +
              ")");
-    return kCannotGoOn;
+    return false;
   }
   if (lock < 0) {
     complain("this league is already open in another window; finish there first");
-    return kCannotGoOn;
+    return false;
   }
+  return true;
+}
+
+int run_screens(ffl::ProTeamNames pro_teams) {
   ffl::Terminal terminal = ffl::open_terminal();
   Stream err = kErr;
   return ffl::run_guarded(terminal, err, [&] {
     // The tables are large enough to keep off the stack.
     auto session = std::make_unique<ffl::Session>();
-    session->console.terminal = &terminal;
+    session->console.io = ffl::terminal_io(terminal);
+    session->pro_teams = std::move(pro_teams);
     ffl::run_program(*session);
   });
 }
@@ -85,17 +134,28 @@ int main(int argc, char** argv) {
       put(kErr, ffl::usage_text());
       return kCannotStart;
     case ffl::Action::kRun:
+    case ffl::Action::kWriteProTeams:
       break;
   }
   if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) {
     complain("cannot use '" + options.folder + "' as the data folder: " + std::strerror(errno));
     return kCannotStart;
   }
+  if (!take_folder()) return kCannotGoOn;
+  if (options.action == ffl::Action::kWriteProTeams) return write_pro_teams(options.pro_teams);
+  ffl::ProTeamNames pro_teams = ffl::classic_pro_teams();
+  if (!read_pro_teams(pro_teams)) return kCannotStart;
   // Keys from a terminal but the screen into a file would fill the file with
   // escape sequences while the user types blind.
   if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) != 1) {
     complain("standard output is not a terminal; run ffleague in a terminal window");
     return kCannotStart;
   }
-  return run_screens();
+  // Without a terminal type the screens cannot be drawn right.
+  if (isatty(STDOUT_FILENO) == 1 && !ffl::can_show_screens(std::getenv("TERM"))) {
+    complain("TERM does not name a terminal that can show the screens; set it to your terminal's type, "
+             "for example TERM=xterm");
+    return kCannotStart;
+  }
+  return run_screens(std::move(pro_teams));
 }

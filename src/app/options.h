@@ -8,12 +8,16 @@
 
 namespace ffl {
 
-enum class Action { kRun, kHelp, kVersion, kUsageError };
+enum class Action { kRun, kHelp, kVersion, kUsageError, kWriteProTeams };
+
+// The pro team lists --pro-teams can write into the data folder.
+enum class ProTeamList { kCurrent, kClassic };
 
 struct Options {
   Action action = Action::kRun;
   std::string folder;  // the data folder; empty: the current directory
   std::string error;   // what was wrong, for kUsageError
+  ProTeamList pro_teams = ProTeamList::kCurrent;  // for kWriteProTeams
 };
 
 // Reads the arguments after the program name. --help and --version end the

@@ -37,6 +37,13 @@ TEST(ParseOptions, Table) {
       {{"-"}, Action::kUsageError, "unexpected argument '-'"},
       {{""}, Action::kUsageError, "unexpected argument ''"},
       {{"--", "-C"}, Action::kUsageError, "unexpected argument '-C'"},
+      {{"--pro-teams", "current"}, Action::kWriteProTeams, ""},
+      {{"--pro-teams=classic", "-C", "a"}, Action::kWriteProTeams, "a"},
+      {{"--pro-teams"}, Action::kUsageError, "option --pro-teams needs current or classic"},
+      {{"--pro-teams="}, Action::kUsageError, "option --pro-teams needs current or classic"},
+      {{"--pro-teams", "2026"}, Action::kUsageError, "unknown pro team list '2026' (current or classic)"},
+      {{"--pro-teams", "Current"}, Action::kUsageError, "unknown pro team list 'Current' (current or classic)"},
+      {{"--pro-teamscurrent"}, Action::kUsageError, "unknown option '--pro-teamscurrent'"},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -44,6 +51,24 @@ TEST(ParseOptions, Table) {
     const Options got = parse_options(c.args);
     EXPECT_EQ(got.action, c.action) << shown;
     EXPECT_EQ(c.action == Action::kUsageError ? got.error : got.folder, c.folder_or_error) << shown;
+  }
+}
+
+TEST(ParseOptions, ProTeamsNamesTheList) {
+  const struct {
+    std::vector<std::string_view> args;
+    ProTeamList list;
+  } cases[] = {
+      {{"--pro-teams", "current"}, ProTeamList::kCurrent},
+      {{"--pro-teams=current"}, ProTeamList::kCurrent},
+      {{"--pro-teams", "classic"}, ProTeamList::kClassic},
+      {{"-C", "a", "--pro-teams=classic"}, ProTeamList::kClassic},
+      {{"--pro-teams", "classic", "--pro-teams", "current"}, ProTeamList::kCurrent},  // the last one counts
+  };
+  for (const auto& c : cases) {
+    const Options got = parse_options(c.args);
+    EXPECT_EQ(got.action, Action::kWriteProTeams) << c.args.back();
+    EXPECT_EQ(got.pro_teams, c.list) << c.args.back();
   }
 }
 

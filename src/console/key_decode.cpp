@@ -1,5 +1,8 @@
 #include "console/key_decode.h"
 
+#include <charconv>
+#include <cstring>
+
 #include "console/keys.h"
 
 namespace ffl {
@@ -18,6 +21,7 @@ bool is_parameter(unsigned char c) { return c >= 0x30 && c <= 0x3f; }
 bool is_intermediate(unsigned char c) { return c >= 0x20 && c <= 0x2f; }
 bool is_final(unsigned char c) { return c >= 0x40 && c <= 0x7e; }
 bool is_continuation(unsigned char c) { return c >= 0x80 && c <= 0xbf; }
+bool is_printable(unsigned char c) { return c >= 0x20 && c < 0x7f; }
 
 // All of `b` is the start of one sequence that has not ended yet.
 Result unfinished(std::string_view b, bool more_may_come) {
@@ -31,6 +35,11 @@ Result control_sequence(std::string_view b, bool more_may_come) {
   if (b[1] == '[' && b.size() > 2 && b[2] == '[') {
     if (b.size() < 4) return unfinished(b, more_may_come);
     return DecodedKey{kOtherKey, 4};
+  }
+  // A mouse report of the oldest kind: ESC [ M and three bytes of any value.
+  if (b[1] == '[' && b.size() > 2 && b[2] == 'M') {
+    if (b.size() < 6) return unfinished(b, more_may_come);
+    return DecodedKey{kOtherKey, 6};
   }
   std::size_t i = 2;
   while (i < b.size() && is_parameter(byte_at(b, i))) ++i;
@@ -159,7 +168,7 @@ std::string_view plain_letters(char32_t code_point) {
 std::optional<DecodedKey> decode_key(std::string_view bytes, bool more_may_come) {
   if (bytes.empty()) return std::nullopt;
   const unsigned char c = byte_at(bytes, 0);
-  if (c >= 0x20 && c < 0x7f) return DecodedKey{c, 1};
+  if (is_printable(c)) return DecodedKey{c, 1};
   if (c == 0x7f || c == 0x08) return DecodedKey{kBackspace, 1};
   if (c == '\n') return DecodedKey{kEnter, 1};
   if (c == '\r') return DecodedKey{kEnter, bytes.size() > 1 && bytes[1] == '\n' ? 2u : 1u};
@@ -169,11 +178,65 @@ std::optional<DecodedKey> decode_key(std::string_view bytes, bool more_may_come)
       return DecodedKey{kEscape, 1};
     }
     if (bytes[1] == '[' || bytes[1] == 'O') return control_sequence(bytes, more_may_come);
-    // Esc followed by anything else: the Esc key, then that key.
+    // Terminals send Alt and a key as Esc and the key at once.
+    if (is_printable(byte_at(bytes, 1))) return DecodedKey{kOtherKey, 2};
+    // Esc followed by a control: the Esc key, then that key.
     return DecodedKey{kEscape, 1};
   }
   if (c >= 0x80) return utf8_character(bytes, more_may_come);
   return DecodedKey{kOtherKey, 1};
+}
+
+std::chrono::milliseconds esc_wait(const char* escdelay) {
+  if (escdelay == nullptr) return kEscWait;
+  const char* end = escdelay + std::strlen(escdelay);
+  long ms = 0;
+  const auto [at, ec] = std::from_chars(escdelay, end, ms);
+  // More than a minute would look like a hung keyboard.
+  if (ec != std::errc{} || at != end || at == escdelay || ms < 0 || ms > 60000) return kEscWait;
+  return std::chrono::milliseconds(ms);
+}
+
+void add_read(KeyInput& in, std::string_view read) {
+  if (read.empty()) return;
+  const bool lone_esc = in.bytes.size() - in.taken == 1 && in.bytes.back() == '\x1b';
+  if (lone_esc && read[0] != '[' && read[0] != 'O') in.esc_alone = true;
+  // Taken bytes go once they are most of the buffer.
+  if (in.taken == in.bytes.size()) {
+    in.bytes.clear();
+    in.taken = 0;
+  } else if (in.taken >= 4096 && in.taken * 2 >= in.bytes.size()) {
+    in.bytes.erase(0, in.taken);
+    in.taken = 0;
+  }
+  in.bytes.append(read);
+}
+
+std::optional<int> take_key(KeyInput& in, KeyInput::Clock::time_point now, std::chrono::milliseconds wait) {
+  const std::string_view rest = std::string_view(in.bytes).substr(in.taken);
+  if (rest.empty()) return std::nullopt;
+  std::optional<DecodedKey> key;
+  if (in.esc_alone && rest[0] == '\x1b') {
+    key = DecodedKey{kEscape, 1};
+  } else {
+    const bool more_may_come = !in.ended && !(in.deadline && now >= *in.deadline);
+    key = decode_key(rest, more_may_come);
+  }
+  if (!key) {
+    if (!in.deadline) in.deadline = now + wait;
+    return std::nullopt;
+  }
+  in.esc_alone = false;
+  in.taken += key->length;
+  in.deadline.reset();
+  return key->key;
+}
+
+void drop_bytes(KeyInput& in) {
+  in.bytes.clear();
+  in.taken = 0;
+  in.esc_alone = false;
+  in.deadline.reset();
 }
 
 }  // namespace ffl

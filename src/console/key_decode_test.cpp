@@ -35,7 +35,10 @@ const Case kCases[] = {
     {"lone esc may start a key", "\x1b", true, 0, 0},
     {"lone esc at the end", "\x1b", false, kEscape, 1},
     {"esc esc", "\x1b\x1b", true, kEscape, 1},
-    {"esc then letter", "\x1bx", true, kEscape, 1},
+    {"esc then enter", "\x1b\r", true, kEscape, 1},
+    {"alt and a letter", "\x1bx", true, kOtherKey, 2},
+    {"alt and a blank", "\x1b ", true, kOtherKey, 2},
+    {"alt and a digit then more", "\x1b" "5a", true, kOtherKey, 2},
     {"left csi", "\x1b[D", true, kLeftArrow, 3},
     {"left ss3", "\x1bOD", true, kLeftArrow, 3},
     {"left then letter", "\x1b[Dq", true, kLeftArrow, 3},
@@ -47,6 +50,13 @@ const Case kCases[] = {
     {"f5", "\x1b[15~", true, kOtherKey, 5},
     {"f1 ss3", "\x1bOP", true, kOtherKey, 3},
     {"linux console f1", "\x1b[[A", true, kOtherKey, 4},
+    {"mouse report", "\x1b[M !!x", true, kOtherKey, 6},
+    {"mouse report of control bytes", "\x1b[M\x01\x7f\x1b", true, kOtherKey, 6},
+    {"mouse report cut off", "\x1b[M !", true, 0, 0},
+    {"mouse report cut off at the end", "\x1b[M !", false, kOtherKey, 5},
+    {"sgr mouse press", "\x1b[<0;12;5Mx", true, kOtherKey, 10},
+    {"sgr mouse release", "\x1b[<0;112;25m", true, kOtherKey, 12},
+    {"sgr mouse cut off", "\x1b[<0;12", true, 0, 0},
     {"csi cut off", "\x1b[", true, 0, 0},
     {"csi cut off at the end", "\x1b[", false, kOtherKey, 2},
     {"csi parameters cut off", "\x1b[1;5", true, 0, 0},
@@ -112,8 +122,89 @@ std::vector<int> decode_all(std::string bytes) {
 
 TEST(DecodeKeyStream, MixedKeysComeOutInOrder) {
   const std::vector<int> want = {'1', kOtherKey, 'b', kLeftArrow, kBackspace, kEnter,
-                                 character_key(0xe9), kEscape, 'z', kEnter, kEscape};
+                                 character_key(0xe9), kOtherKey, kEnter, kEscape};
   EXPECT_EQ(decode_all("1\x1b[Ab\x1bOD\x7f\r\n\xc3\xa9\x1bz\n\x1b"), want);
+}
+
+// Reads as they come over a link: after `ms` milliseconds, `bytes`.
+struct Read {
+  int ms;
+  std::string bytes;
+};
+
+struct Arrival {
+  const char* name;
+  std::vector<Read> reads;
+  int wait_ms;
+  std::vector<int> keys;
+};
+
+// Keys are taken whenever a read comes and, at the end, once every wait is over.
+std::vector<int> keys_of(const Arrival& a) {
+  KeyInput in;
+  const KeyInput::Clock::time_point start{};
+  std::vector<int> keys;
+  const auto take_all = [&](int ms) {
+    while (const auto k = take_key(in, start + std::chrono::milliseconds(ms), std::chrono::milliseconds(a.wait_ms))) {
+      keys.push_back(*k);
+    }
+  };
+  for (const Read& r : a.reads) {
+    take_all(r.ms);
+    add_read(in, r.bytes);
+    take_all(r.ms);
+  }
+  take_all(60000);
+  return keys;
+}
+
+TEST(KeyInput, ASequenceCompletedWithinTheWaitIsOneKey) {
+  const Arrival cases[] = {
+      {"up in one read", {{0, "\x1b[A"}}, 100, {kOtherKey}},
+      {"up split within the wait", {{0, "\x1b"}, {60, "[A"}}, 100, {kOtherKey}},
+      {"up split beyond the wait", {{0, "\x1b"}, {150, "[A"}}, 100, {kEscape, '[', 'A'}},
+      {"up split within a longer delay", {{0, "\x1b"}, {150, "[A"}}, 200, {kOtherKey}},
+      {"delete split within the wait", {{0, "\x1b[3"}, {90, "~"}}, 100, {kOtherKey}},
+      {"delete split beyond the wait", {{0, "\x1b[3"}, {110, "~"}}, 100, {kOtherKey, '~'}},
+      {"left split in three", {{0, "\x1b"}, {30, "["}, {60, "D"}}, 100, {kLeftArrow}},
+      {"a wait counts from the first part", {{0, "\x1b"}, {70, "["}, {140, "D"}}, 100, {kOtherKey, 'D'}},
+      {"lone esc", {{0, "\x1b"}}, 100, {kEscape}},
+      {"esc then a letter in the next read", {{0, "\x1b"}, {5, "9"}}, 100, {kEscape, '9'}},
+      {"esc then a sequence in the next read", {{0, "\x1b"}, {5, "\x1b[D"}}, 100, {kEscape, kLeftArrow}},
+      {"alt chord in one read", {{0, "a\x1b" "bc"}}, 100, {'a', kOtherKey, 'c'}},
+      {"no wait at all", {{0, "\x1b"}, {1, "[A"}}, 0, {kEscape, '[', 'A'}},
+      {"mouse report split", {{0, "\x1b[M"}, {20, " !!"}}, 100, {kOtherKey}},
+  };
+  for (const Arrival& a : cases) EXPECT_EQ(keys_of(a), a.keys) << a.name;
+}
+
+TEST(KeyInput, ALongPasteComesOutWholeWhileTakenBytesAreDropped) {
+  KeyInput in;
+  const auto now = KeyInput::Clock::now();
+  std::string got;
+  for (int chunk = 0; chunk < 5; ++chunk) {
+    add_read(in, std::string(3000, static_cast<char>('a' + chunk)));
+    // Part of each chunk is left for the next read to come behind.
+    for (int i = 0; i < 2000; ++i) got += static_cast<char>(*take_key(in, now, kEscWait));
+  }
+  while (const auto k = take_key(in, now, kEscWait)) got += static_cast<char>(*k);
+  std::string want;
+  for (int chunk = 0; chunk < 5; ++chunk) want += std::string(3000, static_cast<char>('a' + chunk));
+  EXPECT_EQ(got, want);
+  EXPECT_LT(in.bytes.size(), want.size());
+}
+
+TEST(EscWait, EscdelayInMillisecondsOrTheDefault) {
+  const struct {
+    const char* value;
+    long ms;
+  } cases[] = {
+      {nullptr, 100}, {"", 100}, {"250", 250}, {"0", 0}, {"1000", 1000}, {"60000", 60000},
+      {"60001", 100}, {"-5", 100}, {"12ms", 100}, {" 12", 100}, {"abc", 100},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(esc_wait(c.value).count(), c.ms) << (c.value != nullptr ? c.value : "unset");
+  }
 }
 
 struct Spelling {

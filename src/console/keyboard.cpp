@@ -1,7 +1,7 @@
 #include "console/keyboard.h"
 
-#include <thread>
 #include <utility>
+#include <vector>
 
 #include "console/key_decode.h"
 #include "console/keys.h"
@@ -10,10 +10,6 @@
 
 namespace ffl {
 namespace {
-
-void note_wait(Console& con) {
-  if (con.waits != nullptr) con.waits->push_back(con.screen);
-}
 
 // The typed line and the cell each of its characters was echoed to.
 struct EditLine {
@@ -50,32 +46,41 @@ std::string typed_text(int key) {
   return {};
 }
 
+int next_key(Console& con, bool answer_starts) {
+  if (con.io.key == nullptr) throw EndOfInput{};
+  return con.io.key(con.io.context, con.screen, answer_starts);
+}
+
+Terminal& terminal_of(void* context) { return *static_cast<Terminal*>(context); }
+
 }  // namespace
 
+ConsoleIo terminal_io(Terminal& terminal) {
+  ConsoleIo io;
+  io.context = &terminal;
+  io.show = [](void* t, const Screen& s) { present(terminal_of(t), s); };
+  io.pause = [](void* t, const Screen& s, std::chrono::milliseconds length) { hold(terminal_of(t), s, length); };
+  // The terminal brings the screen up to date itself before it waits.
+  io.key = [](void* t, const Screen& s, bool) { return wait_key(terminal_of(t), s); };
+  io.typed_key = [](void* t) { return poll_key(terminal_of(t)); };
+  return io;
+}
+
 void show_screen(Console& con) {
-  if (con.terminal != nullptr) present(*con.terminal, con.screen);
-  if (con.shown != nullptr) con.shown->push_back(con.screen);
+  if (con.io.show != nullptr) con.io.show(con.io.context, con.screen);
 }
 
 void pause_briefly(Console& con, std::chrono::milliseconds length) {
-  show_screen(con);
-  if (con.terminal != nullptr) std::this_thread::sleep_for(length);
+  if (con.io.pause != nullptr) {
+    con.io.pause(con.io.context, con.screen, length);
+  } else {
+    show_screen(con);
+  }
 }
 
-int read_key(Console& con) {
-  if (con.key_frames != nullptr) con.key_frames->push_back(con.screen);
-  // The terminal brings the screen up to date itself before it waits.
-  if (con.terminal != nullptr) return wait_key(*con.terminal, con.screen);
-  if (con.script.empty()) throw EndOfInput{};
-  const int key = con.script.front();
-  con.script.pop_front();
-  return key;
-}
+int read_key(Console& con) { return next_key(con, false); }
 
-void key_wait(Console& con) {
-  note_wait(con);
-  read_key(con);
-}
+void key_wait(Console& con) { next_key(con, true); }
 
 void finished_key_wait(Console& con) {
   try {
@@ -87,8 +92,7 @@ void finished_key_wait(Console& con) {
 }
 
 void discard_pending_key(Console& con) {
-  // A script types nothing ahead, so only the real keyboard can have a key waiting.
-  if (con.terminal != nullptr) poll_key(*con.terminal);
+  if (con.io.typed_key != nullptr) con.io.typed_key(con.io.context);
 }
 
 std::string line_entry(Console& con, std::string_view prompt, Ask ask, AfterEntry after) {
@@ -96,11 +100,10 @@ std::string line_entry(Console& con, std::string_view prompt, Ask ask, AfterEntr
   write_text(s, prompt);
   if (ask == Ask::kQuestion) write_text(s, "? ");
   s.cursor_visible = true;
-  note_wait(con);
 
   EditLine line;
-  for (;;) {
-    const int key = read_key(con);
+  for (bool first = true;; first = false) {
+    const int key = next_key(con, first);
     if (key == kEnter) break;
     if (key == kBackspace || key == kLeftArrow) {
       erase_last(s, line);

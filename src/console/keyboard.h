@@ -1,34 +1,46 @@
 #pragma once
 // Keyboard primitives on a console: key waits and line entry with echo.
-// Keys come from the real terminal or, in tests, from a script.
 
 #include <chrono>
-#include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "console/screen.h"
 #include "console/terminal.h"
 
 namespace ffl {
 
+// Where keys come from and where frames go: the terminal in the program, a
+// script in tests. Plain functions over one context; any left unset does
+// nothing, and a console without `key` has no keys at all.
+struct ConsoleIo {
+  void* context = nullptr;
+  // Sends the screen now, before slow work.
+  void (*show)(void* context, const Screen& screen) = nullptr;
+  // Sends the screen and holds it for `length`, less when a key is typed.
+  void (*pause)(void* context, const Screen& screen, std::chrono::milliseconds length) = nullptr;
+  // One key press; the screen is brought up to date before waiting.
+  // `answer_starts` marks the first key of a line entry or a key wait.
+  // Throws EndOfInput when there are no more keys.
+  int (*key)(void* context, const Screen& screen, bool answer_starts) = nullptr;
+  // A key already typed, taken without waiting.
+  std::optional<int> (*typed_key)(void* context) = nullptr;
+};
+
+// The keys and frames of the real terminal.
+ConsoleIo terminal_io(Terminal& terminal);
+
 struct Console {
   Screen screen;
-  Terminal* terminal = nullptr;  // none when the keys come from a script
-  std::deque<int> script;        // test keys, taken one per key press
-  std::vector<Screen>* waits = nullptr;  // when set, the screen at every wait for input
-  std::vector<Screen>* shown = nullptr;  // when set, every screen sent before slow work
-  // When set, the screen before every key read: the frames a typist who
-  // waits for each one would see.
-  std::vector<Screen>* key_frames = nullptr;
+  ConsoleIo io;
 };
 
 // Sends the screen to the terminal now, not at the next key wait: before a
 // data file is read or written, so that a progress text is seen meanwhile.
 void show_screen(Console& con);
-// Sends the screen and, at a real terminal, holds it for `length` so that a
-// result can be read before it is cleared; scripted keys go on at once.
+// Sends the screen and holds it for `length` so that a result can be read
+// before it is cleared; a key typed or piped ahead ends it at once.
 void pause_briefly(Console& con, std::chrono::milliseconds length);
 
 // Whether the prompt gets "? " after it.

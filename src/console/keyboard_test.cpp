@@ -7,6 +7,8 @@
 
 #include "errors/errors.h"
 #include "console/keys.h"
+#include "testing/screen_text.h"
+#include "testing/scripted_keys.h"
 
 namespace ffl {
 namespace {
@@ -14,15 +16,17 @@ namespace {
 struct KeyboardTest : ::testing::Test {
   Console con;
   std::vector<Screen> waits;
+  testing::ScriptedKeys script;
 
   void SetUp() override {
     normal_colours(con.screen);
     clear_screen(con.screen);
     con.screen.cursor_visible = false;
-    con.waits = &waits;
+    script.waits = &waits;
+    con.io = testing::scripted_io(script);
   }
   void type(std::string_view text) {
-    for (char c : text) con.script.push_back(static_cast<unsigned char>(c));
+    for (char c : text) script.keys.push_back(static_cast<unsigned char>(c));
   }
 };
 
@@ -52,7 +56,7 @@ TEST_F(KeyboardTest, EditingKeys) {
       {{' ', ' ', '4', '2', kEnter}, "  42"},
   };
   for (const auto& c : cases) {
-    con.script.assign(c.keys.begin(), c.keys.end());
+    script.keys.assign(c.keys.begin(), c.keys.end());
     clear_screen(con.screen);
     locate(con.screen, 2, 1);
     EXPECT_EQ(line_entry(con, "> ", Ask::kNoQuestionMark), c.line);
@@ -63,11 +67,11 @@ TEST_F(KeyboardTest, EditingKeys) {
 
 TEST_F(KeyboardTest, LettersOutsideAsciiAreTypedAsTheirPlainLetters) {
   type("M");
-  con.script.push_back(character_key(0x00dc));  // U with diaeresis
+  script.keys.push_back(character_key(0x00dc));  // U with diaeresis
   type("LLER ");
-  con.script.push_back(character_key(0x00df));  // sharp s: two letters
-  con.script.push_back(character_key(0x20ac));  // euro sign: nothing
-  con.script.push_back(kBackspace);             // takes back one of them
+  script.keys.push_back(character_key(0x00df));  // sharp s: two letters
+  script.keys.push_back(character_key(0x20ac));  // euro sign: nothing
+  script.keys.push_back(kBackspace);             // takes back one of them
   type("\r");
   locate(con.screen, 5, 1);
   EXPECT_EQ(line_entry(con, "", Ask::kNoQuestionMark), "MULLER s");
@@ -76,8 +80,8 @@ TEST_F(KeyboardTest, LettersOutsideAsciiAreTypedAsTheirPlainLetters) {
 
 TEST_F(KeyboardTest, ALetterOfTwoThatDoesNotFitIsLeftOut) {
   type(std::string(kMaxLine - 1, 'X'));
-  con.script.push_back(character_key(0x00df));
-  con.script.push_back(character_key(0x00e9));  // e acute still fits
+  script.keys.push_back(character_key(0x00df));
+  script.keys.push_back(character_key(0x00e9));  // e acute still fits
   type("\r");
   locate(con.screen, 1, 1);
   EXPECT_EQ(line_entry(con, "", Ask::kNoQuestionMark), std::string(kMaxLine - 1, 'X') + "e");
@@ -85,7 +89,7 @@ TEST_F(KeyboardTest, ALetterOfTwoThatDoesNotFitIsLeftOut) {
 
 TEST_F(KeyboardTest, EscErasesTheEchoAndPutsTheCursorBack) {
   type("HELLO");
-  con.script.push_back(kEscape);
+  script.keys.push_back(kEscape);
   type("\r");
   locate(con.screen, 4, 10);
   line_entry(con, "", Ask::kNoQuestionMark, AfterEntry::kStayOnLine);
@@ -96,7 +100,7 @@ TEST_F(KeyboardTest, EscErasesTheEchoAndPutsTheCursorBack) {
 
 TEST_F(KeyboardTest, TakesAtMost255Characters) {
   type(std::string(300, 'X'));
-  con.script.push_back(kBackspace);
+  script.keys.push_back(kBackspace);
   type("YZ\r");
   locate(con.screen, 1, 1);
   const std::string line = line_entry(con, "", Ask::kNoQuestionMark);
@@ -106,8 +110,8 @@ TEST_F(KeyboardTest, TakesAtMost255Characters) {
 
 TEST_F(KeyboardTest, LongEchoWrapsAndBackspaceWalksBackAcrossTheRow) {
   type(std::string(5, 'A'));
-  con.script.push_back(kBackspace);
-  con.script.push_back(kBackspace);
+  script.keys.push_back(kBackspace);
+  script.keys.push_back(kBackspace);
   type("B\r");
   locate(con.screen, 10, 76);
   EXPECT_EQ(line_entry(con, "", Ask::kNoQuestionMark, AfterEntry::kStayOnLine), "AAAB");

@@ -1,6 +1,7 @@
 #include "console/render.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
@@ -31,13 +32,9 @@ int digits(int n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
 int csi_length(int n) { return 3 + (n == 1 ? 0 : digits(n)); }
 
 void put_number(std::string& out, int n) {
-  char buf[4];
-  int len = 0;
-  do {
-    buf[len++] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n > 0);
-  while (len > 0) out += buf[--len];
+  char buf[12];
+  const auto end = std::to_chars(buf, buf + sizeof buf, n).ptr;
+  out.append(buf, end);
 }
 
 void put_csi(std::string& out, int n, char final) {
@@ -55,9 +52,12 @@ struct Horizontal {
   int cost = 0;
 };
 
-Horizontal horizontal(int from, int to) {
+// Dearer than any move, for a way the terminal does not have.
+constexpr int kNoWay = 1000;
+
+Horizontal horizontal(int from, int to, const TerminalCaps& caps) {
   if (from == to) return {};
-  Horizontal best{Along::kColumn, csi_length(to)};
+  Horizontal best{Along::kColumn, caps.column_moves ? csi_length(to) : kNoWay};
   const auto consider = [&best](Along how, int cost) {
     if (cost < best.cost) best = {how, cost};
   };
@@ -103,19 +103,24 @@ int absolute_length(int row, int col) {
   return 4 + digits(row) + digits(col);
 }
 
-int vertical_length(int from, int to) {
+// Up or down by a count, or to a row where the terminal has that.
+bool by_count(int from, int to, const TerminalCaps& caps) {
+  return !caps.row_moves || csi_length(std::abs(to - from)) <= csi_length(to);
+}
+
+int vertical_length(int from, int to, const TerminalCaps& caps) {
   if (from == to) return 0;
-  return std::min(csi_length(std::abs(to - from)), csi_length(to));
+  return by_count(from, to, caps) ? csi_length(std::abs(to - from)) : csi_length(to);
 }
 
 // The shortest way from (r0, c0) to (r, c); r0 is 0 when the cursor is not known.
-Move plan_move(int r0, int c0, int r, int c) {
+Move plan_move(int r0, int c0, int r, int c, const TerminalCaps& caps) {
   Move best{Way::kAbsolute, absolute_length(r, c), {}};
   if (r0 == 0) return best;
-  const Horizontal h = horizontal(c0, c);
-  if (const int cost = vertical_length(r0, r) + h.cost; cost < best.cost) best = {Way::kVertical, cost, h};
+  const Horizontal h = horizontal(c0, c, caps);
+  if (const int cost = vertical_length(r0, r, caps) + h.cost; cost < best.cost) best = {Way::kVertical, cost, h};
   if (r > r0) {
-    const Horizontal from_start = horizontal(1, c);
+    const Horizontal from_start = horizontal(1, c, caps);
     const int cost = (c0 != 1 ? 1 : 0) + (r - r0) + from_start.cost;
     if (cost < best.cost) best = {Way::kLineFeeds, cost, from_start};
   }
@@ -126,6 +131,7 @@ Move plan_move(int r0, int c0, int r, int c) {
 struct Out {
   std::string& bytes;
   Pen& pen;
+  const TerminalCaps& caps;
   int row = 0;  // terminal cursor; 0 when not known
   int col = 0;
 };
@@ -145,7 +151,7 @@ void put_move(Out& o, const Move& m, int r, int c) {
     case Way::kVertical:
       if (r != o.row) {
         const int n = std::abs(r - o.row);
-        if (csi_length(n) <= csi_length(r)) {
+        if (by_count(o.row, r, o.caps)) {
           put_csi(o.bytes, n, r > o.row ? 'B' : 'A');
         } else {
           put_csi(o.bytes, r, 'd');
@@ -165,7 +171,7 @@ void put_move(Out& o, const Move& m, int r, int c) {
 
 void move_to(Out& o, int r, int c) {
   if (o.row == r && o.col == c) return;
-  put_move(o, plan_move(o.row, o.col, r, c), r, c);
+  put_move(o, plan_move(o.row, o.col, r, c, o.caps), r, c);
 }
 
 // Sets the colours that differ; -1 leaves one as it is.
@@ -230,7 +236,7 @@ struct RowWork {
 
   // Bytes to get from (row, col) to column c of this row.
   int reach_cost(int row, int col, int c) const {
-    const int cost = plan_move(row, col, r, c).cost;
+    const int cost = plan_move(row, col, r, c, o.caps).cost;
     if (row == r && col >= 1 && col < c && c - col < cost && can_rewrite(col, c)) return c - col;
     return cost;
   }
@@ -238,7 +244,7 @@ struct RowWork {
   // To column c: over a short stretch of unchanged cells by writing them
   // again, otherwise by the shortest move.
   void reach(int c) {
-    if (o.row == r && o.col >= 1 && o.col < c && c - o.col < plan_move(o.row, o.col, r, c).cost &&
+    if (o.row == r && o.col >= 1 && o.col < c && c - o.col < plan_move(o.row, o.col, r, c, o.caps).cost &&
         can_rewrite(o.col, c)) {
       for (int g = o.col; g < c; ++g) write_cell(g, o.pen.fg);
       return;
@@ -316,7 +322,14 @@ enum class Blanking { kSpaces, kEraseChars, kEraseLine };
 // Returns the next changed column.
 int blank_run(RowWork& w, const RowPlan& p, int c, bool line_erase_ok) {
   const int bg = w.want(c).bg;
-  const auto blank_in_bg = [&](int g) { return is_blank(w.want(g)) && w.want(g).bg == bg; };
+  // Without background-colour erase the blanks are spaces, written in their
+  // own foreground too, so that a cursor that comes to one later shows it
+  // right: a run then has one foreground.
+  const bool as_spaces = !w.o.caps.bce;
+  const auto blank_in_bg = [&](int g) {
+    const Cell& b = w.want(g);
+    return is_blank(b) && b.bg == bg && (!as_spaces || b.fg == w.want(c).fg);
+  };
   // Changed cells lie in the span only.
   int end = c;
   int last = c;
@@ -333,6 +346,7 @@ int blank_run(RowWork& w, const RowPlan& p, int c, bool line_erase_ok) {
   if (w.o.pen.bg != bg && after <= kCols && !is_blank(w.want(after)) && w.want(after).bg == bg) {
     fg = w.want(after).fg;
   }
+  if (as_spaces) fg = w.want(c).fg;
   use_pen(w.o, fg, bg);
 
   int spaces = n;
@@ -344,8 +358,11 @@ int blank_run(RowWork& w, const RowPlan& p, int c, bool line_erase_ok) {
     // Spaces up to column 80 lose the cursor, which costs a long move later.
     spaces += 2;
   }
+  // Without background-colour erase only spaces paint blanks.
+  const TerminalCaps& caps = w.o.caps;
+  if (!caps.bce || !caps.erase_chars) erase = kNoWay;
   Blanking how = erase < spaces ? Blanking::kEraseChars : Blanking::kSpaces;
-  if (line_erase_ok && after > kCols && 3 < std::min(spaces, erase)) {
+  if (caps.bce && line_erase_ok && after > kCols && 3 < std::min(spaces, erase)) {
     while (end < kCols && blank_in_bg(end + 1)) ++end;
     if (end == kCols) how = Blanking::kEraseLine;
   }
@@ -415,7 +432,8 @@ void place_cursor(Out& o, Display& d, const Screen& next, bool fresh) {
     // The echo of the next key then needs no colours of its own.
     use_pen(o, next.fg & 15, next.bg & 15);
   }
-  move_to(o, r, c);
+  // A typed blank moves the cursor on: writing the cell again is shortest.
+  row_work(o, d, next, r).reach(c);
   if (fresh || d.shown.cursor_visible != next.cursor_visible) {
     o.bytes += next.cursor_visible ? "\x1b[?25h" : "\x1b[?25l";
   }
@@ -457,7 +475,7 @@ bool same_cursor(const Screen& s, const Screen& next) {
 }
 
 void encode_changes(Display& d, const Screen& next, const RowMask& changed, std::string& bytes) {
-  Out o{bytes, d.pen, cursor_row(d.shown), cursor_col(d.shown)};
+  Out o{bytes, d.pen, d.caps, cursor_row(d.shown), cursor_col(d.shown)};
   for (int r = 1; r <= kRows; ++r) {
     if (changed[static_cast<std::size_t>(r - 1)]) encode_row(row_work(o, d, next, r), d.fits_exactly, next.border & 15);
   }
@@ -465,34 +483,43 @@ void encode_changes(Display& d, const Screen& next, const RowMask& changed, std:
   settle_screen(d, next);
 }
 
-// The background most blanks of `next` have: clearing to it leaves the most
-// cells right.
-int common_blank_background(const Screen& next) {
-  int count[16] = {};
+// The colours most blanks of `next` have, in background `bg` where one is
+// given (-1: the most common one): clearing to them leaves the most cells
+// right, and the fewest blanks a cursor may come to in another foreground.
+Cell common_blank(const Screen& next, int given_bg, int fallback_fg) {
+  int count[16][16] = {};
+  int per_bg[16] = {};
   for (const Row& row : next.cells) {
     for (const Cell& c : row) {
-      if (is_blank(c)) ++count[c.bg & 15];
+      if (!is_blank(c)) continue;
+      ++count[c.bg & 15][c.fg & 15];
+      ++per_bg[c.bg & 15];
     }
   }
-  return static_cast<int>(std::max_element(count, count + 16) - count);
+  const int bg = given_bg >= 0 ? given_bg : static_cast<int>(std::max_element(per_bg, per_bg + 16) - per_bg);
+  // No blank in that background: any foreground will do.
+  const int fg = per_bg[bg] == 0 ? fallback_fg
+                                 : static_cast<int>(std::max_element(count[bg], count[bg] + 16) - count[bg]);
+  return Cell{' ', static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)};
 }
 
 // Clears the terminal, then draws what differs from the clearing. With a
-// border area the clearing paints it in the border colour.
+// border area the clearing paints it in the border colour. Without
+// background-colour erase the clearing leaves the terminal's default
+// colours, which no cell has: every cell is drawn.
 void repaint(Display& d, const Screen& next, std::string& bytes, bool fresh) {
   if (fresh) d.pen = Pen{};
-  Out o{bytes, d.pen, fresh ? 0 : cursor_row(d.shown), fresh ? 0 : cursor_col(d.shown)};
-  const int bg = d.fits_exactly ? common_blank_background(next) : next.border & 15;
-  int fg = next.fg & 15;
-  if (next.cursor_visible) {
-    const Cell& under = next.at(cursor_row(next), cursor_col(next));
-    if (is_blank(under) && under.bg == bg) fg = under.fg;
-  } else if (o.pen.fg >= 0) {
-    fg = o.pen.fg;
+  Out o{bytes, d.pen, d.caps, fresh ? 0 : cursor_row(d.shown), fresh ? 0 : cursor_col(d.shown)};
+  Cell cleared{' ', kTerminalDefault, kTerminalDefault};
+  if (d.caps.bce) {
+    cleared = common_blank(next, d.fits_exactly ? -1 : next.border & 15, o.pen.fg >= 0 ? o.pen.fg : next.fg & 15);
+    if (next.cursor_visible) {
+      const Cell& under = next.at(cursor_row(next), cursor_col(next));
+      if (is_blank(under) && under.bg == cleared.bg) cleared.fg = under.fg;
+    }
+    use_pen(o, cleared.fg, cleared.bg);
   }
-  use_pen(o, fg, bg);
   bytes += "\x1b[2J";
-  const Cell cleared{' ', static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)};
   for (Row& row : d.shown.cells) row.fill(cleared);
   for (Marks& m : d.stale) m.reset();
   for (int r = 1; r <= kRows; ++r) encode_row(row_work(o, d, next, r), d.fits_exactly, next.border & 15);
@@ -512,7 +539,7 @@ std::string render(Display& d, const Screen& next) {
     return bytes;
   }
   // Only a clearing paints the border area.
-  if (!d.fits_exactly && d.shown.border != next.border) {
+  if (!d.fits_exactly && d.caps.bce && d.shown.border != next.border) {
     repaint(d, next, bytes, false);
     return bytes;
   }

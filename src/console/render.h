@@ -7,6 +7,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <string>
 
 #include "console/screen.h"
@@ -23,6 +24,16 @@ struct Pen {
 int ansi_foreground(int pc);
 int ansi_background(int pc);
 
+// What the terminal's description declares, as far as the renderer uses it.
+// Without background-colour erase an erased cell shows the terminal's own
+// default colours, so blanks are then painted by writing spaces.
+struct TerminalCaps {
+  bool bce = true;           // erasing leaves blanks in the current colours
+  bool erase_chars = true;   // ESC [ n X
+  bool column_moves = true;  // ESC [ n G
+  bool row_moves = true;     // ESC [ n d
+};
+
 // What the terminal shows, as the last render left it.
 struct Display {
   // The screen last rendered; the terminal shows it cell for cell, except that
@@ -33,12 +44,17 @@ struct Display {
   Pen pen;
   bool known = false;         // false: the terminal may show anything; repaint it all
   bool fits_exactly = false;  // the terminal is exactly 80 x 25: no border area to paint
+  TerminalCaps caps;
 };
 
+// The colour number a cell of `Display::shown` has where the terminal shows
+// its own default colours: never one of the screen's.
+inline constexpr std::uint8_t kTerminalDefault = 0xff;
+
 // The bytes that bring the terminal from what `display` shows to `next`;
-// `display` is brought up to date. Nothing changed gives "". Erasing is
-// assumed to leave blanks in the current colours, and the cursor is never
-// relied on after a write to column 80.
+// `display` is brought up to date. Nothing changed gives "". Only sequences
+// the display's caps allow are sent, and the cursor is never relied on after
+// a write to column 80.
 std::string render(Display& display, const Screen& next);
 
 // The notice shown instead of the screen while the terminal is too small.

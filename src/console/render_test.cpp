@@ -32,7 +32,7 @@ Screen blue_screen() {
 // display follows each frame, so a second diff() starts where the first left.
 struct Terminal {
   Screen after = blue_screen();
-  Display display{blue_screen(), {}, Pen{kYellow, kBlue}, true, true};
+  Display display{blue_screen(), {}, Pen{kYellow, kBlue}, true, true, {}};
   Pen& pen = display.pen;
 
   std::string diff() { return render(display, after); }
@@ -266,7 +266,7 @@ TEST(RenderFull, WithoutAPreviousScreenTheTerminalIsClearedAndTheCursorSet) {
 }
 
 TEST(RenderFull, BorderChangeRepaintsAroundTheScreen) {
-  Display display{blue_screen(), {}, Pen{kYellow, kBlue}, true, false};
+  Display display{blue_screen(), {}, Pen{kYellow, kBlue}, true, false, {}};
   Screen after = blue_screen();
   after.border = kLightGreen;
   // Cleared in the border colour, then each row erased blue, a line feed
@@ -284,9 +284,58 @@ TEST(RenderFull, MostCommonBackgroundIsClearedToWhenNoBorderShows) {
   set_colours(s, kLightGrey, kBlack);
   write_at(s, 1, 1, "AB");
   locate(s, 1, 1);
-  // Cleared blue in the colour of the next writes, then the two black cells.
-  EXPECT_EQ(render(display, s), kEsc + "[37;44m" + kEsc + "[2J" + kEsc + "[H" + kEsc + "[40mAB\r" + kEsc +
+  // Cleared in the colours of the blanks, yellow on blue, then the two grey
+  // on black cells.
+  EXPECT_EQ(render(display, s), kEsc + "[93;44m" + kEsc + "[2J" + kEsc + "[H" + kEsc + "[37;40mAB\r" + kEsc +
                                     "[?25l" + kEsc + "[2 q");
+}
+
+// A progress text drawn by clearing while the pen is still light red: the
+// clearing takes the colours of the blanks, yellow on blue, so the blank the
+// cursor moves on to after a typed character is right already.
+TEST(RenderFull, ClearingAfterALightRedPenTakesTheColoursOfTheBlanks) {
+  Screen full = blue_screen();
+  for (int r = 1; r <= kRows; ++r) write_at(full, r, 1, std::string(60, '#'));
+  set_colours(full, kLightRed, kBlue);
+  write_at(full, 25, 70, "X");
+  Display display;
+  display.fits_exactly = true;
+  render(display, full);
+  ASSERT_EQ(display.pen.fg, kLightRed);
+
+  Screen progress = blue_screen();
+  set_colours(progress, kLightRed, kBlue);
+  write_at(progress, 10, 25, "READING FILES");
+  EXPECT_EQ(render(display, progress).substr(0, 9), kEsc + "[93m" + kEsc + "[2J");
+
+  Screen entry = progress;
+  blank_field(entry, 10, 25, 13);
+  write_at(entry, 6, 4, "ENTER OWNER NAME: ");
+  entry.cursor_visible = true;
+  render(display, entry);
+  write_char(entry, 'A');
+  EXPECT_EQ(render(display, entry), "A");
+}
+
+// The blanks are written in their own foreground, yellow here.
+TEST(RenderFull, WithoutBackgroundColourEraseEveryBlankIsASpace) {
+  Display display;
+  display.fits_exactly = true;
+  display.caps = TerminalCaps{false, false, true, true};
+  // The cursor is not known at first, and each row ends in column 80,
+  // where it is lost again: every row is reached by a move of its own.
+  std::string want = kEsc + "[2J" + kEsc + "[H" + kEsc + "[93;44m" + std::string(80, ' ');
+  for (int r = 2; r <= kRows; ++r) want += kEsc + "[" + std::to_string(r) + "H" + std::string(80, ' ');
+  EXPECT_EQ(render(display, blue_screen()), want + kEsc + "[H" + kEsc + "[?25l" + kEsc + "[2 q");
+
+  // Erasing a word is writing blanks over it.
+  Screen s = blue_screen();
+  write_at(s, 3, 5, "WORD");
+  locate(s, 1, 1);
+  render(display, s);
+  blank_field(s, 3, 5, 4);
+  locate(s, 1, 1);
+  EXPECT_EQ(render(display, s), kEsc + "[3;5H    " + kEsc + "[H");
 }
 
 TEST(RenderFull, KeysInLineEntrySendOnlyTheirEcho) {
@@ -304,8 +353,10 @@ TEST(RenderFull, KeysInLineEntrySendOnlyTheirEcho) {
     std::string sent;
   };
   // The pen was left in the entry's colours: an echo is the character itself,
-  // Backspace goes back, blanks the cell and goes back again.
-  const Step steps[] = {{'1', "1"}, {'2', "2"}, {kBackspace, "\b \b"}, {kBackspace, "\b \b"}};
+  // a typed blank too; Backspace goes back, blanks the cell and goes back
+  // again, and over a typed blank it only goes back.
+  const Step steps[] = {{'1', "1"}, {' ', " "}, {'2', "2"}, {kBackspace, "\b \b"}, {kBackspace, "\b"},
+                        {kBackspace, "\b \b"}};
   for (const Step& step : steps) {
     if (step.key == kBackspace) {
       --s.col;
@@ -318,7 +369,7 @@ TEST(RenderFull, KeysInLineEntrySendOnlyTheirEcho) {
 }
 
 TEST(RenderTooSmall, PlainNoticeOnACleanScreen) {
-  Display display{blue_screen(), {}, Pen{kYellow, kBlue}, true, false};
+  Display display{blue_screen(), {}, Pen{kYellow, kBlue}, true, false, {}};
   EXPECT_EQ(render_too_small(display),
             kEsc + "[0m" + kEsc + "[2J" + kEsc + "[1;1HPLEASE MAKE THE WINDOW AT LEAST 80 X 25" + kEsc +
                 "[2;1HCTRL-C ENDS THE PROGRAM");
@@ -408,26 +459,32 @@ struct ScreenMaker {
 // Whatever the terminal showed, the bytes of a frame leave it showing the new
 // screen exactly: characters, colours, border area, cursor. Chains of frames
 // on one terminal, at exactly 80 x 25 and in a larger window.
+// With background-colour erase and without it (as GNU screen declares).
 TEST(RenderProperty, EveryFrameLeavesTheTerminalShowingItsScreen) {
   struct Size {
     int rows, cols;
   };
+  const TerminalCaps kinds[] = {TerminalCaps{}, TerminalCaps{false, false, true, true}};
+  for (const TerminalCaps& caps : kinds) {
   for (const Size size : {Size{kRows, kCols}, Size{30, 100}}) {
     ScreenMaker make{std::mt19937(20261222u)};
     for (int chain = 0; chain < 1000; ++chain) {
-      testing::TerminalModel term = testing::make_terminal(size.rows, size.cols);
+      testing::TerminalModel term = testing::make_terminal(size.rows, size.cols, caps);
       Display display;
+      display.caps = caps;
       display.fits_exactly = size.cols == kCols && size.rows == kRows;
       Screen screen = make.fresh();
       for (int frame = 0; frame < 4; ++frame) {
         testing::apply(term, render(display, screen));
         ASSERT_EQ(testing::difference(term, screen), "")
-            << size.cols << " x " << size.rows << ", chain " << chain << ", frame " << frame;
+            << size.cols << " x " << size.rows << (caps.bce ? "" : " without bce") << ", chain " << chain
+            << ", frame " << frame;
         // Drawn once, the same screen needs nothing more.
         ASSERT_EQ(render(display, screen), "");
         screen = make.change(screen);
       }
     }
+  }
   }
 }
 

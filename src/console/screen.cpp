@@ -1,6 +1,7 @@
 #include "console/screen.h"
 
 #include <algorithm>
+#include <string>
 
 #include "numbers/number.h"
 
@@ -24,7 +25,9 @@ void next_row(Screen& s) {
 }  // namespace
 
 void clear_screen(Screen& s) {
-  for (auto& r : s.cells) r.fill(Cell{' ', s.fg, s.bg});
+  // One row filled, then copied: whole rows copy faster than cells are set.
+  s.cells[0].fill(Cell{' ', s.fg, s.bg});
+  std::fill(s.cells.begin() + 1, s.cells.end(), s.cells[0]);
   s.row = 1;
   s.col = 1;
 }
@@ -49,7 +52,13 @@ void write_char(Screen& s, char ch) {
 }
 
 void write_text(Screen& s, std::string_view text) {
-  for (char ch : text) write_char(s, ch);
+  // What fits on the cursor's row goes straight into its cells.
+  const std::size_t room = s.col <= kCols ? static_cast<std::size_t>(kCols + 1 - s.col) : 0;
+  const std::size_t n = std::min(room, text.size());
+  Cell* cell = &s.at(s.row, std::min(s.col, kCols));
+  for (std::size_t i = 0; i < n; ++i) cell[i] = Cell{printable(text[i]), s.fg, s.bg};
+  s.col += static_cast<int>(n);
+  for (char ch : text.substr(n)) write_char(s, ch);
 }
 
 void line_end(Screen& s) { next_row(s); }
@@ -80,7 +89,10 @@ void tab_to(Screen& s, int col) {
 
 void blank_field(Screen& s, int row, int col, int length) {
   locate(s, row, col);
-  for (int i = 0; i < length; ++i) write_char(s, ' ');
+  static const std::string kBlanks(kCols, ' ');
+  for (int left = length; left > 0; left -= kCols) {
+    write_text(s, std::string_view(kBlanks).substr(0, static_cast<std::size_t>(std::min(left, kCols))));
+  }
 }
 
 void blank_row(Screen& s, int row) { blank_field(s, row, 1, kCols); }
@@ -89,13 +101,5 @@ void set_cursor_shape(Screen& s, int top, int bottom) {
   s.cursor_top = top;
   s.cursor_bottom = bottom;
 }
-
-std::string text_at(const Screen& s, int row, int col, int length) {
-  std::string out;
-  for (int c = col; c < col + length && c <= kCols; ++c) out += s.at(row, c).ch;
-  return out;
-}
-
-std::string row_text(const Screen& s, int row) { return text_at(s, row, 1, kCols); }
 
 }  // namespace ffl

@@ -97,8 +97,4 @@ void set_cursor_shape(Screen& s, int top, int bottom);
 // The tall block cursor of the update and game-stats dialogues.
 inline void dialogue_cursor(Screen& s) { set_cursor_shape(s, 1, 31); }
 
-// The text of `length` cells from (row, col), for tests and snapshots.
-std::string text_at(const Screen& s, int row, int col, int length);
-std::string row_text(const Screen& s, int row);
-
 }  // namespace ffl

@@ -1,4 +1,5 @@
 #include "console/screen.h"
+#include "testing/screen_text.h"
 
 #include <gtest/gtest.h>
 

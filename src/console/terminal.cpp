@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -16,6 +17,7 @@
 #include "errors/errors.h"
 #include "console/key_decode.h"
 #include "console/render.h"
+#include "console/terminfo.h"
 #include "storage/files.h"
 #include "storage/write_all.h"
 
@@ -29,21 +31,17 @@ struct TerminalState {
   termios saved{};
   bool active = false;  // raw mode and alternate screen in force
   int wake[2] = {-1, -1};  // self-pipe: signal handlers write, the key wait polls
-  std::string input;  // bytes read, not yet decoded
-  std::optional<Clock::time_point> esc_deadline;  // until then a cut-off key may complete
-  bool input_ended = false;
+  KeyInput input;  // bytes read, not yet taken as keys
+  std::chrono::milliseconds esc_wait = kEscWait;
   bool output_failed = false;  // the terminal has gone: end at the next wait
   Display display;  // what the terminal shows
-  TerminalCounts counts;
+  FrameOutput output;
+  std::string enter_alternate = "\x1b[?1049h";
   bool too_small = false;
   bool notice_shown = false;
 };
 
 namespace {
-
-// How long the rest of a key may take after its Esc before the Esc counts
-// alone; terminals send a whole sequence at once, a person is far slower.
-constexpr int kEscWaitMs = 40;
 
 // There is one terminal per process: the signal handlers and the exit hook
 // must be able to reach it without arguments.
@@ -111,17 +109,8 @@ void install_handlers() {
   handle(SIGPIPE, SIG_IGN, false);
 }
 
-// Counts each write to the terminal into the long `context` points to.
-int count_write(void* context) {
-  ++*static_cast<long*>(context);
-  return 0;
-}
-
 // Sends all of `bytes`; false when the terminal cannot take them.
-bool write_all(std::string_view bytes, long* writes = nullptr) {
-  const StepHook counted = writes != nullptr ? StepHook{count_write, writes} : StepHook{};
-  return ffl::write_all(STDOUT_FILENO, bytes, counted) == 0;
-}
+bool write_all(std::string_view bytes) { return ffl::write_all(STDOUT_FILENO, bytes, StepHook{}) == 0; }
 
 void set_termios(const termios& mode, int when) {
   while (tcsetattr(STDIN_FILENO, when, &mode) < 0 && errno == EINTR) {
@@ -140,7 +129,20 @@ termios raw_mode(const termios& original) {
   return raw;
 }
 
-constexpr std::string_view kLeave = "\x1b[0m\x1b[?25h\x1b[0 q\x1b[?1049l";
+// What puts the screen back: default colours, a screen cleared in them
+// with the cursor home (a terminal without an alternate screen is left
+// clean too), the usual cursor, then the terminal's own screen. Built once
+// at the start, so that a signal handler can send it.
+char g_leave[160];
+std::size_t g_leave_size = 0;
+
+void set_leave(std::string_view leave_alternate) {
+  const std::string leave = "\x1b[0m\x1b[2J\x1b[H\x1b[?25h\x1b[0 q" + std::string(leave_alternate);
+  g_leave_size = std::min(leave.size(), sizeof g_leave);
+  leave.copy(g_leave, g_leave_size);
+}
+
+std::string_view leave_bytes() { return {g_leave, g_leave_size}; }
 
 // Marked active before the modes change and unmarked only once they are
 // back, so that a signal in between still restores them.
@@ -148,7 +150,7 @@ void enter(TerminalState& st) {
   st.active = true;
   // Draining output keeps keys typed ahead of the program.
   if (st.in_tty) set_termios(raw_mode(st.saved), TCSADRAIN);
-  if (st.out_tty && !write_all("\x1b[?1049h")) st.output_failed = true;
+  if (st.out_tty && !write_all(st.enter_alternate)) st.output_failed = true;
   st.display.known = false;
 }
 
@@ -156,7 +158,7 @@ void enter(TerminalState& st) {
 void restore(TerminalState& st) {
   if (!st.active) return;
   // Failures are of no use here: the terminal may be gone already.
-  if (st.out_tty) write_all(kLeave);
+  if (st.out_tty) write_all(leave_bytes());
   // Unread keys must not spill into the shell.
   if (st.in_tty) set_termios(st.saved, TCSAFLUSH);
   st.active = false;
@@ -170,10 +172,11 @@ void restore_at_once(TerminalState& st) {
   if (st.out_tty) {
     const int flags = fcntl(STDOUT_FILENO, F_GETFL);
     if (flags >= 0 && fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK) == 0) {
+      const std::string_view leave = leave_bytes();
       std::size_t done = 0;
       int busy = 0;
-      while (done < kLeave.size() && busy < 5) {
-        const ssize_t n = write(STDOUT_FILENO, kLeave.data() + done, kLeave.size() - done);
+      while (done < leave.size() && busy < 5) {
+        const ssize_t n = write(STDOUT_FILENO, leave.data() + done, leave.size() - done);
         if (n > 0) {
           done += static_cast<std::size_t>(n);
         } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
@@ -261,12 +264,11 @@ void draw(TerminalState& st, const Screen& screen) {
     bytes = render_too_small(st.display);
     st.notice_shown = true;
   } else {
-    ++st.counts.renders;
     bytes = render(st.display, screen);
   }
   if (bytes.empty()) return;
-  st.counts.bytes += static_cast<long>(bytes.size());
-  if (!write_all(bytes, &st.counts.writes)) st.output_failed = true;
+  const bool sent = st.output.send != nullptr ? st.output.send(st.output.context, bytes) : write_all(bytes);
+  if (!sent) st.output_failed = true;
 }
 
 bool input_ready_now() {
@@ -279,9 +281,9 @@ void read_input(TerminalState& st) {
   for (;;) {
     const ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
     if (n > 0) {
-      st.input.append(buf, static_cast<std::size_t>(n));
+      add_read(st.input, std::string_view(buf, static_cast<std::size_t>(n)));
     } else if (n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
-      st.input_ended = true;
+      st.input.ended = true;
     }
     // A read that stops right after a CR may have cut a CR LF line end in
     // two; what is already waiting is read too, so that it stays one Enter.
@@ -295,7 +297,7 @@ bool wait_for_input(TerminalState& st, int timeout_ms) {
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {st.wake[0], POLLIN, 0}};
   const int n = poll(fds, 2, timeout_ms);
   if (n < 0) {
-    if (errno != EINTR && errno != EAGAIN) st.input_ended = true;
+    if (errno != EINTR && errno != EAGAIN) st.input.ended = true;
     return true;
   }
   if (fds[1].revents != 0) {
@@ -307,37 +309,17 @@ bool wait_for_input(TerminalState& st, int timeout_ms) {
   return n > 0;
 }
 
-bool esc_wait_over(const TerminalState& st) {
-  return st.esc_deadline && Clock::now() >= *st.esc_deadline;
-}
-
 // Milliseconds to wait: none while a key is complete, up to the Esc deadline
-// while one is cut off.
-int wait_limit(const TerminalState& st) {
-  if (!st.esc_deadline) return -1;
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(*st.esc_deadline - Clock::now());
+// while one is cut off, up to `limit` otherwise (-1: no limit).
+int wait_limit(const TerminalState& st, std::optional<Clock::time_point> limit = std::nullopt) {
+  std::optional<Clock::time_point> until = st.input.deadline;
+  if (limit && (!until || *limit < *until)) until = limit;
+  if (!until) return -1;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(*until - Clock::now());
   return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
-std::optional<int> take_key(TerminalState& st) {
-  const bool more_may_come = !st.input_ended && !esc_wait_over(st);
-  const auto decoded = decode_key(st.input, more_may_come);
-  if (!decoded) {
-    if (!st.input.empty() && !st.esc_deadline) {
-      st.esc_deadline = Clock::now() + std::chrono::milliseconds(kEscWaitMs);
-    }
-    return std::nullopt;
-  }
-  st.input.erase(0, decoded->length);
-  st.esc_deadline.reset();
-  return decoded->key;
-}
-
-// Keys typed while the screen cannot be shown are dropped.
-void drop_keys(TerminalState& st) {
-  st.input.clear();
-  st.esc_deadline.reset();
-}
+std::optional<int> next_key(TerminalState& st) { return take_key(st.input, Clock::now(), st.esc_wait); }
 
 }  // namespace
 
@@ -356,12 +338,20 @@ SignalShield::SignalShield() { hold_end_signals(); }
 
 SignalShield::~SignalShield() { release_end_signals(); }
 
-Terminal open_terminal() {
+Terminal open_terminal(FrameOutput output) {
   TerminalState& st = g_state;
   if (g_opened) return Terminal{&st};
   g_opened = true;
   st.in_tty = isatty(STDIN_FILENO) == 1 && tcgetattr(STDIN_FILENO, &st.saved) == 0;
   st.out_tty = isatty(STDOUT_FILENO) == 1;
+  st.output = output;
+  st.esc_wait = esc_wait(std::getenv("ESCDELAY"));
+  // Output that is no terminal has no description: it gets the defaults.
+  TerminalDescription description;
+  if (st.out_tty) description = describe_terminal(std::getenv("TERM"));
+  st.display.caps = description.caps;
+  st.enter_alternate = description.enter_alternate;
+  set_leave(st.out_tty ? description.leave_alternate : "\x1b[?1049l");
   if (pipe2(st.wake, O_NONBLOCK | O_CLOEXEC) == 0) g_wake_fd = st.wake[1];
   install_handlers();
   // Every save is shielded from here on.
@@ -388,22 +378,20 @@ void present(Terminal& t, const Screen& screen) {
 
 int wait_key(Terminal& t, const Screen& screen) {
   TerminalState& st = *t.state;
-  ++st.counts.key_waits;
   for (;;) {
     act_on_signals(st);
     if (st.output_failed) throw EndOfInput{};
     if (st.too_small) {
       draw(st, screen);
-      drop_keys(st);
-    } else if (const auto key = take_key(st)) {
+      drop_bytes(st.input);
+    } else if (const auto key = next_key(st)) {
       return *key;
     }
-    if (st.input_ended) throw EndOfInput{};
+    if (st.input.ended) throw EndOfInput{};
     // Keys already typed come before any drawing; so does a signal.
-    if ((st.input.empty() || st.esc_deadline) && wait_for_input(st, 0)) continue;
+    if ((!has_bytes(st.input) || st.input.deadline) && wait_for_input(st, 0)) continue;
     draw(st, screen);
     if (st.output_failed) throw EndOfInput{};
-    ++st.counts.blocks;
     wait_for_input(st, wait_limit(st));
   }
 }
@@ -411,19 +399,37 @@ int wait_key(Terminal& t, const Screen& screen) {
 std::optional<int> poll_key(Terminal& t) {
   TerminalState& st = *t.state;
   act_on_signals(st);
-  if (!st.input_ended) wait_for_input(st, 0);
+  if (!st.input.ended) wait_for_input(st, 0);
   if (st.too_small) {
-    drop_keys(st);
+    drop_bytes(st.input);
     return std::nullopt;
   }
   for (;;) {
-    if (const auto key = take_key(st)) return key;
+    if (const auto key = next_key(st)) return key;
     // Nothing typed, or the start of a key whose rest is on its way.
-    if (st.input.empty() || st.input_ended) return std::nullopt;
+    if (!has_bytes(st.input) || st.input.ended) return std::nullopt;
     wait_for_input(st, wait_limit(st));
   }
 }
 
-TerminalCounts terminal_counts(const Terminal& t) { return t.state->counts; }
+void hold(Terminal& t, const Screen& screen, std::chrono::milliseconds length) {
+  TerminalState& st = *t.state;
+  const auto until = Clock::now() + length;
+  for (;;) {
+    act_on_signals(st);
+    // Keys typed ahead end the pause at once, before any drawing, as at a
+    // key wait; they stay for the next one.
+    if (!st.input.ended && !has_bytes(st.input)) wait_for_input(st, 0);
+    if (has_bytes(st.input) || st.input.ended || st.output_failed) return;
+    draw(st, screen);
+    const int left = wait_limit(st, until);
+    if (left == 0) return;
+    wait_for_input(st, left);
+  }
+}
+
+bool can_show_screens(const char* term) {
+  return term != nullptr && *term != '\0' && std::string_view(term) != "dumb";
+}
 
 }  // namespace ffl

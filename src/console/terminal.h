@@ -2,7 +2,9 @@
 // The real terminal: raw mode, the alternate screen, drawing the 80 x 25
 // screen model and reading keys. Only this layer knows escape sequences.
 
+#include <chrono>
 #include <optional>
+#include <string_view>
 
 #include "console/screen.h"
 
@@ -14,10 +16,21 @@ struct Terminal {
   TerminalState* state = nullptr;
 };
 
+// Where frames go: standard output unless `send` is set (a benchmark counts
+// them there). False when the bytes could not be sent.
+struct FrameOutput {
+  void* context = nullptr;
+  bool (*send)(void* context, std::string_view bytes) = nullptr;
+};
+
+// Whether TERM names a terminal that can show the screens: set, not "dumb".
+bool can_show_screens(const char* term);
+
 // Enters raw mode (when standard input is a terminal) and the alternate
-// screen, and installs the signal handling. Restores everything on close_terminal,
-// at exit and on SIGINT, SIGTERM and SIGHUP.
-Terminal open_terminal();
+// screen, as TERM's description has them, and installs the signal handling.
+// Restores everything on close_terminal, at exit and on SIGINT, SIGTERM and
+// SIGHUP, leaving the screen cleared in the default colours.
+Terminal open_terminal(FrameOutput output = {});
 void close_terminal(Terminal& t);
 
 // Brings the terminal up to `screen` at once, in one write; for progress
@@ -32,6 +45,11 @@ int wait_key(Terminal& t, const Screen& screen);
 // A key that has already been typed, without waiting and without drawing.
 std::optional<int> poll_key(Terminal& t);
 
+// Brings the terminal up to `screen` and holds it for `length`, or until a
+// key is typed, which is left for the next key wait. With a key typed
+// already it ends at once, without drawing.
+void hold(Terminal& t, const Screen& screen, std::chrono::milliseconds length);
+
 // Ctrl-C, SIGTERM and SIGHUP end the program at once, wherever it waits (the
 // keyboard, a file, the printer), with the terminal restored. While a shield
 // lives they wait for it to end instead: a save under way is finished (or
@@ -42,15 +60,5 @@ struct SignalShield {
   SignalShield(const SignalShield&) = delete;
   SignalShield& operator=(const SignalShield&) = delete;
 };
-
-// What the terminal layer has done so far; for measuring.
-struct TerminalCounts {
-  long key_waits = 0;  // calls of wait_key
-  long blocks = 0;     // times it waited for keys to come
-  long renders = 0;    // screens compared with what the terminal shows
-  long writes = 0;     // writes to the terminal
-  long bytes = 0;      // bytes written
-};
-TerminalCounts terminal_counts(const Terminal& t);
 
 }  // namespace ffl

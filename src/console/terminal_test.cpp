@@ -10,6 +10,7 @@
 #include <csignal>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "console/keys.h"
 #include "errors/errors.h"
@@ -150,6 +151,14 @@ TEST(EndSignals, WaitForAShieldToEnd) {
   EXPECT_TRUE(e.canonical);
 }
 
+// Every frame the terminal sends, also passed on to standard output.
+std::vector<std::string> g_frames;
+
+bool keep_frame(void*, std::string_view bytes) {
+  g_frames.emplace_back(bytes);
+  return write(STDOUT_FILENO, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+}
+
 // In this process, not a child: it comes last.
 // The terminal layer on pipes: keys typed ahead are taken without drawing;
 // the screen is drawn once, only when the layer has to wait; a closed
@@ -163,7 +172,7 @@ TEST(Terminal, KeysTypedAheadComeFirstAndOneFrameBeforeEachWait) {
   const int saved_out = dup(STDOUT_FILENO);
   ASSERT_GE(dup2(keys[0], STDIN_FILENO), 0);
   ASSERT_GE(dup2(screen_out[1], STDOUT_FILENO), 0);
-  Terminal t = open_terminal();
+  Terminal t = open_terminal(FrameOutput{nullptr, keep_frame});
 
   Screen s;
   normal_colours(s);
@@ -173,7 +182,7 @@ TEST(Terminal, KeysTypedAheadComeFirstAndOneFrameBeforeEachWait) {
   EXPECT_EQ(wait_key(t, s), 'A');
   EXPECT_EQ(wait_key(t, s), 'B');
   EXPECT_EQ(wait_key(t, s), kBackspace);
-  EXPECT_EQ(terminal_counts(t).writes, 0);
+  EXPECT_TRUE(g_frames.empty());
 
   // The key comes only once the frame is out, as from someone watching it.
   std::thread typist([&] {
@@ -182,13 +191,10 @@ TEST(Terminal, KeysTypedAheadComeFirstAndOneFrameBeforeEachWait) {
   });
   EXPECT_EQ(wait_key(t, s), 'C');
   typist.join();
-  const TerminalCounts counts = terminal_counts(t);
-  EXPECT_EQ(counts.renders, 1);
-  EXPECT_EQ(counts.writes, 1);
-  EXPECT_EQ(counts.blocks, 1);
+  ASSERT_EQ(g_frames.size(), 1u);
 
-  std::string frame(static_cast<std::size_t>(counts.bytes), '\0');
-  ASSERT_EQ(read(screen_out[0], frame.data(), frame.size()), counts.bytes);
+  std::string frame(g_frames[0].size(), '\0');
+  ASSERT_EQ(read(screen_out[0], frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
   testing::TerminalModel term = testing::make_terminal(30, 100);
   testing::apply(term, frame);
   EXPECT_EQ(testing::difference(term, s), "");
@@ -207,9 +213,22 @@ TEST(Terminal, KeysTypedAheadComeFirstAndOneFrameBeforeEachWait) {
   const int expected[] = {kEnter, kEnter, kEnter};
   for (int key : expected) EXPECT_EQ(wait_key(t, s), key);
 
+  // A pause lasts its whole length when nobody types, and ends at once on a
+  // key typed ahead, which is left for the next wait.
+  write_at(s, 4, 5, "POINTS");
+  auto begun = std::chrono::steady_clock::now();
+  hold(t, s, 50ms);
+  EXPECT_GE(std::chrono::steady_clock::now() - begun, 50ms);
+  ASSERT_EQ(g_frames.size(), 2u);
+  ASSERT_EQ(write(keys[1], "Z", 1), 1);
+  begun = std::chrono::steady_clock::now();
+  hold(t, s, 60s);
+  EXPECT_LT(std::chrono::steady_clock::now() - begun, 30s);
+  EXPECT_EQ(wait_key(t, s), 'Z');
+
   close(keys[1]);
   EXPECT_THROW(wait_key(t, s), EndOfInput);
-  EXPECT_EQ(terminal_counts(t).renders, 1);
+  EXPECT_EQ(g_frames.size(), 2u);
   close_terminal(t);
   dup2(saved_in, STDIN_FILENO);
   dup2(saved_out, STDOUT_FILENO);

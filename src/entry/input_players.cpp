@@ -62,7 +62,7 @@ void ask_position_and_name(Console& con, PlayerRecord& player) {
 
 void ask_pro_team(Console& con, const NflTeamTable& teams, PlayerRecord& player) {
   for (;;) {
-    if (const auto slot = pro_team_slot(ask_number_at(con, kTeamRow))) {
+    if (const auto slot = pro_team_slot(ask_number_at(con, kTeamRow), teams.count)) {
       player.pro_team = teams[*slot];
       break;
     }
@@ -108,7 +108,7 @@ void input_team_players(Session& session) {
   }
 
   NflTeamTable& teams = session.tables.nfl_teams;
-  fill_nfl_teams(teams);
+  fill_nfl_teams(teams, session.pro_teams);
   clear_screen(s);
   {
     const Emphasis red(s, kLightRed);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "league/pro_teams.h"
 #include "testing/harness.h"
 #include "testing/player_records.h"
 #include "testing/screen_rows.h"
@@ -201,6 +202,33 @@ TEST_F(InputPlayersTest, ProTeamNumberMustNameATeam) {
   // records, so their tie order does not show.
   EXPECT_EQ(players(), repeated(2, player_record("1", "QB", "QUARTERBACKS", "BUFFALO BILLS")) +
                            repeated(2, player_record("1", "QB", "QUARTERBACKS", "WASH. REDSKINS")) + testing::kPlayerFileEnd);
+}
+
+// A season of today's 32 teams: numbers run to 32, the three-column list
+// stays whole beside "RECORD #" and above the prompts, and the file is sorted
+// by the new names.
+TEST_F(InputPlayersTest, TodaysThirtyTwoTeams) {
+  session.pro_teams = current_pro_teams();
+  const Outcome out = enter(Script()
+                                .lines({"1", "qb", "33", "0", "32.6", "32", "y"})
+                                .lines({"2", "df", "29", "y"})
+                                .lines({"3", "wr", "SMITH", "1", "n"}));
+  EXPECT_FALSE(out.ran_out_of_keys);
+  EXPECT_EQ(asking(out, 18, kTeamPrompt).size(), 4u + 1 + 1);
+  const auto more_waits = asking(out, 23, kMorePrompt);
+  ASSERT_EQ(more_waits.size(), 3u);
+  EXPECT_EQ(text_at(*more_waits[0], 19, 1, 30), "TEAM NAME IS :WASH. COMMANDERS");
+  const Screen& s = *more_waits[0];
+  EXPECT_EQ(text_at(s, 1, 1, 80), " 1  ARIZONA CARDINALS" + blanks(6) + " 2  ATLANTA FALCONS" + blanks(8) +
+                                      " 3  BALTIMORE RAVENS" + blanks(6));
+  EXPECT_EQ(row_text(s, 5), "RECORD #  1" + blanks(69));
+  EXPECT_EQ(text_at(s, 12, 1, 80), " 31  TENN. TITANS" + blanks(10) + " 32  WASH. COMMANDERS" + blanks(32));
+  EXPECT_EQ(row_text(s, 13), blanks(80));
+  EXPECT_EQ(row_text(s, 14), blanks(80));
+  EXPECT_EQ(s.at(6, 60).fg, kLightRed);  // in JACKSONVILLE JAGUARS
+  EXPECT_EQ(players(), player_record("3", "WR", "SMITH", "ARIZONA CARDINALS") +
+                           player_record("2", "DF", "DEFENSE", "SEATTLE SEAHAWKS") +
+                           player_record("1", "QB", "QUARTERBACKS", "WASH. COMMANDERS") + testing::kPlayerFileEnd);
 }
 
 TEST_F(InputPlayersTest, AnyAnswerButNGoesOnWithTheFieldsBlanked) {

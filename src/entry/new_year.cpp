@@ -4,6 +4,7 @@
 
 #include "league/owner_file.h"
 #include "league/player_file.h"
+#include "league/pro_team_file.h"
 #include "league/weekly_files.h"
 
 namespace ffl {
@@ -51,10 +52,11 @@ void new_year_by(Session& session, LocalClock clock) {
   write_line(s, "CREATING FILES FOR NEW YEAR");
   show_screen(con);
   // The copy of last season and the empty files are one save: the new season
-  // starts with last season kept whole, or nothing changes.
+  // starts with last season kept whole, or nothing changes. The pro team list
+  // goes with the copy, and also stays for the new season.
   Save save = begin_save(session.data);
-  constexpr std::string_view kSeasonFiles[] = {kOwnerFileName, kPlayerFileName, kWeeklyStatsFileName,
-                                               kWeeklyTotalsFileName, kPrinterFileName};
+  constexpr std::string_view kSeasonFiles[] = {kOwnerFileName,        kPlayerFileName,  kWeeklyStatsFileName,
+                                               kWeeklyTotalsFileName, kPrinterFileName, kProTeamFileName};
   stage_copies(save, kSeasonFiles, season_copy_name(clock()));
   stage_file(save, kOwnerFileName, kOwnerTerminator);
   stage_file(save, kPlayerFileName, kPlayerTerminator);

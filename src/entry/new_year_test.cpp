@@ -148,7 +148,8 @@ void new_year_at_six_thirteen(Session& session) { new_year_by(session, at_six_th
 TEST_F(NewYearTest, LastSeasonIsCopiedByteForByteFirst) {
   put_season_files();
   testing::write_file(dir / "PRINTER.TXT", "PLAYER TOTALS\n\n");
-  const char* names[] = {"OWNERFBL", "FBPLAYER", "FBSTATS.TMP", "DAYFBTOT.TMP", "PRINTER.TXT"};
+  testing::write_file(dir / "PROTEAMS.TXT", "L.V. RAIDERS\r\nTENN. TITANS\r\n");
+  const char* names[] = {"OWNERFBL", "FBPLAYER", "FBSTATS.TMP", "DAYFBTOT.TMP", "PRINTER.TXT", "PROTEAMS.TXT"};
   std::map<std::string, std::string> before;
   for (const char* name : names) before[name] = file(name);
 
@@ -168,7 +169,10 @@ TEST_F(NewYearTest, LastSeasonIsCopiedByteForByteFirst) {
     EXPECT_EQ(testing::read_file(made[i] / "OWNERFBL"), kEmptyOwners);
     EXPECT_EQ(testing::read_file(made[i] / "FBPLAYER"), testing::kPlayerFileEnd);
     EXPECT_EQ(testing::read_file(made[i] / "DAYFBTOT.TMP"), "week totals\r\n");
+    EXPECT_EQ(testing::read_file(made[i] / "PROTEAMS.TXT"), "L.V. RAIDERS\r\nTENN. TITANS\r\n");
   }
+  // The new season keeps its teams.
+  EXPECT_EQ(file("PROTEAMS.TXT"), "L.V. RAIDERS\r\nTENN. TITANS\r\n");
 }
 
 // The program's own clock names the copy for the minute it is made.

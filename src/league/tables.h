@@ -49,7 +49,10 @@ struct Table {
 
 constexpr long kOwnerTableSize = 16;
 constexpr long kPlayerTableSize = 200;
-constexpr long kNflTeamTableSize = 28;
+// Room for the longest pro team list a season may choose; the built-in one
+// has 28 names.
+constexpr long kNflTeamTableSize = 32;
+constexpr long kClassicNflTeams = 28;
 // Loading and entry stop one short of the table size.
 constexpr long kMaxOwners = kOwnerTableSize - 1;
 constexpr long kMaxPlayers = kPlayerTableSize - 1;
@@ -62,7 +65,22 @@ constexpr float kHighestSearchedTeam = 20;  // the owner update's search, after 
 
 using OwnerTable = Table<OwnerRecord, kOwnerTableSize>;
 using PlayerTable = Table<PlayerRecord, kPlayerTableSize>;
-using NflTeamTable = Table<std::string, kNflTeamTableSize>;
+
+// The NFL team table: the season's pro team names in slots 1 to `count`. A
+// slot past the count is code 9 as on any table; until filled, it has the 28
+// empty slots of the built-in list.
+struct NflTeamTable {
+  std::array<std::string, kNflTeamTableSize> names{};
+  long count = kClassicNflTeams;
+
+  std::string& operator[](long slot) { return names[index(slot)]; }
+  const std::string& operator[](long slot) const { return names[index(slot)]; }
+
+  std::size_t index(long slot) const {
+    if (slot < 1 || slot > count) fail(kSlotOutOfRange);
+    return static_cast<std::size_t>(slot - 1);
+  }
+};
 
 struct LeagueTables {
   OwnerTable owners;

@@ -26,7 +26,7 @@ TEST(LeagueTables, EverySlotStartsEmpty) {
     EXPECT_TRUE(p.position.empty() && p.name.empty() && p.pro_team.empty());
     EXPECT_EQ(p.rushing_yards + p.pass_rec_yards + p.touchdowns + p.int_fumbles + p.points, 0);
   }
-  for (long slot = 1; slot <= kNflTeamTableSize; ++slot) EXPECT_TRUE(tables->nfl_teams[slot].empty());
+  for (long slot = 1; slot <= kClassicNflTeams; ++slot) EXPECT_TRUE(tables->nfl_teams[slot].empty());
 }
 
 TEST(LeagueTables, ASlotOutsideTheTableIsCode9) {

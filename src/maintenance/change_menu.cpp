@@ -121,7 +121,7 @@ void change_pro_team(Console& con, const NflTeamTable& teams, PlayerRecord& play
   // Asked again on the next row until the number names a team; one that rounds
   // to 0 is refused like any other, so the visit's corrections are kept.
   for (;;) {
-    const auto slot = pro_team_slot(number_entry(con, "ENTER PLAYER TEAM NUMBER: ", Ask::kNoQuestionMark));
+    const auto slot = pro_team_slot(number_entry(con, "ENTER PLAYER TEAM NUMBER: ", Ask::kNoQuestionMark), teams.count);
     if (slot) {
       player.pro_team = teams[*slot];
       break;

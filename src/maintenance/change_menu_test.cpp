@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "league/pro_teams.h"
 #include "maintenance/update_players.h"
 #include "testing/harness.h"
 #include "testing/player_records.h"
@@ -400,6 +401,34 @@ TEST_F(ChangeMenuTest, ProTeamChosenFromTheList) {
   EXPECT_EQ(row_text(out.waits[11], 8), moved);
   EXPECT_EQ(players_file(), kRice + kDefense +
                                 player_record("3", "QB", "QUARTERBACKS", "WASH. REDSKINS", "120,2400,18,7,2679") +
+                                testing::kPlayerFileEnd);
+}
+
+// Today's 32 teams: the list in three columns above the prompt, numbers to 32.
+TEST_F(ChangeMenuTest, ProTeamChosenFromTodaysThirtyTwo) {
+  session.pro_teams = current_pro_teams();
+  Script script;
+  select(script, 1).lines({"4", "33", "0", "32", "5", "Y", "X"});
+  const Outcome out = update(script);
+  ASSERT_EQ(out.waits.size(), 8u);
+
+  const Screen& list = out.waits[2];
+  EXPECT_TRUE(at(list, 15, 27));
+  EXPECT_EQ(row_text(list, 1), " 1  ARIZONA CARDINALS" + blanks(6) + " 2  ATLANTA FALCONS" + blanks(8) +
+                                   " 3  BALTIMORE RAVENS" + blanks(6));
+  EXPECT_EQ(row_text(list, 5), blanks(80));
+  EXPECT_EQ(row_text(list, 6), " 13  HOUSTON TEXANS" + blanks(8) + " 14  INDIANAPOLIS COLTS" + blanks(4) +
+                                   " 15  JACKSONVILLE JAGUARS" + blanks(1));
+  EXPECT_EQ(row_text(list, 12), " 31  TENN. TITANS" + blanks(10) + " 32  WASH. COMMANDERS" + blanks(32));
+  for (int r : {13, 14}) EXPECT_EQ(row_text(list, r), blanks(80)) << r;
+  EXPECT_EQ(list.at(6, 79).fg, kYellow);
+  EXPECT_EQ(row_text(list, 15), row_from(1, "ENTER PLAYER TEAM NUMBER: "));
+  EXPECT_TRUE(at(out.waits[3], 16, 27));
+  EXPECT_TRUE(at(out.waits[4], 17, 27));
+
+  EXPECT_EQ(row_text(out.waits[5], 16), menu_row("4 CHANGE PLAYER TEAM  WASH. COMMANDERS"));
+  EXPECT_EQ(players_file(), kRice + kDefense +
+                                player_record("3", "QB", "QUARTERBACKS", "WASH. COMMANDERS", "120,2400,18,7,2679") +
                                 testing::kPlayerFileEnd);
 }
 

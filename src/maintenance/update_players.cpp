@@ -54,7 +54,7 @@ void update_player_file(Session& session) {
     no_players_notice(con);
     return;
   }
-  fill_nfl_teams(session.tables.nfl_teams);
+  fill_nfl_teams(session.tables.nfl_teams, session.pro_teams);
 
   clear_screen(s);
   while (browse(session, count) == AfterChanges::kBrowseAgain) {

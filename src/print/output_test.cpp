@@ -13,6 +13,7 @@
 #include "testing/failure_code.h"
 #include "testing/file_faults.h"
 #include "testing/temp_folder.h"
+#include "testing/screen_text.h"
 
 namespace ffl {
 namespace {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "console/keys.h"
+#include "testing/screen_text.h"
+#include "testing/scripted_keys.h"
 
 namespace ffl {
 namespace {
@@ -27,10 +29,10 @@ HandlerRun run_handler(ErrorHandler handler, int code) {
   Console con;
   normal_colours(con.screen);
   std::vector<Screen> waits;
-  con.waits = &waits;
-  con.script = {kEnter};
+  testing::ScriptedKeys script{{kEnter}, &waits, nullptr, nullptr};
+  con.io = testing::scripted_io(script);
   handler(con, code);
-  EXPECT_TRUE(con.script.empty()) << "the handler should take exactly one key";
+  EXPECT_TRUE(script.keys.empty()) << "the handler should take exactly one key";
   return {waits};
 }
 

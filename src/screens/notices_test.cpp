@@ -8,6 +8,8 @@
 
 #include "errors/errors.h"
 #include "testing/screen_rows.h"
+#include "testing/screen_text.h"
+#include "testing/scripted_keys.h"
 
 namespace ffl {
 namespace {
@@ -54,12 +56,14 @@ TEST(PressAnyKey, ALineEndThenTheTextFromColumnTenAndOneKey) {
     SCOPED_TRACE(c.name);
     Console con;
     std::vector<Screen> waits;
-    con.waits = &waits;
+    testing::ScriptedKeys script;
+    script.waits = &waits;
+    con.io = testing::scripted_io(script);
     normal_colours(con.screen);
     clear_screen(con.screen);
     for (const Write& w : c.before) write_at(con.screen, w.row, w.col, w.text);
     locate(con.screen, c.row, c.col);
-    con.script = {'x', 'y'};
+    script.keys = {'x', 'y'};
 
     press_any_key(con);
 
@@ -72,8 +76,8 @@ TEST(PressAnyKey, ALineEndThenTheTextFromColumnTenAndOneKey) {
     }
     EXPECT_EQ(s.row, c.row_after);
     EXPECT_EQ(s.col, c.col_after);
-    ASSERT_EQ(con.script.size(), 1u);
-    EXPECT_EQ(con.script.front(), 'y');
+    ASSERT_EQ(script.keys.size(), 1u);
+    EXPECT_EQ(script.keys.front(), 'y');
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "testing/screen_rows.h"
+#include "testing/screen_text.h"
 
 namespace ffl {
 namespace {

@@ -1,9 +1,11 @@
 #pragma once
-// Everything an operation works on: the console, the league tables and the
-// folder of the data files. Operations share nothing else.
+// Everything an operation works on: the console, the league tables, the
+// season's pro team list and the folder of the data files. Operations share
+// nothing else.
 
 #include "console/keyboard.h"
 #include "errors/errors.h"
+#include "league/pro_teams.h"
 #include "storage/files.h"
 #include "league/tables.h"
 
@@ -13,6 +15,9 @@ struct Session {
   Console console;
   LeagueTables tables;
   DataDir data;
+  // Read once at start; the table is filled from it by each operation that
+  // chooses pro teams.
+  ProTeamNames pro_teams = classic_pro_teams();
 };
 
 using Operation = void (*)(Session&);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "errors/errors.h"
+#include "testing/scripted_keys.h"
 
 namespace ffl::testing {
 
@@ -27,17 +28,16 @@ namespace {
 // Runs `body` with the screens recorded and the script as the keyboard.
 template <typename Body>
 Outcome record(Session& session, const Script& script, Body body) {
-  session.console.script.assign(script.keys.begin(), script.keys.end());
   Outcome out;
-  session.console.waits = &out.waits;
-  session.console.shown = &out.shown;
+  ScriptedKeys keys{{script.keys.begin(), script.keys.end()}, &out.waits, &out.shown, nullptr};
+  const ConsoleIo before = session.console.io;
+  session.console.io = scripted_io(keys);
   try {
     body();
   } catch (const EndOfInput&) {
     out.ran_out_of_keys = true;
   }
-  session.console.waits = nullptr;
-  session.console.shown = nullptr;
+  session.console.io = before;
   out.last = session.console.screen;
   return out;
 }
@@ -69,9 +69,9 @@ Outcome run_operation(Session& session, Operation operation, const Script& scrip
 std::vector<Screen> key_frames(Operation program, const std::filesystem::path& folder, const Script& script) {
   auto session = std::make_unique<Session>();
   session->data.folder = folder;
-  session->console.script.assign(script.keys.begin(), script.keys.end());
   std::vector<Screen> frames;
-  session->console.key_frames = &frames;
+  ScriptedKeys keys{{script.keys.begin(), script.keys.end()}, nullptr, nullptr, &frames};
+  session->console.io = scripted_io(keys);
   try {
     program(*session);
   } catch (const EndOfInput&) {

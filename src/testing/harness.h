@@ -12,6 +12,7 @@
 #include "console/keys.h"
 #include "console/screen.h"
 #include "testing/file_faults.h"
+#include "testing/screen_text.h"
 #include "testing/temp_folder.h"
 
 namespace ffl::testing {

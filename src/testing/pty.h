@@ -38,8 +38,10 @@ struct Pty {
   Pty(const Pty&) = delete;
   Pty& operator=(const Pty&) = delete;
 
-  // In the child: the slave side as standard input and output.
+  // In the child: the slave side as standard input and output, a terminal
+  // of a type terminfo knows.
   void take_as_terminal() const {
+    setenv("TERM", "xterm-256color", 1);
     dup2(slave, STDIN_FILENO);
     dup2(slave, STDOUT_FILENO);
   }

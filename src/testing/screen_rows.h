@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "console/screen.h"
+#include "testing/screen_text.h"
 
 namespace ffl::testing {
 

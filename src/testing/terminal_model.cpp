@@ -29,7 +29,13 @@ bool need_cursor(TerminalModel& t, const char* what) {
 }
 
 void erase(TerminalModel& t, int r, int from, int to) {
-  for (int c = from; c <= to; ++c) t.at(r, c) = ModelCell{' ', t.fg, t.bg};
+  const ModelCell blank = t.caps.bce ? ModelCell{' ', t.fg, t.bg} : ModelCell{' ', kDefaultColour, kDefaultColour};
+  for (int c = from; c <= to; ++c) t.at(r, c) = blank;
+}
+
+bool declared(TerminalModel& t, bool has, const char* what) {
+  if (!has) fault(t, std::string(what) + " the terminal does not have");
+  return has;
 }
 
 void write(TerminalModel& t, char ch) {
@@ -82,15 +88,19 @@ void control_sequence(TerminalModel& t, const Sequence& q) {
     if (q.final == 'C') t.col = std::min(t.cols, t.col + n);
     if (q.final == 'D') t.col = std::max(1, t.col - n);
   } else if (plain() && q.final == 'G') {
-    if (need_cursor(t, "a column move")) t.col = std::min(param(q, 0, 1), t.cols);
+    if (declared(t, t.caps.column_moves, "a column move") && need_cursor(t, "a column move")) {
+      t.col = std::min(param(q, 0, 1), t.cols);
+    }
   } else if (plain() && q.final == 'd') {
-    if (need_cursor(t, "a row move")) t.row = std::min(param(q, 0, 1), t.rows);
+    if (declared(t, t.caps.row_moves, "a row move") && need_cursor(t, "a row move")) {
+      t.row = std::min(param(q, 0, 1), t.rows);
+    }
   } else if (plain() && q.final == 'J' && q.params == std::vector<int>{2}) {
     for (int r = 1; r <= t.rows; ++r) erase(t, r, 1, t.cols);
   } else if (plain() && q.final == 'K' && (q.params.empty() || q.params == std::vector<int>{0})) {
     if (need_cursor(t, "an erase to the end of the line")) erase(t, t.row, t.col, t.cols);
   } else if (plain() && q.final == 'X') {
-    if (need_cursor(t, "an erase of characters")) {
+    if (declared(t, t.caps.erase_chars, "an erase of characters") && need_cursor(t, "an erase of characters")) {
       erase(t, t.row, t.col, std::min(t.cols, t.col + param(q, 0, 1) - 1));
     }
   } else if (plain() && q.final == 'm') {
@@ -144,8 +154,9 @@ bool tall_cursor(const Screen& s) {
 
 }  // namespace
 
-TerminalModel make_terminal(int rows, int cols) {
+TerminalModel make_terminal(int rows, int cols, TerminalCaps caps) {
   TerminalModel t;
+  t.caps = caps;
   t.rows = std::max(rows, kRows);
   t.cols = std::max(cols, kCols);
   t.cells.assign(static_cast<std::size_t>(t.rows * t.cols), ModelCell{});
@@ -188,7 +199,8 @@ std::string difference(const TerminalModel& t, const Screen& s) {
     for (int c = 1; c <= t.cols; ++c) {
       const ModelCell& got = t.at(r, c);
       if (r > kRows || c > kCols) {
-        if (got.ch != ' ' || got.bg != s.border) {
+        const bool painted = got.bg == s.border || (!t.caps.bce && got.bg == kDefaultColour);
+        if (got.ch != ' ' || !painted) {
           return "border at " + where(r, c) + " shows " + describe(got);
         }
         continue;

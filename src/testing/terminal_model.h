@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/render.h"
 #include "console/screen.h"
 
 namespace ffl::testing {
@@ -33,6 +34,9 @@ struct TerminalModel {
   int cursor_visible = -1;    // -1: never set
   int cursor_style = -1;      // the last cursor-style number sent, -1: never set
   std::vector<std::string> faults;
+  // What this terminal has: without bce an erase leaves the default colours;
+  // a sequence it does not have is a fault.
+  TerminalCaps caps;
 
   ModelCell& at(int r, int c) { return cells[static_cast<std::size_t>((r - 1) * cols + (c - 1))]; }
   const ModelCell& at(int r, int c) const {
@@ -41,14 +45,16 @@ struct TerminalModel {
 };
 
 // A terminal of `rows` x `cols`, at least 25 x 80, showing nothing yet.
-TerminalModel make_terminal(int rows = kRows, int cols = kCols);
+TerminalModel make_terminal(int rows = kRows, int cols = kCols, TerminalCaps caps = {});
 
 void apply(TerminalModel& t, std::string_view bytes);
 
 // "" when the terminal shows `s` as a PC would: every character and
 // background, the foreground of every non-blank and of the blank under a
 // visible cursor, the border colour beyond the screen, and the cursor's
-// place, visibility and kind (block or underline). Otherwise the first fault
+// place, visibility and kind (block or underline). Without bce the border
+// area may show the default colours instead: only spaces written there
+// could paint it. Otherwise the first fault
 // or difference, for a test message.
 std::string difference(const TerminalModel& t, const Screen& s);
 
