@@ -2,8 +2,11 @@
 // ends. Standard input is never a terminal here, so a program that wrongly
 // goes on to its screens ends at once with status 0.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -124,6 +127,38 @@ TEST(CommandLine, TheDataFilesGoIntoTheFolderOfC) {
         << args[0];
     EXPECT_EQ(dir.names(), std::set<std::string>{"seasons"}) << args[0];
   }
+}
+
+// The import is refused while another copy holds the league, and a bad
+// sheet is told line by line on standard error; either way status 1 and the
+// files untouched.
+TEST(CommandLine, AnImportTakesTheFolderLockAndTellsEachError) {
+  TempFolder dir;
+  const std::string owners = "1,\"ANN\",\"555-0101\",\"BEARS\",100\r\n0,\"\",\"\",\"\",0\r\n";
+  const std::string players = "1,\"QB\",\"QUARTERBACKS\",\"DALLAS COWBOYS\"\r\n0,0,0,0,0\r\n0,\"\",\"\",\"\",0,0,0,0,0\r\n";
+  dir.put("OWNERFBL", owners);
+  dir.put("FBPLAYER", players);
+  dir.put("week.csv",
+          "OWNER,POS,NAME,TEAM,RUSH_YDS,PASS_YDS,REC_YDS,TD,INT_FUM,DEF_INT_FUM,DEF_YDS,DEF_TD,FG,FG_YDS,XP\r\n"
+          "1,QB,QUARTERBACKS,DALLAS COWBOYS,x,,,,,,,,,,\r\n"
+          "1,QB,QUARTERBACKS,DALLAS COWBOYS,1,,,,,,,,,,\r\n");
+  const int held = ::open(dir.path.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  const Ended locked = run(dir, {"--import-stats", "week.csv"});
+  ::close(held);
+  EXPECT_EQ(locked.status, 1);
+  EXPECT_EQ(locked.err, "ffleague: this league is already open in another window; finish there first\n");
+
+  const Ended bad = run(dir, {"--import-stats", "week.csv", "--date", "OCT 8"});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.out, "");
+  const std::string sheet = (dir / "week.csv").string();
+  EXPECT_EQ(bad.err, "ffleague: " + sheet + ": row 2, RUSH_YDS: \"x\" is not a number\n" + "ffleague: " + sheet +
+                         ": row 3: the same player as row 2\n");
+  EXPECT_EQ(dir.get("OWNERFBL"), owners);
+  EXPECT_EQ(dir.get("FBPLAYER"), players);
+  EXPECT_EQ(dir.names(), (std::set<std::string>{"FBPLAYER", "OWNERFBL", "week.csv"}));
 }
 
 // A first line of each list, so that the whole file need not be spelt here.

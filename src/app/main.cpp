@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "app/last_resort.h"
 #include "app/options.h"
+#include "app/stats_modes.h"
 #include "app/shell.h"
 #include "console/keyboard.h"
 #include "console/terminal.h"
@@ -107,6 +109,19 @@ bool take_folder() {
   return true;
 }
 
+// A statistics mode's report: its output, then each error on a line of its own.
+int report(const ffl::ModeReport& r) {
+  bool ok = put(kOut, r.out);
+  for (const std::string& error : r.errors) complain(error);
+  return ok ? r.status : kCannotGoOn;
+}
+
+int run_stats_mode(const ffl::Options& options, const std::filesystem::path& sheet) {
+  const ffl::DataDir data;
+  if (options.action == ffl::Action::kStatsTemplate) return report(ffl::write_stats_template(data, sheet));
+  return report(ffl::import_stats(data, sheet, options.date));
+}
+
 int run_screens(ffl::ProTeamNames pro_teams) {
   ffl::Terminal terminal = ffl::open_terminal();
   Stream err = kErr;
@@ -135,14 +150,22 @@ int main(int argc, char** argv) {
       return kCannotStart;
     case ffl::Action::kRun:
     case ffl::Action::kWriteProTeams:
+    case ffl::Action::kStatsTemplate:
+    case ffl::Action::kImportStats:
       break;
   }
+  // The sheet is named from where the program was started, before -C.
+  std::error_code ec;
+  const std::filesystem::path sheet =
+      options.sheet.empty() ? std::filesystem::path() : std::filesystem::absolute(options.sheet, ec);
   if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) {
     complain("cannot use '" + options.folder + "' as the data folder: " + std::strerror(errno));
     return kCannotStart;
   }
   if (!take_folder()) return kCannotGoOn;
   if (options.action == ffl::Action::kWriteProTeams) return write_pro_teams(options.pro_teams);
+  // The sheets name players by their stored pro team text: no list is read.
+  if (options.action != ffl::Action::kRun) return run_stats_mode(options, sheet);
   ffl::ProTeamNames pro_teams = ffl::classic_pro_teams();
   if (!read_pro_teams(pro_teams)) return kCannotStart;
   // Keys from a terminal but the screen into a file would fill the file with

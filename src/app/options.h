@@ -8,7 +8,7 @@
 
 namespace ffl {
 
-enum class Action { kRun, kHelp, kVersion, kUsageError, kWriteProTeams };
+enum class Action { kRun, kHelp, kVersion, kUsageError, kWriteProTeams, kStatsTemplate, kImportStats };
 
 // The pro team lists --pro-teams can write into the data folder.
 enum class ProTeamList { kCurrent, kClassic };
@@ -18,6 +18,8 @@ struct Options {
   std::string folder;  // the data folder; empty: the current directory
   std::string error;   // what was wrong, for kUsageError
   ProTeamList pro_teams = ProTeamList::kCurrent;  // for kWriteProTeams
+  std::string sheet;  // the statistics sheet of kStatsTemplate and kImportStats
+  std::string date;   // the week's date for kImportStats, as typed
 };
 
 // Reads the arguments after the program name. --help and --version end the

@@ -12,6 +12,8 @@ struct Case {
   std::vector<std::string_view> args;
   Action action;
   std::string folder_or_error;  // the folder to run in, or the mistake
+  std::string sheet = "";
+  std::string date = "";
 };
 
 TEST(ParseOptions, Table) {
@@ -37,6 +39,22 @@ TEST(ParseOptions, Table) {
       {{"-"}, Action::kUsageError, "unexpected argument '-'"},
       {{""}, Action::kUsageError, "unexpected argument ''"},
       {{"--", "-C"}, Action::kUsageError, "unexpected argument '-C'"},
+      {{"--stats-template", "week.csv"}, Action::kStatsTemplate, "", "week.csv"},
+      {{"-C", "a", "--import-stats", "w.csv"}, Action::kImportStats, "a", "w.csv"},
+      {{"--date", "OCT 8, 1990", "--import-stats", "-w.csv"}, Action::kImportStats, "", "-w.csv", "OCT 8, 1990"},
+      {{"--import-stats", "w.csv", "--date", ""}, Action::kImportStats, "", "w.csv", ""},
+      {{"--import-stats"}, Action::kUsageError, "option --import-stats needs a file"},
+      {{"--stats-template", ""}, Action::kUsageError, "option --stats-template needs a file"},
+      {{"--stats-template", "a", "--import-stats", "b"}, Action::kUsageError,
+       "only one of --pro-teams, --stats-template and --import-stats"},
+      {{"--pro-teams", "current", "--import-stats", "b"}, Action::kUsageError,
+       "only one of --pro-teams, --stats-template and --import-stats"},
+      {{"--stats-template", "a", "--pro-teams", "current"}, Action::kUsageError,
+       "only one of --pro-teams, --stats-template and --import-stats"},
+      {{"--import-stats", "a", "--date"}, Action::kUsageError, "option --date needs a text"},
+      {{"--import-stats", "a", "--date", "1", "--date", "2"}, Action::kUsageError, "option --date given twice"},
+      {{"--stats-template", "a", "--date", "1"}, Action::kUsageError, "option --date goes with --import-stats"},
+      {{"--date", "1"}, Action::kUsageError, "option --date goes with --import-stats"},
       {{"--pro-teams", "current"}, Action::kWriteProTeams, ""},
       {{"--pro-teams=classic", "-C", "a"}, Action::kWriteProTeams, "a"},
       {{"--pro-teams"}, Action::kUsageError, "option --pro-teams needs current or classic"},
@@ -51,6 +69,8 @@ TEST(ParseOptions, Table) {
     const Options got = parse_options(c.args);
     EXPECT_EQ(got.action, c.action) << shown;
     EXPECT_EQ(c.action == Action::kUsageError ? got.error : got.folder, c.folder_or_error) << shown;
+    EXPECT_EQ(got.sheet, c.sheet) << shown;
+    EXPECT_EQ(got.date, c.date) << shown;
   }
 }
 

@@ -239,4 +239,20 @@ void drop_bytes(KeyInput& in) {
   in.deadline.reset();
 }
 
+std::string key_text(int key) {
+  if (is_printable_key(key)) return std::string(1, static_cast<char>(key));
+  if (is_character_key(key)) return std::string(plain_letters(key_code_point(key)));
+  return {};
+}
+
+std::string typed_text(std::string_view bytes) {
+  std::string text;
+  while (!bytes.empty()) {
+    const std::optional<DecodedKey> key = decode_key(bytes, false);
+    text += key_text(key->key);
+    bytes.remove_prefix(key->length);
+  }
+  return text;
+}
+
 }  // namespace ffl

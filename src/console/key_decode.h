@@ -54,4 +54,12 @@ void drop_bytes(KeyInput& in);
 // (sharp s) gives "ss". Empty for every other character, ASCII included.
 std::string_view plain_letters(char32_t code_point);
 
+// What a key types into a line: a printable character itself, a letter from
+// outside ASCII its plain spelling, anything else nothing.
+std::string key_text(int key);
+// What typing these bytes (UTF-8 text, as from a sheet) would put into a
+// line: the text of each key in them, so that a name from elsewhere compares
+// with one typed here.
+std::string typed_text(std::string_view bytes);
+
 }  // namespace ffl

@@ -253,5 +253,22 @@ TEST(PlainLetters, LatinLettersWithMarksGiveTheirPlainLetters) {
   }
 }
 
+// Text from elsewhere as the keyboard would have typed it.
+TEST(TypedText, PlainLettersKeptAndEverythingElseDropped) {
+  const struct {
+    std::string_view bytes, typed;
+  } cases[] = {
+      {"SMITH", "SMITH"},
+      {"M\xc3\xbcLLER", "MuLLER"},         // u with diaeresis
+      {"\xc3\x9f", "ss"},                 // sharp s
+      {"A\tB\rC\x7f", "ABC"},            // controls type nothing
+      {"\xe2\x82\xac" "5", "5"},         // a euro sign has no spelling
+      {"O'NEIL, JR.", "O'NEIL, JR."},
+      {"\xc3", ""},                        // a cut-off character
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(typed_text(c.bytes), c.typed) << c.bytes;
+}
+
 }  // namespace
 }  // namespace ffl

@@ -38,14 +38,6 @@ void erase_last(Screen& s, EditLine& line) {
   line.cells.pop_back();
 }
 
-// What a key types into a line: a printable character itself, a letter from
-// outside ASCII its plain spelling, anything else nothing.
-std::string typed_text(int key) {
-  if (is_printable_key(key)) return std::string(1, static_cast<char>(key));
-  if (is_character_key(key)) return std::string(plain_letters(key_code_point(key)));
-  return {};
-}
-
 int next_key(Console& con, bool answer_starts) {
   if (con.io.key == nullptr) throw EndOfInput{};
   return con.io.key(con.io.context, con.screen, answer_starts);
@@ -111,7 +103,7 @@ std::string line_entry(Console& con, std::string_view prompt, Ask ask, AfterEntr
       while (!line.text.empty()) erase_last(s, line);
     } else {
       // A letter spelled with two that does not fit whole is left out whole.
-      const std::string text = typed_text(key);
+      const std::string text = key_text(key);
       if (line.text.size() + text.size() <= kMaxLine) {
         for (char ch : text) echo(s, line, ch);
       }

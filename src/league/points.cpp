@@ -16,31 +16,31 @@ constexpr float PlayerRecord::*kSlotFields[] = {
 // row 20, three cells wide. The season ranges are the re-entry's own, wider
 // for a season's values.
 
-//   statistic, slot, weight, week range, week place, season range, season place
+//   statistic, column, slot, weight, week range, week place, season range, season place
 constexpr StatField kQuarterback[] = {
-    {"rushing yards", kRushingYards, 1, {-200, 2000}, {20, 4, 3}, {-200, 4000}, {20, 4, 3}},
-    {"passing yards", kPassRecYards, 1, {-500, 2000}, {20, 12, 0}, {-500, 4000}, {20, 12, 3}},
-    {"touchdowns", kTouchdowns, 10, {-50, 2000}, {20, 20, 3}, {-50, 2000}, {20, 20, 3}},
-    {"interceptions/fumbles", kIntFumbles, -3, {-50, 2000}, {20, 27, 3}, {-50, 2000}, {20, 27, 3}},
+    {"rushing yards", "RUSH_YDS", kRushingYards, 1, {-200, 2000}, {20, 4, 3}, {-200, 4000}, {20, 4, 3}},
+    {"passing yards", "PASS_YDS", kPassRecYards, 1, {-500, 2000}, {20, 12, 0}, {-500, 4000}, {20, 12, 3}},
+    {"touchdowns", "TD", kTouchdowns, 10, {-50, 2000}, {20, 20, 3}, {-50, 2000}, {20, 20, 3}},
+    {"interceptions/fumbles", "INT_FUM", kIntFumbles, -3, {-50, 2000}, {20, 27, 3}, {-50, 2000}, {20, 27, 3}},
 };
 constexpr StatField kRushingReceiving[] = {
-    {"rushing yards", kRushingYards, 1, {-200, 2000}, {20, 4, 3}, {-2000, 2000}, {20, 5, 3}},
-    {"receiving yards", kPassRecYards, 1, {-500, 2000}, {20, 12, 0}, {-2000, 2000}, {20, 12, 3}},
-    {"touchdowns", kTouchdowns, 10, {-50, 2000}, {20, 20, 3}, {-50, 1000}, {20, 19, 3}},
-    {"interceptions/fumbles", kIntFumbles, -3, {-50, 2000}, {20, 27, 3}, {-50, 1000}, {20, 27, 3}},
+    {"rushing yards", "RUSH_YDS", kRushingYards, 1, {-200, 2000}, {20, 4, 3}, {-2000, 2000}, {20, 5, 3}},
+    {"receiving yards", "REC_YDS", kPassRecYards, 1, {-500, 2000}, {20, 12, 0}, {-2000, 2000}, {20, 12, 3}},
+    {"touchdowns", "TD", kTouchdowns, 10, {-50, 2000}, {20, 20, 3}, {-50, 1000}, {20, 19, 3}},
+    {"interceptions/fumbles", "INT_FUM", kIntFumbles, -3, {-50, 2000}, {20, 27, 3}, {-50, 1000}, {20, 27, 3}},
 };
 // One line per interception or fumble play; slot 2 is not asked.
 constexpr StatField kDefense[] = {
-    {"interceptions/fumbles", kIntFumbles, 3, {-50, 1000}, {16, 3, 0}, {-50, 2000}, {20, 4, 3}},
-    {"yards", kRushingYards, 1, {-500, 2000}, {16, 11, 3}, {-500, 2000}, {20, 12, 3}},
-    {"touchdowns", kTouchdowns, 10, {-50, 1000}, {16, 20, 3}, {-50, 2000}, {20, 20, 3}},
+    {"interceptions/fumbles", "DEF_INT_FUM", kIntFumbles, 3, {-50, 1000}, {16, 3, 0}, {-50, 2000}, {20, 4, 3}},
+    {"yards", "DEF_YDS", kRushingYards, 1, {-500, 2000}, {16, 11, 3}, {-500, 2000}, {20, 12, 3}},
+    {"touchdowns", "DEF_TD", kTouchdowns, 10, {-50, 1000}, {16, 20, 3}, {-50, 2000}, {20, 20, 3}},
 };
 // One line per field goal or extra-point entry; the field goals sit in slot 2,
 // the extra points in slot 3, and slot 4 is not asked.
 constexpr StatField kKicking[] = {
-    {"field goals", kPassRecYards, 5, {-100, 1000}, {16, 3, 0}, {-500, 2000}, {20, 4, 3}},
-    {"yards", kRushingYards, 1, {-500, 2000}, {16, 11, 3}, {-500, 2000}, {20, 12, 3}},
-    {"extra points", kTouchdowns, 3, {-50, 1000}, {16, 20, 3}, {-150, 2000}, {20, 20, 3}},
+    {"field goals", "FG", kPassRecYards, 5, {-100, 1000}, {16, 3, 0}, {-500, 2000}, {20, 4, 3}},
+    {"yards", "FG_YDS", kRushingYards, 1, {-500, 2000}, {16, 11, 3}, {-500, 2000}, {20, 12, 3}},
+    {"extra points", "XP", kTouchdowns, 3, {-50, 1000}, {16, 20, 3}, {-150, 2000}, {20, 20, 3}},
 };
 
 constexpr StatForm kQuarterbackForm{
@@ -64,7 +64,53 @@ constexpr StatForm kKickingForm{
     {"                 XTRA      ", " FGS    YRDS     PTS                 TOTALS"},
 };
 
+constexpr ScoringFamily kOffense[] = {ScoringFamily::kQuarterback, ScoringFamily::kRushingReceiving};
+constexpr ScoringFamily kByLine[] = {ScoringFamily::kDefense, ScoringFamily::kKicking};
+
+// Gathered once from the family tables, so that no second list of names exists.
+struct Columns {
+  std::array<std::string_view, 16> names{};
+  std::size_t count = 0;
+
+  void add(std::string_view name) {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (names[i] == name) return;
+    }
+    names[count++] = name;
+  }
+};
+
+Columns gather_columns() {
+  Columns columns;
+  for (const StatSlot slot : {kRushingYards, kPassRecYards, kTouchdowns, kIntFumbles}) {
+    for (const ScoringFamily family : kOffense) {
+      for (const StatField& field : stat_form(family).fields) {
+        if (field.slot == slot) columns.add(field.column);
+      }
+    }
+  }
+  for (const ScoringFamily family : kByLine) {
+    for (const StatField& field : stat_form(family).fields) columns.add(field.column);
+  }
+  return columns;
+}
+
 }  // namespace
+
+std::span<const std::string_view> stat_columns() {
+  static const Columns columns = gather_columns();
+  return {columns.names.data(), columns.count};
+}
+
+std::string_view family_name(ScoringFamily family) {
+  switch (family) {
+    case ScoringFamily::kDefense: return "defense";
+    case ScoringFamily::kKicking: return "kicking";
+    case ScoringFamily::kQuarterback: return "quarterback";
+    case ScoringFamily::kRushingReceiving: break;
+  }
+  return "rushing/receiving";
+}
 
 ScoringFamily scoring_family(std::string_view position, std::string_view name) {
   if (position == "DF" && name == "DEFENSE") return ScoringFamily::kDefense;

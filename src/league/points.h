@@ -50,6 +50,7 @@ using StatHeadings = std::array<std::string_view, 2>;
 
 struct StatField {
   std::string_view statistic;  // what the family's slot holds, lower case
+  std::string_view column;     // its column in a statistics sheet
   StatSlot slot;
   int weight;         // points per unit
   StatRange week;     // accepted on the game-stats screen
@@ -63,6 +64,14 @@ struct StatForm {
   StatHeadings week_headings;
   StatHeadings season_headings;
 };
+
+// Every statistics column of a sheet, each once: the quarterback's and the
+// rushing/receiving columns by slot, then the defense's and the kicking's in
+// asking order.
+std::span<const std::string_view> stat_columns();
+
+// The family's name in messages: "quarterback", "rushing/receiving", "defense", "kicking".
+std::string_view family_name(ScoringFamily family);
 
 // DF named "DEFENSE", else KR, else QB, else rushing/receiving; exact, case-sensitive.
 ScoringFamily scoring_family(std::string_view position, std::string_view name);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <vector>
 
 namespace ffl {
 namespace {
@@ -137,6 +138,14 @@ TEST(Points, WholeLines) {
       {F::kRushingReceiving, {{-12.5f, 0, 0, 0.5f, 0}}, -14},
   };
   for (const auto& c : cases) EXPECT_EQ(entry_points(c.family, c.line), c.points) << c.points;
+}
+
+// A sheet's columns: the offensive ones by slot (passing before receiving),
+// then the defense's and the kicking's as they are asked; each once.
+TEST(Points, SheetColumnsOfEveryFamily) {
+  const std::vector<std::string_view> columns(stat_columns().begin(), stat_columns().end());
+  EXPECT_EQ(columns, (std::vector<std::string_view>{"RUSH_YDS", "PASS_YDS", "REC_YDS", "TD", "INT_FUM", "DEF_INT_FUM",
+                                                     "DEF_YDS", "DEF_TD", "FG", "FG_YDS", "XP"}));
 }
 
 }  // namespace

@@ -5,21 +5,25 @@
 
 namespace ffl {
 
-AppendFile stage_weekly_stats_file(Save& save) { return stage_appending(save, kWeeklyStatsFileName); }
-
-std::string encode_weekly_stat_record(const PlayerRecord& week) {
-  std::string record;
-  write_player(record, week);
-  return record;
+std::string encode_weekly_stats(std::span<const PlayerRecord> week) {
+  std::string bytes;
+  for (const PlayerRecord& record : week) write_player(bytes, record);
+  return bytes;
 }
 
+AppendFile stage_weekly_stats_file(Save& save) { return stage_appending(save, kWeeklyStatsFileName); }
+
 void append_weekly_stat_record(const DataDir& dir, AppendFile& file, const PlayerRecord& week) {
-  append(dir, file, encode_weekly_stat_record(week));
+  append(dir, file, encode_weekly_stats({&week, 1}));
 }
 
 void close_weekly_stats_file(const DataDir& dir, AppendFile& file) {
   flush_append(dir, file);
   close_append(dir, file);
+}
+
+void stage_weekly_stats(Save& save, std::span<const PlayerRecord> week) {
+  stage_file(save, kWeeklyStatsFileName, encode_weekly_stats(week));
 }
 
 void terminate_weekly_stats_file(const DataDir& dir) {
@@ -54,17 +58,11 @@ WeeklyTotals read_weekly_totals_file(const DataDir& dir, OwnerTable& owners) {
   return decode_weekly_totals(read_data_file(dir, kWeeklyTotalsFileName), owners);
 }
 
-void commit_week_results(Save& save, const WeekResults& week) {
+void save_week(Save& save, const WeekResults& week) {
   stage_file(save, kOwnerFileName, encode_owner_file(week.owners, week.owner_count));
   stage_file(save, kPlayerFileName, encode_player_file(week.players, week.player_count));
   stage_file(save, kWeeklyTotalsFileName, encode_weekly_totals(week.date, week.owners, week.owner_count));
   commit_save(save);
-}
-
-void write_week_results(const DataDir& dir, const WeekResults& week, std::string_view weekly_stats) {
-  Save save = begin_save(dir);
-  stage_file(save, kWeeklyStatsFileName, weekly_stats);
-  commit_week_results(save, week);
 }
 
 }  // namespace ffl

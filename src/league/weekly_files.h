@@ -4,6 +4,7 @@
 // terminator added by each printing of the report; and "DAYFBTOT.TMP", the
 // game-stats date and every team's weekly points.
 
+#include <span>
 #include <string>
 
 #include "league/file_names.h"
@@ -13,14 +14,19 @@
 
 namespace ffl {
 
-// The new weekly stats file of `save`, empty and open to append to: it
-// replaces last week's only when the week's results are committed with it.
+// The weekly stats file's bytes for these records, in their order: two
+// lines each.
+std::string encode_weekly_stats(std::span<const PlayerRecord> week);
+
+// The new weekly stats file of `save`, empty and open to append to as the
+// entries are made: it replaces last week's only when the week is saved.
 AppendFile stage_weekly_stats_file(Save& save);
 // One selection's weekly values as one two-line record.
 void append_weekly_stat_record(const DataDir& dir, AppendFile& file, const PlayerRecord& week);
-std::string encode_weekly_stat_record(const PlayerRecord& week);
 // Flushed to the disk itself, then closed.
 void close_weekly_stats_file(const DataDir& dir, AppendFile& file);
+// The new weekly stats file of `save` with these records, given whole.
+void stage_weekly_stats(Save& save, std::span<const PlayerRecord> week);
 
 // Appends the one-line terminator, creating the file when it is missing.
 void terminate_weekly_stats_file(const DataDir& dir);
@@ -39,11 +45,12 @@ struct WeeklyTotals {
 WeeklyTotals decode_weekly_totals(std::string_view bytes, OwnerTable& owners);
 WeeklyTotals read_weekly_totals_file(const DataDir& dir, OwnerTable& owners);
 
-// A week's results, saved as one: the owner file (slots 1 to owner_count),
-// the player file (slots 1 to player_count, in table order), the weekly
-// totals and the weekly stats, all new or all as they were. `save` holds the
-// weekly stats already, staged, flushed and closed; the rest is staged here
-// and the whole committed.
+// The end of a week's crediting, typed or imported, saved as one: the owner
+// file (slots 1 to owner_count), the player file (slots 1 to player_count, in
+// table order), the weekly totals and the weekly stats, all new or all as
+// they were. `save` holds the weekly stats already, staged whole or appended,
+// flushed and closed; the rest is staged here and the whole committed. A
+// failure is thrown only before the commit.
 struct WeekResults {
   std::string_view date;
   const OwnerTable& owners;
@@ -51,9 +58,6 @@ struct WeekResults {
   const PlayerTable& players;
   long player_count;
 };
-void commit_week_results(Save& save, const WeekResults& week);
-// The same with the weekly stats file's contents given whole: the records
-// of encode_weekly_stat_record, one after the other.
-void write_week_results(const DataDir& dir, const WeekResults& week, std::string_view weekly_stats);
+void save_week(Save& save, const WeekResults& week);
 
 }  // namespace ffl

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "errors/errors.h"
 #include "testing/file_faults.h"
@@ -162,7 +163,9 @@ struct Week {
     (*owners)[2] = team(2, "BOB", "555-0102", "LIONS", 56, 56);
     (*players)[1] = week_of(1, "QB", "QUARTERBACKS", "DALLAS COWBOYS", 35, 480, 5, 3, 556);
     (*players)[2] = week_of(2, "KR", "KICKER", "L.A. RAMS", 82, 3, 6, 0, 115);
+    stats.push_back(week_of(2, "KR", "KICKER", "L.A. RAMS", 42, 1, 3, 0, 56));
   }
+  std::vector<PlayerRecord> stats;  // the week's one selection
 };
 
 const std::string kNewOwners =
@@ -173,13 +176,12 @@ const std::string kNewPlayers =
     "1,\"QB\",\"QUARTERBACKS\",\"DALLAS COWBOYS\"\r\n35,480,5,3,556\r\n"
     "2,\"KR\",\"KICKER\",\"L.A. RAMS\"\r\n82,3,6,0,115\r\n"
     "0,\"\",\"\",\"\",0,0,0,0,0\r\n";
+const std::string kNewStats = "2,\"KR\",\"KICKER\",\"L.A. RAMS\"\r\n42,1,3,0,56\r\n";
 const std::string kNewTotals =
     "\"OCT 8\"\r\n"
     "1,\"ANN\",\"BEARS\",380\r\n"
     "2,\"BOB\",\"LIONS\",56\r\n"
     "0,\"\",\"\",0\r\n";
-
-const std::string kNewStats = "1,\"QB\",\"QUARTERBACKS\",\"DALLAS COWBOYS\"\r\n25,280,3,2,329\r\n";
 
 // Each file is written (open, write, flush, close) before anything is
 // renamed: steps 1-4 the weekly stats, 5-8 the owner file, 9-12 the player
@@ -195,11 +197,15 @@ TEST(WeekResults, AllFourFilesAreReplacedOrNone) {
   } cases[] = {
       {0, 0, 0, true},
       {2, ENOSPC, kDiskFull, false},
+      {6, ENOSPC, kDiskFull, false},
       {8, EIO, kDiskNotReady, false},
+      {10, ENOSPC, kDiskFull, false},
       {14, EDQUOT, kDiskFull, false},
+      {16, EIO, kDiskNotReady, false},
       {17, EROFS, kWriteProtected, false},
       {18, ENOSPC, kDiskFull, false},
       {19, EIO, kDiskNotReady, false},
+      {20, EIO, kDiskNotReady, false},
       {21, EIO, kDiskNotReady, false},
       {22, EIO, 0, true},
       {24, EACCES, 0, true},
@@ -218,8 +224,10 @@ TEST(WeekResults, AllFourFilesAreReplacedOrNone) {
     const Week week;
     int code = 0;
     try {
-      write_week_results(DataDir{folder.path, testing::hook(&faults)}, {"OCT 8", *week.owners, 2, *week.players, 2},
-                         kNewStats);
+      const DataDir dir{folder.path, testing::hook(&faults)};
+      Save save = begin_save(dir);
+      stage_weekly_stats(save, week.stats);
+      save_week(save, {"OCT 8", *week.owners, 2, *week.players, 2});
     } catch (const Failure& f) {
       code = f.code;
     }

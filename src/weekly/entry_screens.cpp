@@ -60,55 +60,45 @@ bool another_line(Console& con, std::string_view question) {
   return answer == "Y";
 }
 
-StatValues enter_lines(Console& con, ScoringFamily family, const LineScreen& screen, PlayerRecord& player) {
+SelectionCredit enter_lines(Console& con, const LineScreen& screen, PlayerRecord& player) {
   Screen& s = con.screen;
-  const StatForm& form = stat_form(family);
+  SelectionCredit selection = start_selection(player);
+  const StatForm& form = stat_form(selection.family);
   const TextAt headings[] = {
       {18, 47, screen.title}, {14, 1, form.week_headings[0]}, {15, 1, form.week_headings[1]}};
   write_lines(s, headings);
-  StatValues week{};
   do {
     blank_row(s, 19);
     blank_field(s, 16, 3, kCols - 2);
-    StatValues line{};
     for (std::size_t i = 0; i < form.fields.size(); ++i) {
       const StatField& field = form.fields[i];
-      const float value = ask_value(con, field);
-      accept_value(player, week, field.slot, value);
-      line[field.slot] = value;
-      show_total(s, 18, kLineSums[i].col, kLineSums[i].width, week[field.slot]);
+      take_value(player, selection, field, ask_value(con, field));
+      show_total(s, 18, kLineSums[i].col, kLineSums[i].width, selection.week[field.slot]);
     }
-    const float points = entry_points(family, line);
-    week[kPoints] += points;
+    const float points = end_line(selection);
     show_total(s, 16, kLinePointsCol, kLinePointsWidth, points);
-    show_total(s, 18, kLinePointsCol, kLinePointsWidth, week[kPoints]);
+    show_total(s, 18, kLinePointsCol, kLinePointsWidth, selection.week[kPoints]);
   } while (another_line(con, screen.another));
-  return week;
+  return selection;
 }
 
 // How long the points of a quarterback or rushing/receiving entry stay in view.
 constexpr std::chrono::milliseconds kPointsPause{300};
 
-StatValues enter_offense(Console& con, ScoringFamily family, PlayerRecord& player, OwnerTable& owners,
-                         long owner_count) {
+StatValues enter_offense(Console& con, PlayerRecord& player, OwnerTable& owners, long owner_count) {
   Screen& s = con.screen;
-  const StatForm& form = stat_form(family);
+  SelectionCredit selection = start_selection(player);
+  const StatForm& form = stat_form(selection.family);
   const TextAt headings[] = {{18, 1, form.week_headings[0]}, {19, 1, form.week_headings[1]}};
   write_lines(s, headings);
-  StatValues week{};
-  StatValues line{};
-  for (const StatField& field : form.fields) {
-    const float value = ask_value(con, field);
-    accept_value(player, week, field.slot, value);
-    line[field.slot] = value;
-  }
-  week[kPoints] += entry_points(family, line);
-  credit_player(player, week[kPoints], owners, owner_count);
+  for (const StatField& field : form.fields) take_value(player, selection, field, ask_value(con, field));
+  end_line(selection);
+  credit_player(player, selection.week[kPoints], owners, owner_count);
   locate(s, 20, 39);
-  write_number(s, week[kPoints]);
+  write_number(s, selection.week[kPoints]);
   pause_briefly(con, kPointsPause);
   for (int row : {18, 19, 20}) blank_row(s, row);
-  return week;
+  return selection.week;
 }
 
 }  // namespace
@@ -119,7 +109,7 @@ StatValues enter_statistics(Console& con, PlayerRecord& player, OwnerTable& owne
     case ScoringFamily::kDefense:
     case ScoringFamily::kKicking: {
       const LineScreen& screen = family == ScoringFamily::kDefense ? kDefenseScreen : kKickingScreen;
-      const StatValues week = enter_lines(con, family, screen, player);
+      const StatValues week = enter_lines(con, screen, player).week;
       credit_player(player, week[kPoints], owners, owner_count);
       show_total(con.screen, 18, kLinePointsCol, kLinePointsWidth, week[kPoints]);
       return week;
@@ -128,7 +118,7 @@ StatValues enter_statistics(Console& con, PlayerRecord& player, OwnerTable& owne
     case ScoringFamily::kRushingReceiving:
       break;
   }
-  return enter_offense(con, family, player, owners, owner_count);
+  return enter_offense(con, player, owners, owner_count);
 }
 
 }  // namespace ffl

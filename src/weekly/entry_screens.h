@@ -5,7 +5,7 @@
 
 #include "console/keyboard.h"
 #include "league/tables.h"
-#include "weekly/scoring.h"
+#include "league/week_credit.h"
 
 namespace ffl {
 

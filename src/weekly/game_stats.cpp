@@ -54,7 +54,7 @@ void write_back(Session& session, Save& save, AppendFile& stats, std::string_vie
   show_progress(con.screen, kWritingToFiles);
   show_screen(con);
   close_weekly_stats_file(session.data, stats);
-  commit_week_results(save, {date, session.tables.owners, owner_count, session.tables.players, player_count});
+  save_week(save, {date, session.tables.owners, owner_count, session.tables.players, player_count});
   clear_screen(con.screen);
 }
 

@@ -1,4 +1,4 @@
-#include "weekly/scoring.h"
+#include "league/week_credit.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@ namespace ffl {
 namespace {
 
 using enum StatSlot;
-using F = ScoringFamily;
 
-// One selection driven as the entry screens drive it, from a player holding
+// One selection driven value by value as the entry screens drive it, and
+// again whole as an import hands it, from a player holding
 // 100, 200, 10, 5 and 500 points, owned by team 2 (season 1000, weekly 40).
 // Lines hold the typed values in asking order; every expected number is
 // worked out by hand from the weights: yards 1, touchdowns 10, takeaways -3
@@ -27,7 +27,7 @@ struct Selection {
   float team_season, team_weekly;
 };
 
-TEST(Scoring, SelectionsReachSeasonTotalsAndTeam) {
+TEST(WeekCredit, SelectionsReachSeasonTotalsAndTeam) {
   constexpr float kTiny = 0.000244140625f;  // 2^-12: half a float step at 6000
   const Selection cases[] = {
       // (280 + 25) + 3 x 10 - 2 x 3 = 329
@@ -62,23 +62,29 @@ TEST(Scoring, SelectionsReachSeasonTotalsAndTeam) {
     const auto owners = std::make_unique<OwnerTable>();
     for (long k = 1; k <= 3; ++k) (*owners)[k] = {static_cast<float>(k), "O", "T", "N", 1000, 40};
 
-    const F family = scoring_family(player.position, player.name);
-    const auto fields = stat_form(family).fields;
-    StatValues week{};
+    const auto fields = stat_form(scoring_family(player.position, player.name)).fields;
+    PlayerRecord whole = player;
+    const auto whole_owners = std::make_unique<OwnerTable>(*owners);
+    SelectionCredit selection = start_selection(player);
+    std::vector<StatValues> lines;
     std::vector<float> line_points;
     for (const auto& typed : c.lines) {
       ASSERT_EQ(typed.size(), fields.size());
       StatValues line{};
       for (std::size_t i = 0; i < typed.size(); ++i) {
         ASSERT_TRUE(fields[i].week.holds(typed[i]));
-        accept_value(player, week, fields[i].slot, typed[i]);
+        take_value(player, selection, fields[i], typed[i]);
         line[fields[i].slot] = typed[i];
       }
-      line_points.push_back(entry_points(family, line));
-      week[kPoints] += line_points.back();
+      lines.push_back(line);
+      line_points.push_back(end_line(selection));
     }
+    const StatValues& week = selection.week;
     credit_player(player, week[kPoints], *owners, 3);
 
+    EXPECT_EQ(credit_selection(whole, lines, *whole_owners, 3).by_slot, c.week.by_slot);
+    EXPECT_EQ(values_of(whole).by_slot, std::to_array(c.season));
+    EXPECT_EQ((*whole_owners)[2].season_points, c.team_season);
     EXPECT_EQ(line_points, c.line_points);
     EXPECT_EQ(week.by_slot, c.week.by_slot);
     EXPECT_EQ(values_of(player).by_slot, std::to_array(c.season));
@@ -91,7 +97,7 @@ TEST(Scoring, SelectionsReachSeasonTotalsAndTeam) {
   }
 }
 
-TEST(Scoring, CreditGoesOnlyToALoadedTeam) {
+TEST(WeekCredit, CreditGoesOnlyToALoadedTeam) {
   const struct {
     float owner;
     const char* position;

@@ -1,0 +1,129 @@
+#include "app/stats_modes.h"
+
+#include <memory>
+
+#include "console/screen.h"
+#include "league/file_names.h"
+#include "league/owner_file.h"
+#include "league/player_file.h"
+#include "league/weekly_files.h"
+#include "league/week_credit.h"
+#include "numbers/number.h"
+#include "stat_sheet/stat_sheet.h"
+
+namespace ffl {
+namespace {
+
+// Sheet text and file text reach the terminal as printable characters only.
+std::string printable_line(std::string_view text) {
+  std::string line;
+  for (const char ch : text) line += printable(ch);
+  return line;
+}
+
+ModeReport failed(std::string message) {
+  ModeReport report;
+  report.status = 1;
+  report.errors.push_back(printable_line(message));
+  return report;
+}
+
+std::string code_text(const Failure& f) { return "error code " + std::to_string(f.code); }
+
+DataDir folder_of(const std::filesystem::path& sheet) {
+  const std::filesystem::path parent = sheet.parent_path();
+  return DataDir{parent.empty() ? std::filesystem::path(".") : parent};
+}
+
+std::string number_text(float value) {
+  std::string text = standard_number(value);
+  text.erase(0, text.find_first_not_of(' '));
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// The week's tables: the league loaded as the game-stats entry loads it,
+// every team's weekly points starting at 0.
+struct Week {
+  std::unique_ptr<LeagueTables> tables = std::make_unique<LeagueTables>();
+  long owners = 0;
+  long players = 0;
+};
+
+// A template named like one of the league's own files would replace it.
+bool is_league_file(const DataDir& data, const std::filesystem::path& sheet) {
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::weakly_canonical(data.folder, ec);
+  if (std::filesystem::weakly_canonical(folder_of(sheet).folder, ec) != folder) return false;
+  const std::string name = sheet.filename().string();
+  for (const std::string_view file :
+       {kOwnerFileName, kPlayerFileName, kWeeklyStatsFileName, kWeeklyTotalsFileName, kPrinterFileName}) {
+    if (name == file) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+ModeReport write_stats_template(const DataDir& data, const std::filesystem::path& sheet) {
+  if (is_league_file(data, sheet)) return failed(sheet.string() + " is a file of the league; choose another name");
+  Week week;
+  try {
+    week.players = load_player_file(data, week.tables->players).count;
+  } catch (const Failure& f) {
+    return failed("cannot read the player file " + std::string(kPlayerFileName) + " (" + code_text(f) + ")");
+  }
+  try {
+    replace_data_file(folder_of(sheet), sheet.filename().string(), stats_template(week.tables->players, week.players));
+  } catch (const Failure& f) {
+    return failed("cannot write " + sheet.string() + " (" + code_text(f) + ")");
+  }
+  return {};
+}
+
+ModeReport import_stats(const DataDir& data, const std::filesystem::path& sheet, std::string_view date) {
+  std::string bytes;
+  try {
+    bytes = read_data_file(folder_of(sheet), sheet.filename().string());
+  } catch (const Failure& f) {
+    return failed("cannot read " + sheet.string() + " (" + code_text(f) + ")");
+  }
+  Week week;
+  LeagueTables& t = *week.tables;
+  try {
+    week.owners = load_owner_file(data, t.owners).count;
+    week.players = load_player_file(data, t.players).count;
+  } catch (const Failure& f) {
+    return failed("cannot read the league files (" + code_text(f) + ")");
+  }
+  if (week.owners == 0) return failed("there are no teams in the owner file " + std::string(kOwnerFileName));
+  if (week.players == 0) return failed("there are no players in the player file " + std::string(kPlayerFileName));
+
+  const StatSheet read = read_stat_sheet(bytes, t.players, week.players);
+  if (!read.errors.empty()) {
+    ModeReport report;
+    report.status = 1;
+    for (const std::string& error : read.errors) report.errors.push_back(printable_line(sheet.string() + ": " + error));
+    return report;
+  }
+  const std::vector<PlayerRecord> records = credit_week(t.owners, week.owners, t.players, read.selections);
+  const std::string day = parse_text(date);
+  // A failure can come only before the commit, and then nothing has changed.
+  try {
+    Save save = begin_save(data);
+    stage_weekly_stats(save, records);
+    save_week(save, {day, t.owners, week.owners, t.players, week.players});
+  } catch (const Failure& f) {
+    return failed("cannot save the week (" + code_text(f) + ")");
+  }
+  ModeReport report;
+  for (long team = 1; team <= week.owners; ++team) {
+    const OwnerRecord& owner = t.owners[team];
+    report.out += printable_line(std::to_string(team) + " " + owner.team_name + ": " + number_text(owner.weekly_points) +
+                                 " this week, " + number_text(owner.season_points) + " this season") +
+                  "\n";
+  }
+  return report;
+}
+
+}  // namespace ffl

@@ -1,0 +1,38 @@
+#pragma once
+// A week's statistics as a spreadsheet: the template written from the player
+// file, and a filled sheet read back into the week's selections, checked as
+// the game-stats screens check typed values. Pure: bytes and tables in,
+// bytes, selections and messages out.
+//
+// The sheet has one header row: OWNER, POS, NAME and TEAM, then every
+// statistics column of stat_columns(), in any order. A row names its player
+// by POS, NAME and TEAM (OWNER is for the reader only) and holds numbers in
+// the columns of its player's scoring family only; an empty cell there is 0,
+// as a bare Enter is. A row without a number is a player not selected.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "league/tables.h"
+#include "league/week_credit.h"
+
+namespace ffl {
+
+// The header row's names, in the template's order.
+std::vector<std::string> stat_sheet_header();
+
+// The header, then players 1 to count in file order: owner number, position,
+// name and pro team, every statistics cell empty. CR LF line ends.
+std::string stats_template(const PlayerTable& players, long count);
+
+struct StatSheet {
+  std::vector<Selection> selections;  // in player file order, one entry line each
+  std::vector<std::string> errors;    // "row N: ..." or "row N, COLUMN: ...", in row order
+};
+
+// Reads a filled sheet against players 1 to count. Any error leaves the
+// selections meaningless: the caller credits nothing then.
+StatSheet read_stat_sheet(std::string_view bytes, const PlayerTable& players, long count);
+
+}  // namespace ffl
