@@ -109,11 +109,14 @@ bool take_folder() {
   return true;
 }
 
-// A statistics mode's report: its output, then each error on a line of its own.
+// A statistics mode's report: its output, then each error on a line of its
+// own. Output that cannot be written leaves the status as it is: an imported
+// week is saved, and status 1 would invite importing it again.
 int report(const ffl::ModeReport& r) {
-  bool ok = put(kOut, r.out);
+  const bool shown = put(kOut, r.out);
   for (const std::string& error : r.errors) complain(error);
-  return ok ? r.status : kCannotGoOn;
+  if (!shown && r.status == 0) complain("standard output cannot be written; what was done stands");
+  return r.status;
 }
 
 int run_stats_mode(const ffl::Options& options, const std::filesystem::path& sheet) {
