@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/journal.h"
 #include "testing/temp_folder.h"
 
 namespace ffl {
@@ -38,17 +39,20 @@ struct Ended {
 };
 
 // Runs the binary in `folder` with `args`, `keys` as standard input, and
-// `environment` (NAME=VALUE words, quoted) set for it.
+// `environment` (NAME=VALUE words, quoted) set for it, and standard output
+// into `out` when one is named.
 Ended run(const TempFolder& folder, const std::vector<std::string>& args,
-          const std::string& keys = "", const std::string& environment = "") {
+          const std::string& keys = "", const std::string& environment = "",
+          const std::string& out = "") {
   std::string command = "cd " + quote(folder.path.string()) + " && printf %s " + quote(keys) +
                         " | " + environment + " " + quote(kBinary);
   for (const std::string& a : args) command += " " + quote(a);
-  command += " >" + quote((folder / ".out").string()) + " 2>" + quote((folder / ".err").string());
+  command += " >" + quote(out.empty() ? (folder / ".out").string() : out) + " 2>" +
+             quote((folder / ".err").string());
   Ended r;
   const int status = std::system(command.c_str());
   if (status != -1 && WIFEXITED(status)) r.status = WEXITSTATUS(status);
-  r.out = folder.get(".out");
+  if (out.empty()) r.out = folder.get(".out");
   r.err = folder.get(".err");
   std::filesystem::remove(folder / ".out");
   std::filesystem::remove(folder / ".err");
@@ -160,6 +164,39 @@ TEST(CommandLine, AnImportTakesTheFolderLockAndTellsEachError) {
   EXPECT_EQ(dir.get("OWNERFBL"), owners);
   EXPECT_EQ(dir.get("FBPLAYER"), players);
   EXPECT_EQ(dir.names(), (std::set<std::string>{"FBPLAYER", "OWNERFBL", "week.csv"}));
+}
+
+// Before it reads the league, an import puts right what a cut-off save left,
+// as the program's start does: the committed owner file is put in place, a
+// stray staged file and a half-made season copy are removed. ANN's 200 on
+// the committed file and the quarterback's 1 yard make 201; a week saved
+// whole, but with no standard output to show it on, is still status 0.
+TEST(CommandLine, AnImportFirstCompletesASaveThatWasCutOff) {
+  const std::string players = "1,\"QB\",\"QUARTERBACKS\",\"DALLAS COWBOYS\"\r\n0,0,0,0,0\r\n0,\"\",\"\",\"\",0,0,0,0,0\r\n";
+  const std::string sheet =
+      "OWNER,POS,NAME,TEAM,RUSH_YDS,PASS_YDS,REC_YDS,TD,INT_FUM,DEF_INT_FUM,DEF_YDS,DEF_TD,FG,FG_YDS,XP\r\n"
+      "1,QB,QUARTERBACKS,DALLAS COWBOYS,1,,,,,,,,,,\r\n";
+  const std::string credited = "1,\"ANN\",\"555-0101\",\"BEARS\",201\r\n0,\"\",\"\",\"\",0\r\n";
+  for (const bool shown : {true, false}) {
+    SCOPED_TRACE(shown ? "shown" : "no output");
+    TempFolder dir;
+    dir.put("OWNERFBL", "1,\"ANN\",\"555-0101\",\"BEARS\",100\r\n0,\"\",\"\",\"\",0\r\n");
+    dir.put("OWNERFBL.NEW", "1,\"ANN\",\"555-0101\",\"BEARS\",200\r\n0,\"\",\"\",\"\",0\r\n");
+    const Rename renames[] = {{"OWNERFBL.NEW", "OWNERFBL"}};
+    dir.put("SAVING.JNL", encode_journal(renames));
+    dir.put("FBPLAYER", players);
+    dir.put("PROTEAMS.TXT.NEW", "half");
+    std::filesystem::create_directory(dir / ".season-2026-12-22-0613.part");
+    dir.put("week.csv", sheet);
+    const Ended r = run(dir, {"--import-stats", "week.csv", "--date", "OCT 8"}, "", "", shown ? "" : "/dev/full");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, shown ? "1 BEARS: 1 this week, 201 this season\n" : "");
+    EXPECT_EQ(r.err, shown ? "" : "ffleague: standard output cannot be written; what was done stands\n");
+    EXPECT_EQ(dir.get("OWNERFBL"), credited);
+    EXPECT_EQ(dir.get("FBPLAYER"), "1,\"QB\",\"QUARTERBACKS\",\"DALLAS COWBOYS\"\r\n1,0,0,0,1\r\n0,\"\",\"\",\"\",0,0,0,0,0\r\n");
+    EXPECT_EQ(dir.names(),
+              (std::set<std::string>{"DAYFBTOT.TMP", "FBPLAYER", "FBSTATS.TMP", "OWNERFBL", "week.csv"}));
+  }
 }
 
 // A first line of each list, so that the whole file need not be spelt here.

@@ -6,11 +6,14 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "storage/journal.h"
 #include "testing/pro_team_names.h"
 #include "testing/tmux_program.h"
 
@@ -227,6 +230,40 @@ TEST_F(Program, InputEndingInsideAnOperationIsStatusOne) {
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("input ended before the operation was finished"), std::string::npos) << r.out;
   EXPECT_EQ(read_if_present(folder / "OWNERFBL"), "0,\"\",\"\",\"\",0\r\n");
+}
+
+// NEW YEAR has saved before its last key wait: input ending there loses nothing.
+TEST_F(Program, InputEndingAfterNewYearHasSavedIsStatusZero) {
+  const Result r = run("cd " + quote(folder.string()) + " && printf 'x1\\nY\\n' | timeout 10 " + quote(kBinary) +
+                       " 2>&1 >/dev/null");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("nothing was lost"), std::string::npos) << r.out;
+  EXPECT_EQ(read_if_present(folder / "OWNERFBL"), "0,\"\",\"\",\"\",0\r\n");
+  EXPECT_EQ(read_if_present(folder / "FBPLAYER"), "0,\"\",\"\",\"\",0,0,0,0,0\r\n");
+}
+
+// A save cut off after its commit is completed when the program starts, one
+// cut off before it is undone, before anything is read.
+TEST_F(Program, TheStartUpCompletesOrUndoesASaveThatWasCutOff) {
+  for (const bool committed : {true, false}) {
+    SCOPED_TRACE(committed ? "committed" : "not committed");
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
+    write_file(folder / "OWNERFBL", "0,\"\",\"\",\"\",0\r\n");
+    write_file(folder / "OWNERFBL.NEW", "1,\"ANN\",\"\",\"BEARS\",0\r\n0,\"\",\"\",\"\",0\r\n");
+    write_file(folder / "FBPLAYER.NEW", "half");
+    if (committed) {
+      const ffl::Rename renames[] = {{"OWNERFBL.NEW", "OWNERFBL"}};
+      write_file(folder / "SAVING.JNL", ffl::encode_journal(renames));
+    }
+    const Result r = run("cd " + quote(folder.string()) + " && printf '' | timeout 10 " + quote(kBinary) +
+                         " 2>&1 >/dev/null");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(read_if_present(folder / "OWNERFBL"), committed ? "1,\"ANN\",\"\",\"BEARS\",0\r\n0,\"\",\"\",\"\",0\r\n"
+                                                             : "0,\"\",\"\",\"\",0\r\n");
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) left.insert(entry.path().filename());
+    EXPECT_EQ(left, std::set<std::string>{"OWNERFBL"});
+  }
 }
 
 TEST_F(Program, FailingOutputEndsTheProgramInsteadOfWaiting) {

@@ -1,11 +1,11 @@
-// Every saving operation run whole with its k-th file step failing, for every
-// step it takes and for a full disk, a write-protected disk and an I/O error:
-// afterwards each data file is as it was or whole and new, nothing stray is
-// left, the handler has shown the message for that step's device and error,
-// new year's copy of last season is either gone again or whole, and the
-// operation has ended with that message: its entry returns to the caller
-// (in the program, the main menu loop) with nothing shown after the key wait.
-// Each operation is started here on its own, not from the main menu.
+// Every writing operation run whole with its k-th file step failing, for every
+// step it takes and every error the codes tell apart, or killed there: a save
+// leaves the set of data files all as it was or all new, a report each file
+// old or new; nothing stray is left; the handler has shown the message for
+// that step's device and error, and the operation has ended with it: its
+// entry returns to the caller (in the program, the main menu loop) with
+// nothing shown after the key wait. Each operation is started here on its
+// own, not from the main menu.
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,15 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "app/menus.h"
+#include "league/league_folder.h"
 #include "reports/player_names.h"
 #include "screens/error_handlers.h"
 #include "reports/weekly_report.h"
@@ -108,17 +113,24 @@ Files files_in(const std::filesystem::path& folder) {
   return files;
 }
 
-WriterRun run_writer(const Writer& w, FileFaults faults) {
-  testing::TempFolder folder;
+void put_season(const testing::TempFolder& folder) {
   for (const auto& [name, bytes] : kSeason) folder.put(name, bytes);
-  Session session = testing::make_session(folder.path, &faults);
+}
+
+// Runs the writer in `folder` as it stands.
+testing::Outcome run_in(const Writer& w, const testing::TempFolder& folder, FileFaults* faults) {
+  Session session = testing::make_session(folder.path, faults);
   Script script;
   for (std::string_view line : w.lines) script.line(line);
   // Keys for the closing key waits: the notice or the handler's message.
   script.key('x').key('x');
-  WriterRun r;
-  r.out = testing::run_operation(session, w.entry.operation, script, w.entry.handler);
-  r.steps = faults.steps;
+  return testing::run_operation(session, w.entry.operation, script, w.entry.handler);
+}
+
+void read_back(const testing::TempFolder& folder, WriterRun& r) {
+  r.files.clear();
+  r.names.clear();
+  r.seasons.clear();
   for (const std::string& name : folder.names()) {
     // The season copy of a new year is a folder of its own.
     if (name.rfind("season-", 0) == 0) {
@@ -128,6 +140,22 @@ WriterRun run_writer(const Writer& w, FileFaults faults) {
     r.names.insert(name);
     r.files[name] = folder.get(name);
   }
+}
+
+// The failure shown last, if the run ended with the handler's message.
+bool shows_failure(const testing::Outcome& out) {
+  if (out.waits.empty()) return false;
+  const Screen& last = out.waits.back();
+  return text_at(last, last.row - 1, 10, 25) == "PRESS ANY KEY TO CONTINUE";
+}
+
+WriterRun run_writer(const Writer& w, FileFaults faults) {
+  testing::TempFolder folder;
+  put_season(folder);
+  WriterRun r;
+  r.out = run_in(w, folder, &faults);
+  r.steps = faults.steps;
+  read_back(folder, r);
   return r;
 }
 
@@ -164,13 +192,15 @@ std::vector<Shown> expected_message(const Writer& w, int at, int err) {
 
 bool starts_with(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
 
-// The weekly stats file is emptied when a run starts and grows by whole
-// two-line records: what a run cut short leaves is the first of them.
-bool whole_records_of(const std::string& now, const std::string& whole) {
-  const auto lines = std::count(now.begin(), now.end(), '\n');
-  return starts_with(whole, now) && (now.empty() || now.back() == '\n') && lines % 2 == 0;
-}
+// Every errno the table of codes maps, and one it does not.
+constexpr int kMappedErrnos[] = {ENOENT, ENOSPC, EDQUOT, EFBIG, EACCES, EPERM, EROFS, EIO,
+                                 ENXIO,  ENODEV, ENOMEDIUM, EBUSY, ETXTBSY, EINVAL};
 
+bool season_kept(const WriterRun& r) { return r.seasons.size() == 1 && r.seasons.begin()->second == kSeason; }
+
+// A save fails before its commit, with the error shown and every file as it
+// was, or it has happened, with no error shown and every file new; never a
+// mix. A failed one done again counts once.
 TEST(FaultInjection, EveryStepOfEverySaveFailsCleanly) {
   for (const Writer& w : writers()) {
     SCOPED_TRACE(w.what);
@@ -180,50 +210,146 @@ TEST(FaultInjection, EveryStepOfEverySaveFailsCleanly) {
     EXPECT_EQ(whole.files.at(kPrinter) != kSeason.at(kPrinter), w.printer_open != 0);
     // New year keeps one copy of every file of last season, byte for byte.
     if (w.copy_steps != 0) {
-      ASSERT_EQ(whole.seasons.size(), 1u);
-      EXPECT_EQ(whole.seasons.begin()->second, kSeason);
-      EXPECT_EQ(whole.steps, w.copy_steps + 2 * 4 + 2 + 1) << "the copy, then two files replaced together";
+      ASSERT_TRUE(season_kept(whole));
+      // The copy, two files staged, the journal (4) and the commit, three
+      // renames, a flush, the journal removed, a flush.
+      EXPECT_EQ(whole.steps, w.copy_steps + 2 * 4 + 5 + 3 + 3);
     } else {
       EXPECT_TRUE(whole.seasons.empty());
     }
+    const bool saves = w.printer_open == 0;
+    const std::span<const int> errnos = saves ? std::span<const int>(kMappedErrnos) : std::span<const int>(kMappedErrnos).subspan(5, 3);
+    bool committed = false;
     for (int at = 1; at <= whole.steps; ++at) {
-      for (int err : {ENOSPC, EROFS, EIO}) {
+      for (int err : errnos) {
         SCOPED_TRACE("step " + std::to_string(at) + " of " + std::to_string(whole.steps) + ", errno " +
                      std::to_string(err));
-        const WriterRun failed = run_writer(w, FileFaults{.fail_at = at, .error = err});
-        for (const char* name : kDataFiles) {
-          const std::string now = failed.files.count(name) ? failed.files.at(name) : "(none)";
-          EXPECT_TRUE(now == kSeason.at(name) || now == whole.files.at(name) ||
-                      (name == std::string("FBSTATS.TMP") && whole_records_of(now, whole.files.at(name))))
-              << name << " is half: " << now;
-        }
-        // A printout is added whole or not at all.
-        const std::string& printed = failed.files.at(kPrinter);
-        EXPECT_TRUE(printed == kSeason.at(kPrinter) || printed == whole.files.at(kPrinter)) << printed;
-        for (const std::string& name : failed.names) {
-          EXPECT_TRUE(kSeason.count(name) || whole.names.count(name)) << "stray " << name;
-        }
+        testing::TempFolder folder;
+        put_season(folder);
+        FileFaults faults{.fail_at = at, .error = err};
+        WriterRun failed;
+        failed.out = run_in(w, folder, &faults);
+        read_back(folder, failed);
         EXPECT_FALSE(failed.out.ran_out_of_keys);
-        ASSERT_FALSE(failed.out.waits.empty());
-        const Screen& message = failed.out.waits.back();
-        for (const Shown& line : expected_message(w, at, err)) {
-          EXPECT_EQ(text_at(message, line.row, line.col, static_cast<int>(line.text.size())), line.text)
-              << "row " << line.row;
-        }
-        // A failure while last season is copied removes the copy again; once
-        // it is made, it stays, whole, whatever fails after it.
-        if (w.copy_steps != 0 && at > w.copy_steps) {
-          ASSERT_EQ(failed.seasons.size(), 1u);
-          EXPECT_EQ(failed.seasons.begin()->second, kSeason);
+        const bool shown = shows_failure(failed.out);
+        if (saves) {
+          // The steps up to the commit fail; the ones after it do not.
+          if (shown) {
+            EXPECT_FALSE(committed) << "an error shown after a step that saved";
+            EXPECT_EQ(failed.files, kSeason);
+            EXPECT_TRUE(failed.seasons.empty()) << failed.seasons.begin()->first << " is left";
+            // Done again, the work counts once.
+            const testing::Outcome again = run_in(w, folder, nullptr);
+            EXPECT_FALSE(shows_failure(again));
+            read_back(folder, failed);
+          } else {
+            committed = true;
+          }
+          EXPECT_EQ(failed.files, whole.files);
+          EXPECT_EQ(failed.seasons.size(), whole.seasons.size());
+          if (w.copy_steps != 0) {
+            EXPECT_TRUE(season_kept(failed));
+          }
         } else {
-          EXPECT_TRUE(failed.seasons.empty()) << failed.seasons.begin()->first << " is left";
+          ASSERT_TRUE(shown);
+          for (const char* name : kDataFiles) {
+            const std::string now = failed.files.count(name) ? failed.files.at(name) : "(none)";
+            EXPECT_TRUE(now == kSeason.at(name) || now == whole.files.at(name)) << name << " is half: " << now;
+          }
+          // A printout is added whole or not at all.
+          const std::string& printed = failed.files.at(kPrinter);
+          EXPECT_TRUE(printed == kSeason.at(kPrinter) || printed == whole.files.at(kPrinter)) << printed;
+          EXPECT_EQ(failed.names, whole.names);
         }
-        EXPECT_EQ(text_at(message, message.row - 1, 10, 25), "PRESS ANY KEY TO CONTINUE");
+        if (!shown) continue;
+        const Screen& message = failed.out.waits.back();
+        if (err == ENOSPC || err == EROFS || err == EIO) {
+          for (const Shown& line : expected_message(w, at, err)) {
+            EXPECT_EQ(text_at(message, line.row, line.col, static_cast<int>(line.text.size())), line.text)
+                << "row " << line.row;
+          }
+        }
         // The entry came back to its caller after the message's key wait, with
         // nothing drawn after it: the operation did not go on.
         EXPECT_EQ(failed.out.last, message);
       }
     }
+    if (saves) {
+      EXPECT_TRUE(committed) << "no step after the commit";
+    }
+  }
+}
+
+// Each saving operation killed before each of its file steps in turn, then
+// the program started again: the files are all as they were or all new, and
+// nothing of the save is left beside them.
+TEST(FaultInjection, AKillAtAnyStepOfASaveLeavesAllOldOrAllNew) {
+  for (const Writer& w : writers()) {
+    if (w.printer_open != 0) continue;
+    SCOPED_TRACE(w.what);
+    const WriterRun whole = run_writer(w, FileFaults{});
+    for (int at = 1; at <= whole.steps; ++at) {
+      SCOPED_TRACE("killed at step " + std::to_string(at));
+      testing::TempFolder folder;
+      put_season(folder);
+      const pid_t pid = fork();
+      if (pid == 0) {
+        FileFaults faults{.fail_at = at, .kill = true};
+        run_in(w, folder, &faults);
+        _exit(0);
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(pid, &status, 0), pid);
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+      const int lock = open_league_folder(DataDir{folder.path});
+      ASSERT_GE(lock, 0);
+      ::close(lock);
+      WriterRun after;
+      read_back(folder, after);
+      const bool all_new = after.files == whole.files;
+      EXPECT_TRUE(all_new || after.files == kSeason) << "a mix of old and new files";
+      EXPECT_EQ(after.seasons.size(), all_new ? whole.seasons.size() : 0u);
+      if (all_new && w.copy_steps != 0) {
+        EXPECT_TRUE(season_kept(after));
+      }
+    }
+  }
+}
+
+// The week a game-stats run saves is credited once, whatever the second
+// rename does and whatever the user is then told: a user who sees an error
+// enters the week again.
+TEST(FaultInjection, EioOnTheSecondRenameOfGameStatsCreditsTheWeekOnce) {
+  const Writer& stats = writers()[5];
+  ASSERT_EQ(std::string(stats.what), "game-stats entry");
+  // The weekly stats (1-4), three files (5-16), the journal and the commit
+  // (17-21), the first rename (22): the second is step 23, and it fails on
+  // each of its tries.
+  for (const int tries : {1, 3}) {
+    SCOPED_TRACE(std::to_string(tries) + " tries fail");
+    testing::TempFolder folder;
+    put_season(folder);
+    struct Second {
+      int steps = 0, tries = 0;
+    } second{0, tries};
+    const StepHook hook{+[](void* c) {
+                          Second& s = *static_cast<Second*>(c);
+                          ++s.steps;
+                          return s.steps >= 23 && s.steps < 23 + s.tries ? EIO : 0;
+                        },
+                        &second};
+    Session session = testing::make_session(folder.path);
+    session.data.steps = hook;
+    Script script;
+    for (std::string_view line : stats.lines) script.line(line);
+    script.key('x').key('x');
+    const testing::Outcome out = testing::run_operation(session, stats.entry.operation, script, stats.entry.handler);
+    if (shows_failure(out)) run_in(stats, folder, nullptr);
+    ::close(open_league_folder(DataDir{folder.path}));
+    // Team 1 had 100 points and its quarterback 227; the week gives him
+    // 25 + 280 + 3 * 10 - 2 * 3 = 329.
+    EXPECT_TRUE(starts_with(folder.get("OWNERFBL"), "1,\"ANN\",\"555-0101\",\"BEARS\",429\r\n"));
+    EXPECT_TRUE(starts_with(folder.get("FBPLAYER"), "1,\"QB\",\"QUARTERBACKS\",\"DALLAS COWBOYS\"\r\n35,480,5,3,556\r\n"));
   }
 }
 

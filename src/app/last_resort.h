@@ -2,7 +2,8 @@
 // Whatever escapes the program's own handlers ends it here: the terminal is
 // put back as it was, standard error says what happened, and the exit status
 // is not 0. Closed input is not a fault, but when it cut an operation short
-// that operation's typed work is lost, which the status and a line say.
+// that operation's typed work is lost, which the status and a line say. A
+// line also says when it ended only the last key wait of a finished save.
 
 #include "console/terminal.h"
 #include "errors/errors.h"
@@ -26,6 +27,10 @@ int run_guarded(Terminal& terminal, Err& err, Body body) {
     return 0;
   } catch (const EndOfInput& end) {
     close_terminal(terminal);
+    if (end.work_saved) {
+      err << "ffleague: input ended after the operation had saved its work; nothing was lost\n";
+      return 0;
+    }
     if (!end.mid_operation) return 0;
     err << "ffleague: input ended before the operation was finished; what it had not saved is lost\n";
     return 1;

@@ -143,5 +143,13 @@ TEST(RunGuarded, InputEndingInsideAnOperationSaysSoAndIsStatusOne) {
   EXPECT_TRUE(e.canonical_again);
 }
 
+// Input that ends only at the last key wait of a finished save loses nothing.
+TEST(RunGuarded, InputEndingAfterASaveSaysNothingWasLostAndIsStatusZero) {
+  const Ended e = run_child([] { throw EndOfInput{.mid_operation = false, .work_saved = true}; });
+  EXPECT_EQ(e.status, 0);
+  EXPECT_NE(e.err.find("nothing was lost"), std::string::npos) << e.err;
+  EXPECT_TRUE(e.canonical_again);
+}
+
 }  // namespace
 }  // namespace ffl

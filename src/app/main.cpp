@@ -21,6 +21,7 @@
 #include "console/keyboard.h"
 #include "console/terminal.h"
 #include "errors/errors.h"
+#include "league/league_folder.h"
 #include "league/pro_team_file.h"
 #include "storage/files.h"
 #include "storage/write_all.h"
@@ -88,37 +89,43 @@ bool read_pro_teams(ffl::ProTeamNames& names) {
   return true;
 }
 
-// Two copies in one folder would overwrite each other's saves. The lock is
-// held until the process ends; -1 when it could not be had (said why).
-int lock_folder() {
+// Takes the data folder for this run: its lock, held until the program ends,
+// and whatever a save cut off left put right, before any file is read.
+// False, with the reason told, when it cannot be had.
+bool take_folder() {
+  // Two copies in one folder would overwrite each other's saves.
   int lock = -1;
   try {
-    lock = ffl::lock_data_folder(".");
+    lock = ffl::open_league_folder(ffl::DataDir{});
   } catch (const ffl::Failure& f) {
     complain("cannot use this folder for the league files (error code " + std::to_string(f.code) +
              ")");
-    return -1;
+    return false;
   }
-  if (lock < 0) complain("this league is already open in another window; finish there first");
-  return lock;
+  if (lock < 0) {
+    complain("this league is already open in another window; finish there first");
+    return false;
+  }
+  return true;
 }
 
-// A statistics mode's report: its output, then each error on a line of its own.
+// A statistics mode's report: its output, then each error on a line of its
+// own. Output that cannot be written leaves the status as it is: an imported
+// week is saved, and status 1 would invite importing it again.
 int report(const ffl::ModeReport& r) {
-  bool ok = put(kOut, r.out);
+  const bool shown = put(kOut, r.out);
   for (const std::string& error : r.errors) complain(error);
-  return ok ? r.status : kCannotGoOn;
+  if (!shown && r.status == 0) complain("standard output cannot be written; what was done stands");
+  return r.status;
 }
 
 int run_stats_mode(const ffl::Options& options, const std::filesystem::path& sheet) {
   const ffl::DataDir data;
   if (options.action == ffl::Action::kStatsTemplate) return report(ffl::write_stats_template(data, sheet));
-  if (lock_folder() < 0) return kCannotGoOn;
   return report(ffl::import_stats(data, sheet, options.date));
 }
 
 int run_screens(ffl::ProTeamNames pro_teams, const std::string& print_command) {
-  if (lock_folder() < 0) return kCannotGoOn;
   ffl::Terminal terminal = ffl::open_terminal();
   Stream err = kErr;
   return ffl::run_guarded(terminal, err, [&] {
@@ -159,6 +166,7 @@ int main(int argc, char** argv) {
     complain("cannot use '" + options.folder + "' as the data folder: " + std::strerror(errno));
     return kCannotStart;
   }
+  if (!take_folder()) return kCannotGoOn;
   if (options.action == ffl::Action::kWriteProTeams) return write_pro_teams(options.pro_teams);
   // The sheets name players by their stored pro team text: no list is read.
   if (options.action != ffl::Action::kRun) return run_stats_mode(options, sheet);

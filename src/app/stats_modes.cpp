@@ -107,8 +107,12 @@ ModeReport import_stats(const DataDir& data, const std::filesystem::path& sheet,
     return report;
   }
   const std::vector<PlayerRecord> records = credit_week(t.owners, week.owners, t.players, read.selections);
+  const std::string day = parse_text(date);
+  // A failure can come only before the commit, and then nothing has changed.
   try {
-    save_week(data, parse_text(date), t.owners, week.owners, t.players, week.players, records);
+    Save save = begin_save(data);
+    stage_weekly_stats(save, records);
+    save_week(save, {day, t.owners, week.owners, t.players, week.players});
   } catch (const Failure& f) {
     return failed("cannot save the week (" + code_text(f) + ")");
   }

@@ -24,8 +24,9 @@ struct ModeReport {
 ModeReport write_stats_template(const DataDir& data, const std::filesystem::path& sheet);
 
 // Credits the filled `sheet` as one game-stats run with `date` (read as the
-// typed date is) and saves the week; on any error nothing is written. The
-// caller holds the folder's lock.
+// typed date is) and saves the week as one save: on any error nothing is
+// written, and once the save's commit is made it is a success. The caller
+// has taken the folder (open_league_folder) before any file is read.
 ModeReport import_stats(const DataDir& data, const std::filesystem::path& sheet, std::string_view date);
 
 }  // namespace ffl

@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "testing/calc.h"
+#include "testing/file_faults.h"
 #include "testing/player_records.h"
 #include "testing/temp_folder.h"
 
@@ -69,9 +71,9 @@ struct League {
     }
     return now;
   }
-  ModeReport import(std::string_view sheet, std::string_view date = " OCT 8, 1990") {
+  ModeReport import(std::string_view sheet, std::string_view date = " OCT 8, 1990", FileFaults* faults = nullptr) {
     folder.put("week.csv", sheet);
-    return import_stats(DataDir{folder.path}, folder / "week.csv", date);
+    return import_stats(DataDir{folder.path, testing::hook(faults)}, folder / "week.csv", date);
   }
   std::string sheet_path() const { return (folder / "week.csv").string(); }
 };
@@ -103,6 +105,33 @@ TEST(ImportStats, CreditsTheWeekAndTellsEachTeam) {
   EXPECT_EQ(r.errors, std::vector<std::string>{});
   EXPECT_EQ(r.out, kCreditedOut);
   EXPECT_EQ(league.files(), kCredited);
+}
+
+// The week's four files are one save: staged 1-16 (open, write, flush, close
+// each), the journal 17-20 and the folder flush that commits it, 21. A
+// failure up to there is an error and changes nothing; after it the renames
+// (22-25) are tried again and the import has succeeded.
+TEST(ImportStats, AFailureBeforeTheCommitChangesNothingAndOneAfterItIsASuccess) {
+  const struct {
+    int fail_at;
+    int err;
+    int status;
+    std::vector<std::string> errors;
+  } cases[] = {
+      {2, ENOSPC, 1, {"cannot save the week (error code 61)"}},
+      {21, EIO, 1, {"cannot save the week (error code 71)"}},
+      {22, EIO, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fail_at);
+    League league;
+    FileFaults faults{c.fail_at, c.err};
+    const ModeReport r = league.import(kWeek, " OCT 8, 1990", &faults);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.errors, c.errors);
+    EXPECT_EQ(r.out, c.status == 0 ? kCreditedOut : "");
+    EXPECT_EQ(league.files(), c.status == 0 ? kCredited : kLeague);
+  }
 }
 
 TEST(ImportStats, ABadSheetListsEveryErrorAndChangesNothing) {

@@ -74,6 +74,15 @@ int read_key(Console& con) { return next_key(con, false); }
 
 void key_wait(Console& con) { next_key(con, true); }
 
+void finished_key_wait(Console& con) {
+  try {
+    key_wait(con);
+  } catch (EndOfInput& end) {
+    end.work_saved = true;
+    throw;
+  }
+}
+
 void discard_pending_key(Console& con) {
   if (con.io.typed_key != nullptr) con.io.typed_key(con.io.context);
 }

@@ -54,6 +54,9 @@ constexpr std::size_t kMaxLine = 255;
 int read_key(Console& con);
 // Waits for one key press and discards it.
 void key_wait(Console& con);
+// The key wait after an operation has saved all its work: input that ends
+// here loses nothing.
+void finished_key_wait(Console& con);
 // Discards one key press that is already typed, without waiting.
 void discard_pending_key(Console& con);
 

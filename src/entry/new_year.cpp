@@ -51,19 +51,21 @@ void new_year_by(Session& session, LocalClock clock) {
   locate(s, 10, 15);
   write_line(s, "CREATING FILES FOR NEW YEAR");
   show_screen(con);
-  // Last season is kept before anything is emptied; without the copy nothing
-  // changes. The pro team list goes with it, and also stays for the new season.
+  // The copy of last season and the empty files are one save: the new season
+  // starts with last season kept whole, or nothing changes. The pro team list
+  // goes with the copy, and also stays for the new season.
+  Save save = begin_save(session.data);
   constexpr std::string_view kSeasonFiles[] = {kOwnerFileName,        kPlayerFileName,  kWeeklyStatsFileName,
                                                kWeeklyTotalsFileName, kPrinterFileName, kProTeamFileName};
-  keep_copies(session.data, kSeasonFiles, season_copy_name(clock()));
-  // Both or neither: a new owner file beside last season's players would not do.
-  const NewContents empty[] = {{kOwnerFileName, kOwnerTerminator}, {kPlayerFileName, kPlayerTerminator}};
-  replace_data_files(session.data, empty);
+  stage_copies(save, kSeasonFiles, season_copy_name(clock()));
+  stage_file(save, kOwnerFileName, kOwnerTerminator);
+  stage_file(save, kPlayerFileName, kPlayerTerminator);
+  commit_save(save);
 
   locate(s, 11, 15);
   tab_to(s, 10);
   write_line(s, "HIT ANY KEY TO RETURN TO MAIN MENU ");
-  key_wait(con);
+  finished_key_wait(con);
 }
 
 }  // namespace ffl

@@ -35,9 +35,11 @@ struct Failure {
 
 // Thrown when the keyboard has no more keys to give (standard input closed or
 // a test script used up): the program ends at once and touches no file.
-// Marked when it cut an operation short, whose typed work is then lost.
+// Marked when it cut an operation short, whose typed work is then lost, but
+// not when the operation had saved all its work and only waited for a last key.
 struct EndOfInput {
   bool mid_operation = false;
+  bool work_saved = false;
 };
 
 // What a system error number means on the device it came from.

@@ -48,6 +48,17 @@ std::string shortest(T value) {
   return out;
 }
 
+// A control byte in a file (a NUL, a tab, a line end inside quotes) is kept
+// as a blank, so that a save writes the file back as plain ASCII.
+std::string text_of(std::string_view bytes) {
+  std::string text(bytes);
+  for (char& c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7f) c = ' ';
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string read_text_field(FieldReader& in) {
@@ -57,18 +68,18 @@ std::string read_text_field(FieldReader& in) {
     const std::size_t close = d.find('"', in.pos + 1);
     if (close == std::string_view::npos) {
       // An unclosed quote takes the rest of the file; the next read fails.
-      std::string text(d.substr(in.pos + 1));
+      std::string text = text_of(d.substr(in.pos + 1));
       in.pos = d.size();
       return text;
     }
-    std::string text(d.substr(in.pos + 1, close - in.pos - 1));
+    std::string text = text_of(d.substr(in.pos + 1, close - in.pos - 1));
     in.pos = close + 1;
     skip_to_separator(in);
     return text;
   }
   const std::size_t begin = in.pos;
   while (in.pos < d.size() && !ends_text(d[in.pos])) ++in.pos;
-  std::string text(d.substr(begin, in.pos - begin));
+  std::string text = text_of(d.substr(begin, in.pos - begin));
   skip_to_separator(in);
   return text;
 }

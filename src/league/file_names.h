@@ -15,4 +15,9 @@ constexpr std::string_view kPrinterFileName = "PRINTER.TXT";
 // The season's own pro team list, when it has one; no season data.
 constexpr std::string_view kProTeamFileName = "PROTEAMS.TXT";
 
+// The files the saves replace, whose staged new files a start-up clears away
+// when their save was cut off before its commit.
+constexpr std::string_view kSavedFileNames[] = {kOwnerFileName, kPlayerFileName, kWeeklyStatsFileName,
+                                                kWeeklyTotalsFileName, kProTeamFileName};
+
 }  // namespace ffl

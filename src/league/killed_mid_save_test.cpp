@@ -8,6 +8,7 @@
 #include <string>
 
 #include "errors/errors.h"
+#include "league/league_folder.h"
 #include "league/owner_file.h"
 #include "league/weekly_files.h"
 #include "storage/files.h"
@@ -15,7 +16,7 @@
 #include "testing/temp_folder.h"
 
 // A save cut off by a kill, at any of its steps, leaves league files that
-// still read.
+// still read, once the program has started again.
 
 namespace ffl {
 namespace {
@@ -45,60 +46,56 @@ bool killed_at(const DataDir& dir, int k, Save save) {
   return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
-// Killed at every step of a rewrite: the file is the old one or the new one,
-// never a mix, and the next save goes through and leaves nothing behind.
+// Killed at every step of a rewrite, then started again: the file is the
+// old one or the new one, never a mix, and nothing else is left.
 TEST(KilledMidSave, ARewriteLeavesTheOldFileOrTheNew) {
   const std::string old_file = kOld;
   const std::string new_file = "1,\"NEW\",\"\",\"\",9\r\n0,\"\",\"\",\"\",0\r\n";
   int k = 1;
-  for (; k <= 10; ++k) {
+  for (; k <= 20; ++k) {
     SCOPED_TRACE("killed at step " + std::to_string(k));
     Folder folder;
     folder.put("OWNERFBL", old_file);
     const DataDir dir{folder.path};
     const bool killed = killed_at(dir, k, [&](const DataDir& d) { replace_data_file(d, "OWNERFBL", new_file); });
+    const int lock = open_league_folder(dir);
+    ::close(lock);
     const std::string now = folder.get("OWNERFBL");
     EXPECT_TRUE(now == old_file || now == new_file);
-    OwnerTable owners;
-    EXPECT_NO_THROW(decode_owner_file(now, owners));
-    replace_data_file(dir, "OWNERFBL", old_file);
     EXPECT_EQ(folder.names(), std::set<std::string>{"OWNERFBL"});
     if (!killed) break;
   }
-  EXPECT_EQ(k, 7);  // six steps, then the save finished
+  EXPECT_EQ(k, 14);  // thirteen steps, then the save finished
 }
 
-// Killed at every step of a group rewrite, as the week's results are saved:
-// each file is its old or its new self, and the new ones are those renamed
-// first, so a later file is never new while an earlier one is old.
-TEST(KilledMidSave, AGroupRewriteReplacesWholeFilesInItsOrder) {
+// Killed at every step of a group rewrite, as the week's results are saved,
+// then started again: the files are all old or all new, and a kill after the
+// journal is written leaves them all new.
+TEST(KilledMidSave, AGroupRewriteIsAllOldOrAllNew) {
   const std::string names[] = {"OWNERFBL", "FBPLAYER", "DAYFBTOT.TMP"};
   const std::string old_files[] = {kOld, "old players\r\n", "old totals\r\n"};
   const std::string new_files[] = {"1,\"NEW\",\"\",\"\",9\r\n0,\"\",\"\",\"\",0\r\n", "new players\r\n",
                                    "new totals\r\n"};
   const NewContents group[] = {{names[0], new_files[0]}, {names[1], new_files[1]}, {names[2], new_files[2]}};
+  // Three files staged (1-12), then the journal's open and write (13-14).
+  constexpr int kJournalWritten = 14;
   int k = 1;
-  for (; k <= 30; ++k) {
+  for (; k <= 40; ++k) {
     SCOPED_TRACE("killed at step " + std::to_string(k));
     Folder folder;
     for (int i = 0; i < 3; ++i) folder.put(names[i], old_files[i]);
     const DataDir dir{folder.path};
     const bool killed = killed_at(dir, k, [&](const DataDir& d) { replace_data_files(d, group); });
-    bool later_may_be_new = true;
-    for (int i = 0; i < 3; ++i) {
-      const std::string now = folder.get(names[i]);
-      EXPECT_TRUE(now == old_files[i] || now == new_files[i]) << names[i];
-      const bool is_new = now == new_files[i];
-      EXPECT_TRUE(!is_new || later_may_be_new) << names[i] << " is new before the one ahead of it";
-      if (!is_new) later_may_be_new = false;
-    }
-    replace_data_files(dir, group);
+    ::close(open_league_folder(dir));
+    const bool all_new = folder.get(names[0]) == new_files[0];
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(folder.get(names[i]), all_new ? new_files[i] : old_files[i]) << names[i];
+    EXPECT_EQ(all_new, k > kJournalWritten);
     EXPECT_EQ(folder.names(), (std::set<std::string>{names[0], names[1], names[2]}));
     if (!killed) break;
   }
-  // Each file opened, written, flushed and closed, then three renames and
-  // the folder flushed; then the save finished.
-  EXPECT_EQ(k, 17);
+  // Three files staged, the journal (4) and the commit's flush, three
+  // renames, a flush, the journal removed, a flush; then the save finished.
+  EXPECT_EQ(k, 24);
 }
 
 // Killed at every step of appending records: each record is there whole or

@@ -5,10 +5,13 @@
 
 namespace ffl {
 
-AppendFile create_weekly_stats_file(const DataDir& dir) {
-  replace_data_file(dir, kWeeklyStatsFileName, "");
-  return open_append(dir, kWeeklyStatsFileName);
+std::string encode_weekly_stats(std::span<const PlayerRecord> week) {
+  std::string bytes;
+  for (const PlayerRecord& record : week) write_player(bytes, record);
+  return bytes;
 }
+
+AppendFile stage_weekly_stats_file(Save& save) { return stage_appending(save, kWeeklyStatsFileName); }
 
 void append_weekly_stat_record(const DataDir& dir, AppendFile& file, const PlayerRecord& week) {
   append(dir, file, encode_weekly_stats({&week, 1}));
@@ -17,6 +20,10 @@ void append_weekly_stat_record(const DataDir& dir, AppendFile& file, const Playe
 void close_weekly_stats_file(const DataDir& dir, AppendFile& file) {
   flush_append(dir, file);
   close_append(dir, file);
+}
+
+void stage_weekly_stats(Save& save, std::span<const PlayerRecord> week) {
+  stage_file(save, kWeeklyStatsFileName, encode_weekly_stats(week));
 }
 
 void terminate_weekly_stats_file(const DataDir& dir) {
@@ -51,25 +58,11 @@ WeeklyTotals read_weekly_totals_file(const DataDir& dir, OwnerTable& owners) {
   return decode_weekly_totals(read_data_file(dir, kWeeklyTotalsFileName), owners);
 }
 
-std::string encode_weekly_stats(std::span<const PlayerRecord> week) {
-  std::string bytes;
-  for (const PlayerRecord& record : week) write_player(bytes, record);
-  return bytes;
-}
-
-void save_week(const DataDir& dir, std::string_view date, const OwnerTable& owners, long owner_count,
-               const PlayerTable& players, long player_count, std::span<const PlayerRecord> week) {
-  const std::string owner_bytes = encode_owner_file(owners, owner_count);
-  const std::string player_bytes = encode_player_file(players, player_count);
-  const std::string stats_bytes = encode_weekly_stats(week);
-  const std::string totals_bytes = encode_weekly_totals(date, owners, owner_count);
-  const NewContents files[] = {
-      {kOwnerFileName, owner_bytes},
-      {kPlayerFileName, player_bytes},
-      {kWeeklyStatsFileName, stats_bytes},
-      {kWeeklyTotalsFileName, totals_bytes},
-  };
-  replace_data_files(dir, files);
+void save_week(Save& save, const WeekResults& week) {
+  stage_file(save, kOwnerFileName, encode_owner_file(week.owners, week.owner_count));
+  stage_file(save, kPlayerFileName, encode_player_file(week.players, week.player_count));
+  stage_file(save, kWeeklyTotalsFileName, encode_weekly_totals(week.date, week.owners, week.owner_count));
+  commit_save(save);
 }
 
 }  // namespace ffl

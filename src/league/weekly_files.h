@@ -14,13 +14,19 @@
 
 namespace ffl {
 
-// Creates the weekly stats file, or empties it, and keeps it open to append to.
-AppendFile create_weekly_stats_file(const DataDir& dir);
-// One selection's weekly values as one two-line record, handed to the system
-// at once so that a crash of the program loses no completed entry.
+// The weekly stats file's bytes for these records, in their order: two
+// lines each.
+std::string encode_weekly_stats(std::span<const PlayerRecord> week);
+
+// The new weekly stats file of `save`, empty and open to append to as the
+// entries are made: it replaces last week's only when the week is saved.
+AppendFile stage_weekly_stats_file(Save& save);
+// One selection's weekly values as one two-line record.
 void append_weekly_stat_record(const DataDir& dir, AppendFile& file, const PlayerRecord& week);
 // Flushed to the disk itself, then closed.
 void close_weekly_stats_file(const DataDir& dir, AppendFile& file);
+// The new weekly stats file of `save` with these records, given whole.
+void stage_weekly_stats(Save& save, std::span<const PlayerRecord> week);
 
 // Appends the one-line terminator, creating the file when it is missing.
 void terminate_weekly_stats_file(const DataDir& dir);
@@ -39,17 +45,19 @@ struct WeeklyTotals {
 WeeklyTotals decode_weekly_totals(std::string_view bytes, OwnerTable& owners);
 WeeklyTotals read_weekly_totals_file(const DataDir& dir, OwnerTable& owners);
 
-// The weekly stats file's bytes for these records, in their order.
-std::string encode_weekly_stats(std::span<const PlayerRecord> week);
-
-// The end of a week's crediting, typed or imported: the owner file (slots 1
-// to owner_count), the player file (slots 1 to player_count, in table order),
-// the weekly stats file (`week`, one record per selection) and the weekly
-// totals file, each written whole and flushed before any of them replaces its
-// old file, so that a failure up to then leaves all four as they were. The
-// weekly files go last: if only their replacement fails, the season totals of
-// teams and players still agree.
-void save_week(const DataDir& dir, std::string_view date, const OwnerTable& owners, long owner_count,
-               const PlayerTable& players, long player_count, std::span<const PlayerRecord> week);
+// The end of a week's crediting, typed or imported, saved as one: the owner
+// file (slots 1 to owner_count), the player file (slots 1 to player_count, in
+// table order), the weekly totals and the weekly stats, all new or all as
+// they were. `save` holds the weekly stats already, staged whole or appended,
+// flushed and closed; the rest is staged here and the whole committed. A
+// failure is thrown only before the commit.
+struct WeekResults {
+  std::string_view date;
+  const OwnerTable& owners;
+  long owner_count;
+  const PlayerTable& players;
+  long player_count;
+};
+void save_week(Save& save, const WeekResults& week);
 
 }  // namespace ffl

@@ -27,25 +27,36 @@ OwnerRecord team(float number, std::string owner, std::string phone, std::string
   return {number, std::move(owner), std::move(phone), std::move(name), season, weekly};
 }
 
-TEST(WeeklyStatsFile, EmptiedAtCreationThenTwoLinesPerEntry) {
-  Folder folder;
-  folder.put("FBSTATS.TMP", "last week's entries\r\n");
-  FileFaults faults;
-  const DataDir dir{folder.path, testing::hook(&faults)};
-  AppendFile file = create_weekly_stats_file(dir);
-  EXPECT_EQ(folder.get("FBSTATS.TMP"), "");
-  append_weekly_stat_record(dir, file, week_of(3, "QB", "QUARTERBACKS", "DALLAS COWBOYS", 25, 280, 3, 2, 329));
-  // Each entry is with the system before the next one is typed.
-  EXPECT_EQ(folder.get("FBSTATS.TMP"), "3,\"QB\",\"QUARTERBACKS\",\"DALLAS COWBOYS\"\r\n25,280,3,2,329\r\n");
-  append_weekly_stat_record(dir, file, week_of(2, "KR", "KICKER", "L.A. RAMS", 42, 1, 3, 0, 56));
-  const int before_close = faults.steps;
-  close_weekly_stats_file(dir, file);
-  EXPECT_EQ(faults.steps, before_close + 2);  // flushed to the disk, then closed
-  EXPECT_FALSE(file.is_open());
-  EXPECT_EQ(folder.get("FBSTATS.TMP"),
-            "3,\"QB\",\"QUARTERBACKS\",\"DALLAS COWBOYS\"\r\n25,280,3,2,329\r\n"
-            "2,\"KR\",\"KICKER\",\"L.A. RAMS\"\r\n42,1,3,0,56\r\n");
-  EXPECT_EQ(folder.names(), std::set<std::string>{"FBSTATS.TMP"});
+// The week's entries go to a new file, two lines each, and replace last
+// week's only when the save is committed; a save dropped without its commit
+// leaves last week's entries and nothing else.
+TEST(WeeklyStatsFile, StagedTwoLinesPerEntryUntilTheCommit) {
+  const std::string last_week = "last week's entries\r\n";
+  const std::string entries =
+      "3,\"QB\",\"QUARTERBACKS\",\"DALLAS COWBOYS\"\r\n25,280,3,2,329\r\n"
+      "2,\"KR\",\"KICKER\",\"L.A. RAMS\"\r\n42,1,3,0,56\r\n";
+  for (const bool committed : {false, true}) {
+    SCOPED_TRACE(committed ? "committed" : "dropped");
+    Folder folder;
+    folder.put("FBSTATS.TMP", last_week);
+    FileFaults faults;
+    const DataDir dir{folder.path, testing::hook(&faults)};
+    {
+      Save save = begin_save(dir);
+      AppendFile file = stage_weekly_stats_file(save);
+      append_weekly_stat_record(dir, file, week_of(3, "QB", "QUARTERBACKS", "DALLAS COWBOYS", 25, 280, 3, 2, 329));
+      append_weekly_stat_record(dir, file, week_of(2, "KR", "KICKER", "L.A. RAMS", 42, 1, 3, 0, 56));
+      const int before_close = faults.steps;
+      close_weekly_stats_file(dir, file);
+      EXPECT_EQ(faults.steps, before_close + 2);  // flushed to the disk, then closed
+      EXPECT_FALSE(file.is_open());
+      EXPECT_EQ(folder.get("FBSTATS.TMP"), last_week);
+      EXPECT_EQ(folder.get("FBSTATS.TMP.NEW"), entries);
+      if (committed) commit_save(save);
+    }
+    EXPECT_EQ(folder.get("FBSTATS.TMP"), committed ? entries : last_week);
+    EXPECT_EQ(folder.names(), std::set<std::string>{"FBSTATS.TMP"});
+  }
 }
 
 TEST(WeeklyStatsFile, EachTerminationAddsALineAndReadingStopsAtTheFirst) {
@@ -144,10 +155,10 @@ TEST(WeeklyTotalsFile, ReadsTheDateAndUpToFifteenTeams) {
 }
 
 // The end of a game-stats run, with two teams and two players.
-struct WeekResults {
+struct Week {
   std::unique_ptr<OwnerTable> owners = std::make_unique<OwnerTable>();
   std::unique_ptr<PlayerTable> players = std::make_unique<PlayerTable>();
-  WeekResults() {
+  Week() {
     (*owners)[1] = team(1, "ANN", "555-0101", "BEARS", 480, 380);
     (*owners)[2] = team(2, "BOB", "555-0102", "LIONS", 56, 56);
     (*players)[1] = week_of(1, "QB", "QUARTERBACKS", "DALLAS COWBOYS", 35, 480, 5, 3, 556);
@@ -172,47 +183,56 @@ const std::string kNewTotals =
     "2,\"BOB\",\"LIONS\",56\r\n"
     "0,\"\",\"\",0\r\n";
 
-// Each file is written (open, write, flush, close) before any is renamed:
-// steps 1-4 the owner file, 5-8 the player file, 9-12 the weekly stats, 13-16
-// the weekly totals, then the four renames in that order and the folder flush.
+// Each file is written (open, write, flush, close) before anything is
+// renamed: steps 1-4 the weekly stats, 5-8 the owner file, 9-12 the player
+// file, 13-16 the weekly totals. Then the journal (17-20) and the folder
+// flush that commits (21). The renames (22-25), the folder flush, the
+// journal's removal and the last flush (26-28) are tried again when they fail.
 TEST(WeekResults, AllFourFilesAreReplacedOrNone) {
   const struct {
     int fail_at;
     int err;
     int code;
-    int renamed;  // how many of owner, player, stats, totals files are new afterwards
+    bool saved;
   } cases[] = {
-      {0, 0, 0, 4},
-      {2, ENOSPC, kDiskFull, 0},
-      {6, ENOSPC, kDiskFull, 0},
-      {10, ENOSPC, kDiskFull, 0},
-      {14, ENOSPC, kDiskFull, 0},
-      {16, EIO, kDiskNotReady, 0},
-      {17, EROFS, kWriteProtected, 0},
-      {18, EIO, kDiskNotReady, 1},
-      {19, EIO, kDiskNotReady, 2},
-      {20, EIO, kDiskNotReady, 3},
-      {21, EIO, kDiskNotReady, 4},
+      {0, 0, 0, true},
+      {2, ENOSPC, kDiskFull, false},
+      {6, ENOSPC, kDiskFull, false},
+      {8, EIO, kDiskNotReady, false},
+      {10, ENOSPC, kDiskFull, false},
+      {14, EDQUOT, kDiskFull, false},
+      {16, EIO, kDiskNotReady, false},
+      {17, EROFS, kWriteProtected, false},
+      {18, ENOSPC, kDiskFull, false},
+      {19, EIO, kDiskNotReady, false},
+      {20, EIO, kDiskNotReady, false},
+      {21, EIO, kDiskNotReady, false},
+      {22, EIO, 0, true},
+      {24, EACCES, 0, true},
+      {25, EIO, 0, true},
+      {26, EIO, 0, true},
+      {27, EBUSY, 0, true},
+      {28, EIO, 0, true},
   };
-  const std::string names[] = {"OWNERFBL", "FBPLAYER", "FBSTATS.TMP", "DAYFBTOT.TMP"};
-  const std::string fresh[] = {kNewOwners, kNewPlayers, kNewStats, kNewTotals};
+  const std::string names[] = {"FBSTATS.TMP", "OWNERFBL", "FBPLAYER", "DAYFBTOT.TMP"};
+  const std::string fresh[] = {kNewStats, kNewOwners, kNewPlayers, kNewTotals};
   for (const auto& c : cases) {
     SCOPED_TRACE("step " + std::to_string(c.fail_at));
     Folder folder;
     for (const std::string& name : names) folder.put(name, "old " + name);
     FileFaults faults{c.fail_at, c.err};
-    const WeekResults week;
+    const Week week;
     int code = 0;
     try {
-      save_week(DataDir{folder.path, testing::hook(&faults)}, "OCT 8", *week.owners, 2, *week.players, 2,
-                week.stats);
+      const DataDir dir{folder.path, testing::hook(&faults)};
+      Save save = begin_save(dir);
+      stage_weekly_stats(save, week.stats);
+      save_week(save, {"OCT 8", *week.owners, 2, *week.players, 2});
     } catch (const Failure& f) {
       code = f.code;
     }
     EXPECT_EQ(code, c.code);
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(folder.get(names[i]), i < c.renamed ? fresh[i] : "old " + names[i]) << names[i];
-    }
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(folder.get(names[i]), c.saved ? fresh[i] : "old " + names[i]) << names[i];
     EXPECT_EQ(folder.names(), std::set<std::string>(std::begin(names), std::end(names)));
   }
 }

@@ -29,7 +29,8 @@ using ErrorHandler = void (*)(Console&, int code);
 
 // Runs `operation` with `handler` armed for the whole of it: a failure
 // anywhere in it ends it there and is explained by the handler. Input that
-// ends meanwhile passes through, marked as cutting the operation short.
+// ends meanwhile passes through, marked as cutting the operation short
+// unless it had saved its work.
 inline void run_armed(Session& session, Operation operation, ErrorHandler handler) {
   try {
     try {
@@ -38,7 +39,7 @@ inline void run_armed(Session& session, Operation operation, ErrorHandler handle
       handler(session.console, failure.code);
     }
   } catch (EndOfInput& end) {
-    end.mid_operation = true;
+    end.mid_operation = !end.work_saved;
     throw;
   }
 }

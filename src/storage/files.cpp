@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "errors/errors.h"
+#include "storage/journal.h"
 #include "storage/write_all.h"
 
 namespace ffl {
@@ -86,6 +89,45 @@ int open_temporary(const DataDir& dir, const std::filesystem::path& temp, int& f
   return create_step(dir, temp, 0644, fd);
 }
 
+// Not an errno: what a data file's name stands for is no regular file (a
+// folder, a device, a pipe, or a link to one), which is never replaced, or
+// one larger than `limit`, which is not read.
+constexpr int kNotRegular = -1;
+
+// The whole contents of `path`. Returns 0, an errno or kNotRegular.
+int read_whole(const std::filesystem::path& path, long limit, std::string& contents) {
+  // Without blocking: a FIFO of that name would otherwise wait for a writer.
+  int fd = -1;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return errno;
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > limit) {
+    close_quietly(fd);
+    return kNotRegular;
+  }
+  char buf[8192];
+  for (;;) {
+    // A file that grows while it is read is held to the same limit.
+    if (contents.size() > static_cast<std::size_t>(limit)) {
+      close_quietly(fd);
+      return kNotRegular;
+    }
+    const ssize_t got = ::read(fd, buf, sizeof buf);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int err = errno;
+      close_quietly(fd);
+      return err;
+    }
+    if (got == 0) break;
+    contents.append(buf, static_cast<std::size_t>(got));
+  }
+  close_quietly(fd);
+  return 0;
+}
+
 }  // namespace
 
 void guard_saves(SaveGuard guard) { g_guard = guard; }
@@ -105,50 +147,37 @@ int lock_data_folder(const std::filesystem::path& folder) {
 }
 
 std::string read_data_file(const DataDir& dir, std::string_view name) {
-  const std::filesystem::path path = dir.folder / name;
-  // Without blocking: a FIFO of that name would otherwise wait for a writer.
-  int fd = -1;
-  do {
-    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) fail_errno(errno);
-  struct stat st{};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kLargestDataFile) {
-    close_quietly(fd);
-    fail(kNotADataFile);
-  }
+  complete_save(dir);
   std::string contents;
-  char buf[8192];
-  for (;;) {
-    // A file that grows while it is read is held to the same limit.
-    if (contents.size() > static_cast<std::size_t>(kLargestDataFile)) {
-      close_quietly(fd);
-      fail(kNotADataFile);
-    }
-    const ssize_t got = ::read(fd, buf, sizeof buf);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int err = errno;
-      close_quietly(fd);
-      fail_errno(err);
-    }
-    if (got == 0) break;
-    contents.append(buf, static_cast<std::size_t>(got));
-  }
-  close_quietly(fd);
+  const int err = read_whole(dir.folder / name, kLargestDataFile, contents);
+  if (err == kNotRegular) fail(kNotADataFile);
+  if (err != 0) fail_errno(err);
   return contents;
 }
 
 namespace {
 
-// A new file written and flushed beside the one it is to replace.
-struct Staged {
-  std::filesystem::path path, temp;
-};
+// A path of a save: a name in the data folder is kept relative to it, so
+// that the folder may be moved before an interrupted save is completed.
+std::filesystem::path in_folder(const DataDir& dir, const std::string& p) {
+  const std::filesystem::path path(p);
+  return path.is_absolute() ? path : dir.folder / path;
+}
 
-// Not an errno: what a data file's name stands for is no regular file (a
-// folder, a device, a pipe, or a link to one), which is never replaced.
-constexpr int kNotRegular = -1;
+// Where the new contents of `name` go: in its place, or in the place of the
+// target of a link to a regular file, so that the link stays a link.
+int replaced_path(const DataDir& dir, std::string_view name, std::string& to) {
+  const std::filesystem::path path = dir.folder / name;
+  to = std::string(name);
+  struct stat st{};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  char* real = ::realpath(path.c_str(), nullptr);
+  if (real == nullptr) return errno;
+  to = real;
+  std::free(real);
+  return fits_journal(to) ? 0 : kNotRegular;
+}
 
 // The permission bits the new file must keep: those of the file it replaces,
 // or none when there is none. A file the user cannot write, because of its
@@ -166,33 +195,6 @@ int kept_mode(const std::filesystem::path& path, mode_t& mode) {
   return 0;
 }
 
-// Writes, flushes and closes the new file; on a failure nothing of it stays.
-int stage(const DataDir& dir, const NewContents& file, Staged& staged) {
-  staged.path = dir.folder / file.name;
-  staged.temp = temporary_path(dir, file.name);
-  mode_t mode = 0;
-  if (const int err = kept_mode(staged.path, mode); err != 0) return err;
-  int fd = -1;
-  int err = open_temporary(dir, staged.temp, fd);
-  if (err != 0) return err;
-
-  if (mode != 0 && ::fchmod(fd, mode) != 0) err = errno;
-  if (err == 0) err = write_all(fd, file.contents, dir.steps);
-  if (err == 0) err = step(dir, [&] { return ::fsync(fd) == 0; });
-  if (err != 0) {
-    close_quietly(fd);
-    ::unlink(staged.temp.c_str());
-    return err;
-  }
-  err = close_step(dir, fd);
-  if (err != 0) ::unlink(staged.temp.c_str());
-  return err;
-}
-
-void remove_staged(const std::vector<Staged>& staged, std::size_t from) {
-  for (std::size_t i = from; i < staged.size(); ++i) ::unlink(staged[i].temp.c_str());
-}
-
 // A file or folder that vanished while saving is not a missing league: its
 // code must not send the user to NEW YEAR.
 [[noreturn]] void fail_saving(int err) {
@@ -200,33 +202,128 @@ void remove_staged(const std::vector<Staged>& staged, std::size_t from) {
   fail(err == ENOENT ? kOtherFileError : error_code_for_errno(err));
 }
 
-}  // namespace
-
-void replace_data_files(const DataDir& dir, std::span<const NewContents> files) {
-  // Ended by a signal only once every file is old or new again.
-  const Guarded guarded;
-  std::vector<Staged> staged(files.size());
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (const int err = stage(dir, files[i], staged[i]); err != 0) {
-      remove_staged(staged, 0);
-      fail_saving(err);
-    }
+// Creates the new file of `name`, with the old one's permission bits, and
+// enters its rename in the save, which removes it if it is never committed.
+// Returns 0 with `fd` open on it, or the error with nothing open.
+int create_staged(Save& save, std::string_view name, int& fd) {
+  const DataDir& dir = *save.dir;
+  std::string to;
+  if (const int err = replaced_path(dir, name, to); err != 0) return err;
+  mode_t mode = 0;
+  if (const int err = kept_mode(in_folder(dir, to), mode); err != 0) return err;
+  const std::string from = to + ".NEW";
+  if (const int err = open_temporary(dir, in_folder(dir, from), fd); err != 0) return err;
+  save.renames.push_back({from, to});
+  if (mode != 0 && ::fchmod(fd, mode) != 0) {
+    const int err = errno;
+    close_quietly(fd);
+    fd = -1;
+    return err;
   }
-  for (std::size_t i = 0; i < staged.size(); ++i) {
-    const int err = step(dir, [&] { return ::rename(staged[i].temp.c_str(), staged[i].path.c_str()) == 0; });
-    if (err != 0) {
-      remove_staged(staged, i);
-      fail_saving(err);
-    }
-  }
-  // From here the new contents are in place whatever happens; a failure is
-  // still reported because the renames may not last.
-  if (const int err = step(dir, [&] { return sync_folder(dir.folder); }); err != 0) fail_saving(err);
+  return 0;
 }
 
-void replace_data_file(const DataDir& dir, std::string_view name, std::string_view contents) {
-  const NewContents file{name, contents};
-  replace_data_files(dir, {&file, 1});
+// What a save left that is not in place yet: its new files, and its folders
+// with all they hold.
+void remove_staged(const DataDir& dir, std::span<const Rename> renames) {
+  for (const Rename& r : renames) {
+    const std::filesystem::path from = in_folder(dir, r.from);
+    struct stat st{};
+    if (::lstat(from.c_str(), &st) != 0) continue;
+    std::error_code ignored;
+    if (S_ISDIR(st.st_mode)) {
+      std::filesystem::remove_all(from, ignored);
+    } else {
+      ::unlink(from.c_str());
+    }
+  }
+}
+
+// After the commit nothing may fail for good: a step is tried again, and
+// what still fails is left to be completed later.
+constexpr int kTries = 3;
+
+template <typename Call>
+int retried(const DataDir& dir, Call call) {
+  int err = 0;
+  for (int i = 0; i < kTries; ++i) {
+    err = step(dir, call);
+    if (err == 0) return 0;
+  }
+  return err;
+}
+
+bool is_missing(const std::filesystem::path& path) {
+  struct stat st{};
+  return ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+// The renames of a committed save, each done unless it was done before, the
+// folders flushed, then the journal removed. Returns the error it stopped at.
+int roll_forward(const DataDir& dir, std::span<const Rename> renames) {
+  std::vector<std::filesystem::path> folders{dir.folder};
+  for (const Rename& r : renames) {
+    const std::filesystem::path from = in_folder(dir, r.from);
+    const std::filesystem::path to = in_folder(dir, r.to);
+    const int err = retried(dir, [&] { return ::rename(from.c_str(), to.c_str()) == 0 || is_missing(from); });
+    if (err != 0) return err;
+    if (std::filesystem::path(r.to).is_absolute()) folders.push_back(to.parent_path());
+  }
+  for (const std::filesystem::path& folder : folders) {
+    if (const int err = retried(dir, [&] { return sync_folder(folder); }); err != 0) return err;
+  }
+  const std::filesystem::path journal = dir.folder / kJournalName;
+  if (const int err = retried(dir, [&] { return ::unlink(journal.c_str()) == 0 || errno == ENOENT; }); err != 0) {
+    return err;
+  }
+  // Else a journal that a power cut brings back could rename the new files
+  // of a later save that never reached its commit.
+  return retried(dir, [&] { return sync_folder(dir.folder); });
+}
+
+// Far larger than a save's few names.
+constexpr long kLargestJournal = 64L << 10;
+
+}  // namespace
+
+Save::Save(Save&& other) noexcept
+    : dir(other.dir), renames(std::move(other.renames)), committed(other.committed) {
+  other.dir = nullptr;
+}
+
+Save::~Save() {
+  if (dir != nullptr && !committed) remove_staged(*dir, renames);
+}
+
+Save begin_save(const DataDir& dir) {
+  complete_save(dir);
+  Save save;
+  save.dir = &dir;
+  return save;
+}
+
+void stage_file(Save& save, std::string_view name, std::string_view contents) {
+  const DataDir& dir = *save.dir;
+  const Guarded guarded;
+  int fd = -1;
+  int err = create_staged(save, name, fd);
+  if (err == 0) err = write_all(fd, contents, dir.steps);
+  if (err == 0) err = step(dir, [&] { return ::fsync(fd) == 0; });
+  if (err != 0) {
+    if (fd >= 0) close_quietly(fd);
+    fail_saving(err);
+  }
+  if (const int close_err = close_step(dir, fd); close_err != 0) fail_saving(close_err);
+}
+
+AppendFile stage_appending(Save& save, std::string_view name) {
+  const Guarded guarded;
+  AppendFile file;
+  if (const int err = create_staged(save, name, file.fd); err != 0) {
+    file.fd = -1;
+    fail_saving(err);
+  }
+  return file;
 }
 
 namespace {
@@ -262,9 +359,20 @@ bool is_regular(const std::filesystem::path& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// A folder of copies is built under this name; the start-up removes one
+// that a run cut off left behind.
+std::string hidden_part(std::string_view folder) { return "." + std::string(folder) + ".part"; }
+
+bool is_hidden_part(const std::string& name) {
+  constexpr std::string_view kEnd = ".part";
+  return name.size() > 1 + kEnd.size() && name[0] == '.' &&
+         name.compare(name.size() - kEnd.size(), kEnd.size(), kEnd) == 0;
+}
+
 }  // namespace
 
-std::string keep_copies(const DataDir& dir, std::span<const std::string_view> names, std::string_view folder) {
+std::string stage_copies(Save& save, std::span<const std::string_view> names, std::string_view folder) {
+  const DataDir& dir = *save.dir;
   std::vector<std::string_view> present;
   for (std::string_view name : names) {
     if (is_regular(dir.folder / name)) present.push_back(name);
@@ -273,24 +381,96 @@ std::string keep_copies(const DataDir& dir, std::span<const std::string_view> na
   const Guarded guarded;
 
   std::string chosen(folder);
-  std::filesystem::path made = dir.folder / chosen;
-  int err = step(dir, [&] { return ::mkdir(made.c_str(), 0755) == 0; });
-  for (int n = 2; err == EEXIST && n < 100; ++n) {
+  for (int n = 2; !is_missing(dir.folder / chosen); ++n) {
+    if (n == 100) fail_saving(EEXIST);
     chosen = std::string(folder) + "-" + std::to_string(n);
-    made = dir.folder / chosen;
-    err = ::mkdir(made.c_str(), 0755) == 0 ? 0 : errno;
   }
-  if (err != 0) fail_saving(err);
+  const std::string part = hidden_part(chosen);
+  const std::filesystem::path made = dir.folder / part;
+  std::error_code ignored;
+  std::filesystem::remove_all(made, ignored);
+  if (const int err = step(dir, [&] { return ::mkdir(made.c_str(), 0755) == 0; }); err != 0) fail_saving(err);
+  save.renames.push_back({part, chosen});
+  int err = 0;
   for (std::string_view name : present) {
     if (err == 0) err = copy_file(dir, dir.folder / name, made / name);
   }
-  if (err == 0) err = step(dir, [&] { return sync_folder(made) && sync_folder(dir.folder); });
+  if (err == 0) err = step(dir, [&] { return sync_folder(made); });
+  if (err != 0) fail_saving(err);
+  return chosen;
+}
+
+void commit_save(Save& save) {
+  const DataDir& dir = *save.dir;
+  const Guarded guarded;
+  const std::filesystem::path journal = dir.folder / kJournalName;
+  const std::string bytes = encode_journal(save.renames);
+  int fd = -1;
+  int err = step(dir, [&] {
+    fd = ::open(journal.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
+    return fd >= 0;
+  });
+  if (err == 0) err = write_all(fd, bytes, dir.steps);
+  if (err == 0) err = step(dir, [&] { return ::fsync(fd) == 0; });
+  if (err != 0 && fd >= 0) close_quietly(fd);
+  if (err == 0) err = close_step(dir, fd);
+  // The journal's name must last as well as its bytes, and so must the new files'.
+  if (err == 0) err = step(dir, [&] { return sync_folder(dir.folder); });
   if (err != 0) {
-    std::error_code ignored;
-    std::filesystem::remove_all(made, ignored);
+    ::unlink(journal.c_str());
     fail_saving(err);
   }
-  return chosen;
+  // The save has happened. What fails from here is completed later.
+  save.committed = true;
+  (void)roll_forward(dir, save.renames);
+}
+
+void replace_data_files(const DataDir& dir, std::span<const NewContents> files) {
+  Save save = begin_save(dir);
+  for (const NewContents& file : files) stage_file(save, file.name, file.contents);
+  commit_save(save);
+}
+
+void replace_data_file(const DataDir& dir, std::string_view name, std::string_view contents) {
+  const NewContents file{name, contents};
+  replace_data_files(dir, {&file, 1});
+}
+
+void complete_save(const DataDir& dir) {
+  const std::filesystem::path journal = dir.folder / kJournalName;
+  if (is_missing(journal)) return;
+  const Guarded guarded;
+  std::string bytes;
+  if (const int err = read_whole(journal, kLargestJournal, bytes); err != 0 && err != kNotRegular) fail_saving(err);
+  const std::optional<std::vector<Rename>> renames = decode_journal(bytes);
+  if (!renames) {
+    // Torn before its flush ended: the save it began never happened.
+    ::unlink(journal.c_str());
+    return;
+  }
+  if (const int err = roll_forward(dir, *renames); err != 0) fail_saving(err);
+}
+
+bool recover_data_folder(const DataDir& dir, std::span<const std::string_view> names) {
+  try {
+    complete_save(dir);
+  } catch (const Failure&) {
+    return false;
+  }
+  for (std::string_view name : names) {
+    std::string to;
+    if (replaced_path(dir, name, to) == 0 && to != name) ::unlink((to + ".NEW").c_str());
+    ::unlink(temporary_path(dir, name).c_str());
+  }
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(dir.folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code ignored;
+    if (is_hidden_part(name) && it->symlink_status(ignored).type() == std::filesystem::file_type::directory) {
+      std::filesystem::remove_all(it->path(), ignored);
+    }
+  }
+  return true;
 }
 
 namespace {
@@ -309,6 +489,7 @@ AppendFile::~AppendFile() {
 }
 
 AppendFile open_append(const DataDir& dir, std::string_view name, Device device) {
+  if (device == Device::kDisk) complete_save(dir);
   const std::filesystem::path path = dir.folder / name;
   AppendFile file;
   file.device = device;

@@ -6,8 +6,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "errors/errors.h"
+#include "storage/journal.h"
 #include "storage/write_all.h"
 
 namespace ffl {
@@ -28,13 +30,6 @@ struct SaveGuard {
 };
 void guard_saves(SaveGuard guard);
 
-// Copies those of `names` that are regular files into a new folder inside the
-// data folder, named `folder` (or `folder`-2, -3 ... when that is taken), each
-// copy flushed to the disk. Returns the folder's name, or an empty one when
-// none of the files existed and nothing was made. On a failure the new folder
-// is removed again, so that nothing has changed.
-std::string keep_copies(const DataDir& dir, std::span<const std::string_view> names, std::string_view folder);
-
 // One copy of the program per data folder: an advisory lock on the folder,
 // held by the returned descriptor (keep it open) and dropped by the system
 // when the process ends, however it ends. -1 when another copy holds it.
@@ -47,23 +42,53 @@ constexpr long kLargestDataFile = 4L << 20;
 // not a regular file or is larger than kLargestDataFile code 64.
 std::string read_data_file(const DataDir& dir, std::string_view name);
 
-// Replaces a data file by `contents` atomically: a new file in the same
-// folder, flushed, renamed over the old one, the folder flushed. On a failure
-// up to the rename the old file is left byte for byte and no new file stays
-// behind; a failed folder flush after it is still reported, with the new
-// contents whole in place. The new file keeps the old one's permission bits;
-// an old file without write permission is code 70 and stays as it is.
+// Replaces a data file by `contents` atomically, as a save of one file.
 void replace_data_file(const DataDir& dir, std::string_view name, std::string_view contents);
 
-// Several files replaced together: every new file is written and flushed
-// before the first one replaces its old file, so a failure up to then leaves
-// all of them as they were. A failed rename after that leaves the files
-// before it new and the rest old.
+// A save of one or more files, and of folders, that happens whole or not at
+// all. Each new file is staged beside its old one (a link to a regular file
+// is replaced through the link, beside its target) and flushed; the new file
+// keeps the old one's permission bits, and an old file without write
+// permission is code 70. The commit writes and flushes a journal of the
+// renames: up to there a failure is reported, and the staged files are
+// removed, so that nothing has changed. After it the save has happened: the
+// renames and folder flushes are retried, and what still fails is completed
+// before the next read or save, or at the next start. A save dropped without
+// its commit, as when its operation fails or is abandoned, is undone.
+struct Save {
+  const DataDir* dir = nullptr;
+  std::vector<Rename> renames;
+  bool committed = false;
+
+  Save() = default;
+  Save(Save&& other) noexcept;
+  Save& operator=(Save&&) = delete;
+  ~Save();
+};
+Save begin_save(const DataDir& dir);
+void stage_file(Save& save, std::string_view name, std::string_view contents);
+// Copies those of `names` that are regular files into a folder built under
+// a hidden temporary name, each copy flushed; the commit gives it the name
+// `folder` (or `folder`-2, -3 ... when that is taken), which is returned.
+// Empty, and nothing staged, when none of the files exist.
+std::string stage_copies(Save& save, std::span<const std::string_view> names, std::string_view folder);
+void commit_save(Save& save);
+
+// Several files replaced together, as one save.
 struct NewContents {
   std::string_view name;
   std::string_view contents;
 };
 void replace_data_files(const DataDir& dir, std::span<const NewContents> files);
+
+// Completes a save whose commit was made but whose renames were not all
+// done. A failure to do so is reported; files are read and saved only after it.
+void complete_save(const DataDir& dir);
+// At start-up, with the folder lock taken: an interrupted save is completed,
+// or, if it never reached its commit, what it left is removed (the staged
+// files of `names` and the hidden folders of copies). False when a commit
+// could not be completed; reads will report why.
+bool recover_data_folder(const DataDir& dir, std::span<const std::string_view> names);
 
 // A file that bytes are added to at its end, created when missing. Its
 // failures are told as failures of `device`. Closed quietly when dropped, as
@@ -84,6 +109,9 @@ void append(const DataDir& dir, AppendFile& file, std::string_view bytes);
 // Hands what was appended to the disk itself.
 void flush_append(const DataDir& dir, AppendFile& file);
 void close_append(const DataDir& dir, AppendFile& file);
+// The new file of `name` in a save, made empty and kept open to add to;
+// flush and close it (flush_append, close_append) before the commit.
+AppendFile stage_appending(Save& save, std::string_view name);
 // Open, append and close in one.
 void append_data_file(const DataDir& dir, std::string_view name, std::string_view bytes);
 

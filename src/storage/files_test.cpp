@@ -88,42 +88,45 @@ TEST(ReplaceDataFile, ALeftOverNewFileIsReplaced) {
   EXPECT_EQ(folder.names(), std::set<std::string>{"OWNERFBL"});
 }
 
-TEST(ReplaceDataFile, ARewriteIsSixSteps) {
+TEST(ReplaceDataFile, ARewriteIsThirteenSteps) {
   Folder folder;
   FileFaults faults;
   const DataDir dir{folder.path, testing::hook(&faults)};
-  // open, write, flush, close, rename, folder flush
+  // The new file opened, written, flushed and closed; the journal the same
+  // and the folder flushed; the rename, a folder flush, the journal
+  // removed, a folder flush.
   replace_data_file(dir, "OWNERFBL", kOld);
-  EXPECT_EQ(faults.steps, 6);
+  EXPECT_EQ(faults.steps, 13);
   // Steps count on across rewrites; an empty file needs no write.
   replace_data_file(dir, "OWNERFBL", "");
-  EXPECT_EQ(faults.steps, 11);
+  EXPECT_EQ(faults.steps, 25);
 }
 
-// Every step that can fail, with each kind of failure: the right code, the
-// old file as it was (or, once renamed, the new one whole) and nothing else
-// left in the folder.
+// Every step that can fail, with each kind of failure: up to the commit the
+// right code and the old file as it was; after it no failure, as the step is
+// tried again, and the new file whole. Nothing else is left in the folder.
 TEST(ReplaceDataFile, AFailedStepLeavesAWholeFileAndNoOther) {
   const struct {
     int err;
     int code;
   } failures[] = {{ENOSPC, kDiskFull}, {EACCES, kWriteProtected}, {EROFS, kWriteProtected}, {EIO, kDiskNotReady}};
-  constexpr int kRename = 5;
-  for (int at = 1; at <= 6; ++at) {
+  constexpr int kCommit = 9;
+  for (int at = 1; at <= 13; ++at) {
     for (const auto& failure : failures) {
       SCOPED_TRACE("step " + std::to_string(at) + ", errno " + std::to_string(failure.err));
       Folder folder;
       folder.put("OWNERFBL", kOld);
       FileFaults faults{at, failure.err};
-      EXPECT_EQ(code_of_replace(DataDir{folder.path, testing::hook(&faults)}, "OWNERFBL", kNew), failure.code);
-      EXPECT_EQ(folder.get("OWNERFBL"), at <= kRename ? kOld : kNew);
+      EXPECT_EQ(code_of_replace(DataDir{folder.path, testing::hook(&faults)}, "OWNERFBL", kNew),
+                at <= kCommit ? failure.code : 0);
+      EXPECT_EQ(folder.get("OWNERFBL"), at <= kCommit ? kOld : kNew);
       EXPECT_EQ(folder.names(), std::set<std::string>{"OWNERFBL"});
     }
   }
 }
 
 TEST(ReplaceDataFile, AFailureWithNoPreviousFileLeavesNone) {
-  for (int at = 1; at <= 5; ++at) {
+  for (int at = 1; at <= 9; ++at) {
     SCOPED_TRACE(at);
     Folder folder;
     FileFaults faults{at, ENOSPC};
@@ -176,24 +179,24 @@ namespace {
 
 using testing::code_of;
 
-// Three files replaced together, each step failed in turn: until the first
-// rename every old file stays; only the renames already made are new.
+// Three files replaced together, each step failed in turn: up to the commit
+// every old file stays; after it every file is new.
 TEST(ReplaceDataFiles, NoFileIsReplacedUntilEveryNewOneIsOnDisk) {
   const std::string names[] = {"OWNERFBL", "DAYFBTOT.TMP", "FBPLAYER"};
   const NewContents files[] = {{names[0], "new 1"}, {names[1], "new 2"}, {names[2], "new 3"}};
-  // Each file: open, write, flush, close; then three renames and the folder flush.
-  constexpr int kStaging = 12, kSteps = 16;
+  // Each file: open, write, flush, close; the journal the same, and the
+  // folder flush that commits; three renames, a flush, the journal removed, a flush.
+  constexpr int kCommit = 17, kSteps = 23;
   for (int at = 1; at <= kSteps; ++at) {
     SCOPED_TRACE("step " + std::to_string(at));
     Folder folder;
     for (const auto& name : names) folder.put(name, "old " + name);
     FileFaults faults{at, ENOSPC};
     const DataDir dir{folder.path, testing::hook(&faults)};
-    EXPECT_EQ(code_of([&] { replace_data_files(dir, files); }), kDiskFull);
-    const int renamed = std::clamp(at - kStaging - 1, 0, 3);
+    EXPECT_EQ(code_of([&] { replace_data_files(dir, files); }), at <= kCommit ? kDiskFull : 0);
     for (int i = 0; i < 3; ++i) {
       const std::string& name = names[i];
-      EXPECT_EQ(folder.get(name), i < renamed ? std::string(files[i].contents) : "old " + name) << name;
+      EXPECT_EQ(folder.get(name), at > kCommit ? std::string(files[i].contents) : "old " + name) << name;
     }
     EXPECT_EQ(folder.names(), std::set<std::string>(std::begin(names), std::end(names)));
   }
@@ -384,6 +387,112 @@ TEST(LockDataFolder, OneHolderAtATime) {
   const int again = lock_data_folder(folder.path);
   EXPECT_GE(again, 0);
   ::close(again);
+}
+
+// Every step from the `from`-th on fails with EIO, as on a disk that has gone.
+struct FailingFrom {
+  int from = 0;
+  int steps = 0;
+};
+int failing_from(void* context) {
+  FailingFrom& f = *static_cast<FailingFrom*>(context);
+  return ++f.steps >= f.from ? EIO : 0;
+}
+
+// A rename that fails on every try after the commit is no failure of the
+// save: the journal stays, and the next read completes the save first.
+TEST(Save, ARenameThatKeepsFailingIsCompletedBeforeTheNextRead) {
+  Folder folder;
+  folder.put("OWNERFBL", kOld);
+  folder.put("FBPLAYER", "old players");
+  FailingFrom failing{.from = 14};  // two files staged (1-8), the journal (9-12), the commit (13)
+  const DataDir broken{folder.path, {failing_from, &failing}};
+  const NewContents both[] = {{"OWNERFBL", kNew}, {"FBPLAYER", "new players"}};
+  EXPECT_EQ(code_of([&] { replace_data_files(broken, both); }), 0);
+  EXPECT_EQ(folder.get("OWNERFBL"), kOld);
+  EXPECT_TRUE(folder.names().count("SAVING.JNL"));
+  // While the disk stays broken, a read says so rather than read a mix.
+  EXPECT_EQ(code_of([&] { read_data_file(broken, "FBPLAYER"); }), kDiskNotReady);
+  const DataDir mended{folder.path};
+  EXPECT_EQ(read_data_file(mended, "FBPLAYER"), "new players");
+  EXPECT_EQ(folder.get("OWNERFBL"), kNew);
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"FBPLAYER", "OWNERFBL"}));
+}
+
+// What a start-up finds: a whole journal is completed; a torn one, or none,
+// means the save never happened, and what it staged is removed.
+TEST(Save, TheStartUpCompletesACommittedSaveAndUndoesAnyOther) {
+  const Rename renames[] = {{"OWNERFBL.NEW", "OWNERFBL"}, {".season-1.part", "season-1"}};
+  const std::string journal = encode_journal(renames);
+  const struct {
+    const char* what;
+    std::string journal;  // empty: none
+    bool rolled_forward;
+  } cases[] = {
+      {"whole journal", journal, true},
+      {"torn journal", journal.substr(0, journal.size() - 3), false},
+      {"no journal", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Folder folder;
+    folder.put("OWNERFBL", kOld);
+    folder.put("OWNERFBL.NEW", kNew);
+    folder.put("FBPLAYER.NEW", "staged, not in the journal");
+    fs::create_directory(folder / ".season-1.part");
+    folder.put(".season-1.part/OWNERFBL", kOld);
+    if (!c.journal.empty()) folder.put("SAVING.JNL", c.journal);
+    const std::string_view names[] = {"OWNERFBL", "FBPLAYER"};
+    EXPECT_TRUE(recover_data_folder(DataDir{folder.path}, names));
+    EXPECT_EQ(folder.get("OWNERFBL"), c.rolled_forward ? kNew : kOld);
+    std::set<std::string> left{"OWNERFBL"};
+    if (c.rolled_forward) left.insert("season-1");
+    EXPECT_EQ(folder.names(), left);
+    if (c.rolled_forward) {
+      EXPECT_EQ(folder.get("season-1/OWNERFBL"), kOld);
+    }
+  }
+}
+
+// A data file that is a link to a regular file is replaced through the link,
+// which stays; the new file keeps the target's permission bits.
+TEST(Save, ALinkToARegularFileStaysALink) {
+  Folder folder;
+  fs::create_directory(folder / "real");
+  folder.put("real/OWNERFBL", kOld);
+  fs::permissions(folder / "real/OWNERFBL", fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("real/OWNERFBL", folder / "OWNERFBL");
+  replace_data_file(DataDir{folder.path}, "OWNERFBL", kNew);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "OWNERFBL")));
+  EXPECT_EQ(folder.get("real/OWNERFBL"), kNew);
+  EXPECT_EQ(fs::status(folder / "real/OWNERFBL").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"OWNERFBL", "real"}));
+  EXPECT_EQ(fs::directory_iterator(folder / "real")->path().filename(), "OWNERFBL");
+}
+
+// A copy of files is whole under its own name once committed, and leaves
+// nothing when its save is dropped.
+TEST(Save, CopiesAreAFolderOnlyOnceCommitted) {
+  for (const bool committed : {false, true}) {
+    SCOPED_TRACE(committed ? "committed" : "dropped");
+    Folder folder;
+    folder.put("OWNERFBL", kOld);
+    fs::create_directory(folder / "season-1");
+    const std::string_view names[] = {"OWNERFBL", "FBPLAYER"};
+    const DataDir dir{folder.path};
+    {
+      Save save = begin_save(dir);
+      EXPECT_EQ(stage_copies(save, names, "season-1"), "season-1-2");
+      if (committed) commit_save(save);
+    }
+    std::set<std::string> left{"OWNERFBL", "season-1"};
+    if (committed) left.insert("season-1-2");
+    EXPECT_EQ(folder.names(), left);
+    if (committed) {
+      EXPECT_EQ(folder.get("season-1-2/OWNERFBL"), kOld);
+    }
+  }
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "weekly/game_stats.h"
 
-#include <span>
 #include <string>
-#include <vector>
 
 #include "screens/notices.h"
 #include "league/weekly_files.h"
@@ -22,10 +20,8 @@ constexpr BrowseLine kBrowseLine{
 };
 
 // Walks the players until the user leaves; every completed entry is scored,
-// credited and appended to the weekly stats file at once, and kept for the
-// week's save.
-void browse(Session& session, AppendFile& stats, std::vector<PlayerRecord>& week, long owner_count,
-            long player_count) {
+// credited and appended to the new weekly stats file at once.
+void browse(Session& session, AppendFile& stats, long owner_count, long player_count) {
   Console& con = session.console;
   Screen& s = con.screen;
   PlayerTable& players = session.tables.players;
@@ -39,8 +35,8 @@ void browse(Session& session, AppendFile& stats, std::vector<PlayerRecord>& week
     blank_row(s, 10);
     blank_row(s, 11);
     PlayerRecord& player = players[current];
-    week.push_back(with_values(player, enter_statistics(con, player, session.tables.owners, owner_count)));
-    append_weekly_stat_record(session.data, stats, week.back());
+    const StatValues week = enter_statistics(con, player, session.tables.owners, owner_count);
+    append_weekly_stat_record(session.data, stats, with_values(player, week));
     locate(s, 20, 5);
     if (current == player_count) return;
     dialogue_cursor(s);
@@ -50,16 +46,15 @@ void browse(Session& session, AppendFile& stats, std::vector<PlayerRecord>& week
   }
 }
 
-// The week's entries reach the disk first. The week's files are then saved
-// together: a failure before the first replacement leaves all of them as
-// they were, so that the week reaches teams and players alike or not at all.
-void write_back(Session& session, AppendFile& stats, std::span<const PlayerRecord> week, std::string_view date,
-                long owner_count, long player_count) {
+// The week's entries and its results are saved as one, so that the week
+// reaches teams, players and the weekly report alike or not at all.
+void write_back(Session& session, Save& save, AppendFile& stats, std::string_view date, long owner_count,
+                long player_count) {
   Console& con = session.console;
   show_progress(con.screen, kWritingToFiles);
   show_screen(con);
   close_weekly_stats_file(session.data, stats);
-  save_week(session.data, date, session.tables.owners, owner_count, session.tables.players, player_count, week);
+  save_week(save, {date, session.tables.owners, owner_count, session.tables.players, player_count});
   clear_screen(con.screen);
 }
 
@@ -80,18 +75,18 @@ void enter_game_stats(Session& session) {
     return;
   }
   // Loading starts every team's weekly points at 0: this run makes the week.
-  AppendFile stats = create_weekly_stats_file(session.data);
+  // Until it is saved, or if it is not, last week's files stay as they are.
+  Save save = begin_save(session.data);
+  AppendFile stats = stage_weekly_stats_file(save);
   const long player_count = load_players(session).count;
   if (player_count == 0) {
-    close_weekly_stats_file(session.data, stats);
     no_players_notice(con);
     return;
   }
 
   clear_screen(s);
-  std::vector<PlayerRecord> week;
-  browse(session, stats, week, owner_count, player_count);
-  write_back(session, stats, week, date, owner_count, player_count);
+  browse(session, stats, owner_count, player_count);
+  write_back(session, save, stats, date, owner_count, player_count);
 }
 
 }  // namespace ffl

@@ -436,11 +436,14 @@ TEST_F(GameStatsTest, AFullPlayerFileIsWrittenBackWhole) {
   }
 }
 
-TEST_F(GameStatsTest, ACompletedEntryIsOnFileBeforeTheRunEnds) {
+// A run cut short keeps last week's files, its entries and totals alike, so
+// that the weekly report never mixes two weeks.
+TEST_F(GameStatsTest, ARunCutShortChangesNoFile) {
   put_season(kOwners, kPlayers);
   const Outcome out = run(Script().lines({"OCT 8", "", "25", "280", "3", "2"}));
   EXPECT_TRUE(out.ran_out_of_keys);  // the program stopped at the next-player question
-  EXPECT_EQ(file("FBSTATS.TMP"), kQb + "25,280,3,2,329\r\n");
+  EXPECT_EQ(dir.names(), four_files());
+  EXPECT_EQ(file("FBSTATS.TMP"), kOldStats);
   EXPECT_EQ(file("OWNERFBL"), kOwners);
   EXPECT_EQ(file("FBPLAYER"), kPlayers);
   EXPECT_EQ(file("DAYFBTOT.TMP"), kOldTotals);
@@ -456,16 +459,15 @@ TEST_F(GameStatsTest, NothingToEnterEndsWithANotice) {
     const char* owner_file;  // nullptr: missing
     const char* player_file;
     Rows notice;
-    std::string stats_after;  // emptied once the teams are loaded
   } cases[] = {
       {"no teams", "0,\"\",\"\",\"\",0\r\n", kPlayers.c_str(),
-       {{10, records}, {11, cells({{10, "PLEASE USE OPTION 2 IN MAIN MENU"}})}, {12, hit_key}}, kOldStats},
+       {{10, records}, {11, cells({{10, "PLEASE USE OPTION 2 IN MAIN MENU"}})}, {12, hit_key}}},
       {"no players", kOwners.c_str(), testing::kPlayerFileEnd,
-       {{10, records}, {11, cells({{10, "PLEASE USE OPTION 3 IN MAIN MENU"}})}, {12, hit_key}}, ""},
+       {{10, records}, {11, cells({{10, "PLEASE USE OPTION 3 IN MAIN MENU"}})}, {12, hit_key}}},
       {"no owner file", nullptr, kPlayers.c_str(),
-       {{10, no_files_row}, {11, option1}, {13, cells({{10, "PRESS ANY KEY TO CONTINUE"}})}}, kOldStats},
+       {{10, no_files_row}, {11, option1}, {13, cells({{10, "PRESS ANY KEY TO CONTINUE"}})}}},
       {"no player file", kOwners.c_str(), nullptr,
-       {{10, no_files_row}, {11, option1}, {13, cells({{10, "PRESS ANY KEY TO CONTINUE"}})}}, ""},
+       {{10, no_files_row}, {11, option1}, {13, cells({{10, "PRESS ANY KEY TO CONTINUE"}})}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -480,9 +482,9 @@ TEST_F(GameStatsTest, NothingToEnterEndsWithANotice) {
     EXPECT_FALSE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 2u);
     expect_screen(out.waits[1], c.notice);
-    EXPECT_EQ(folder.get("FBSTATS.TMP"), c.stats_after);
+    EXPECT_EQ(folder.get("FBSTATS.TMP"), kOldStats);
     EXPECT_EQ(folder.get("DAYFBTOT.TMP"), kOldTotals);
-    // Neither data file is rewritten.
+    // No data file is rewritten.
     EXPECT_EQ(folder.names().count("OWNERFBL") != 0, c.owner_file != nullptr);
     if (c.owner_file != nullptr) {
       EXPECT_EQ(folder.get("OWNERFBL"), c.owner_file);
@@ -494,41 +496,48 @@ TEST_F(GameStatsTest, NothingToEnterEndsWithANotice) {
   }
 }
 
-// The file steps of a run with one entry: 1-5 the weekly stats file emptied
-// (open, flush, close, rename, folder flush: an empty file needs no write),
-// 6 its opening for appends, 7 the entry, 8-9 its flush and close; then the
-// owner file 10-13 (open, write, flush, close), the player file 14-17, the
-// weekly stats file again 18-21 and the weekly totals file 22-25, the four
-// renames 26-29 and the folder flush 30.
-TEST_F(GameStatsTest, AFailedWriteBackLeavesTheWeeksFilesAsTheyWere) {
+// The file steps of a run with one entry: 1 the new weekly stats file
+// made, 2 the entry, 3-4 its flush and close; then the owner file 5-8 (open,
+// write, flush, close), the player file 9-12 and the weekly totals file
+// 13-16; the journal 17-20 and the folder flush that commits, 21. A failure
+// up to there leaves all four files as they were. The renames 22-25 and the
+// last steps 26-28 are tried again: the week is saved, and no error is shown.
+TEST_F(GameStatsTest, AFailedWriteBackLeavesAllFourFilesAsTheyWere) {
   const struct {
     int fail_at;
     int err;
-    const char* first_line;  // of the error message; nullptr: no failure
+    const char* first_line;  // of the error message; nullptr: saved
   } cases[] = {
       {0, 0, nullptr},
-      {8, EIO, "THE DISK DOOR IS OPEN "},
-      {11, ENOSPC, "DISK IS FULL, YOU "},
-      {15, ENOSPC, "DISK IS FULL, YOU "},
-      {19, ENOSPC, "DISK IS FULL, YOU "},
-      {23, ENOSPC, "DISK IS FULL, YOU "},
-      {26, EROFS, "THE DISK IS WRITE PROTECTED"},
+      {3, EIO, "THE DISK DOOR IS OPEN "},
+      {6, ENOSPC, "DISK IS FULL, YOU "},
+      {10, ENOSPC, "DISK IS FULL, YOU "},
+      {14, ENOSPC, "DISK IS FULL, YOU "},
+      {17, EROFS, "THE DISK IS WRITE PROTECTED"},
+      {21, EIO, "THE DISK DOOR IS OPEN "},
+      {22, EIO, nullptr},
+      {25, EROFS, nullptr},
+      {28, EIO, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fail_at);
     put_season(kOwners, kPlayers);
     dir.put("DAYFBTOT.TMP", kOldTotals);
+    dir.put("FBSTATS.TMP", kOldStats);
     faults = FileFaults{c.fail_at, c.err};
     const Outcome out = run(Script().lines({"OCT 8", "", "25", "280", "3", "2", "N"}).key(' '));
     ASSERT_EQ(out.waits.size(), c.first_line != nullptr ? 8u : 7u);
-    EXPECT_EQ(file("FBSTATS.TMP"), kQb + "25,280,3,2,329\r\n");
     EXPECT_FALSE(out.ran_out_of_keys);
     if (c.first_line == nullptr) {
-      EXPECT_EQ(faults.steps, 30);
+      EXPECT_EQ(faults.steps, c.fail_at == 0 ? 28 : 29);
+      EXPECT_EQ(file("FBSTATS.TMP"), kQb + "25,280,3,2,329\r\n");
       EXPECT_EQ(file("OWNERFBL"), owners("429", "20"));
+      EXPECT_EQ(file("FBPLAYER"), kQb + "35,480,5,3,556\r\n" + kWr + kWrSeason + kKr + kKrSeason + kDf + kDfSeason +
+                                      testing::kPlayerFileEnd);
       EXPECT_EQ(file("DAYFBTOT.TMP"), totals("OCT 8", "329", "0"));
     } else {
       EXPECT_EQ(row_text(out.waits.back(), 10), cells({{10, c.first_line}}));
+      EXPECT_EQ(file("FBSTATS.TMP"), kOldStats);
       EXPECT_EQ(file("OWNERFBL"), kOwners);
       EXPECT_EQ(file("FBPLAYER"), kPlayers);
       EXPECT_EQ(file("DAYFBTOT.TMP"), kOldTotals);
