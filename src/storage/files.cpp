@@ -361,7 +361,12 @@ bool is_regular(const std::filesystem::path& path) {
 
 // A folder of copies is built under this name; the start-up removes one
 // that a run cut off left behind.
-std::string hidden_part(std::string_view folder) { return "." + std::string(folder) + ".part"; }
+std::string hidden_part(std::string_view folder) {
+  // Appended piece by piece: g++ 12 at -O2 warns falsely (-Wrestrict) on "." + string.
+  std::string name = ".";
+  name.append(folder).append(".part");
+  return name;
+}
 
 bool is_hidden_part(const std::string& name) {
   constexpr std::string_view kEnd = ".part";
