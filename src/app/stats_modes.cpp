@@ -56,8 +56,8 @@ bool is_league_file(const DataDir& data, const std::filesystem::path& sheet) {
   const std::filesystem::path folder = std::filesystem::weakly_canonical(data.folder, ec);
   if (std::filesystem::weakly_canonical(folder_of(sheet).folder, ec) != folder) return false;
   const std::string name = sheet.filename().string();
-  for (const std::string_view file :
-       {kOwnerFileName, kPlayerFileName, kWeeklyStatsFileName, kWeeklyTotalsFileName, kPrinterFileName}) {
+  if (name == kPrinterFileName) return true;
+  for (const std::string_view file : kSavedFileNames) {
     if (name == file) return true;
   }
   return false;
