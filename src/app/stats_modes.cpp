@@ -15,16 +15,10 @@ namespace ffl {
 namespace {
 
 // Sheet text and file text reach the terminal as printable characters only.
-std::string printable_line(std::string_view text) {
-  std::string line;
-  for (const char ch : text) line += printable(ch);
-  return line;
-}
-
 ModeReport failed(std::string message) {
   ModeReport report;
   report.status = 1;
-  report.errors.push_back(printable_line(message));
+  report.errors.push_back(printable_text(message));
   return report;
 }
 
@@ -103,7 +97,7 @@ ModeReport import_stats(const DataDir& data, const std::filesystem::path& sheet,
   if (!read.errors.empty()) {
     ModeReport report;
     report.status = 1;
-    for (const std::string& error : read.errors) report.errors.push_back(printable_line(sheet.string() + ": " + error));
+    for (const std::string& error : read.errors) report.errors.push_back(printable_text(sheet.string() + ": " + error));
     return report;
   }
   const std::vector<PlayerRecord> records = credit_week(t.owners, week.owners, t.players, read.selections);
@@ -119,7 +113,7 @@ ModeReport import_stats(const DataDir& data, const std::filesystem::path& sheet,
   ModeReport report;
   for (long team = 1; team <= week.owners; ++team) {
     const OwnerRecord& owner = t.owners[team];
-    report.out += printable_line(std::to_string(team) + " " + owner.team_name + ": " + number_text(owner.weekly_points) +
+    report.out += printable_text(std::to_string(team) + " " + owner.team_name + ": " + number_text(owner.weekly_points) +
                                  " this week, " + number_text(owner.season_points) + " this season") +
                   "\n";
   }
