@@ -29,13 +29,6 @@ DataDir folder_of(const std::filesystem::path& sheet) {
   return DataDir{parent.empty() ? std::filesystem::path(".") : parent};
 }
 
-std::string number_text(float value) {
-  std::string text = standard_number(value);
-  text.erase(0, text.find_first_not_of(' '));
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 // The week's tables: the league loaded as the game-stats entry loads it,
 // every team's weekly points starting at 0.
 struct Week {
@@ -113,8 +106,8 @@ ModeReport import_stats(const DataDir& data, const std::filesystem::path& sheet,
   ModeReport report;
   for (long team = 1; team <= week.owners; ++team) {
     const OwnerRecord& owner = t.owners[team];
-    report.out += printable_text(std::to_string(team) + " " + owner.team_name + ": " + number_text(owner.weekly_points) +
-                                 " this week, " + number_text(owner.season_points) + " this season") +
+    report.out += printable_text(std::to_string(team) + " " + owner.team_name + ": " + bare_number(owner.weekly_points) +
+                                 " this week, " + bare_number(owner.season_points) + " this season") +
                   "\n";
   }
   return report;
