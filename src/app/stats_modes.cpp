@@ -15,16 +15,10 @@ namespace ffl {
 namespace {
 
 // Sheet text and file text reach the terminal as printable characters only.
-std::string printable_line(std::string_view text) {
-  std::string line;
-  for (const char ch : text) line += printable(ch);
-  return line;
-}
-
 ModeReport failed(std::string message) {
   ModeReport report;
   report.status = 1;
-  report.errors.push_back(printable_line(message));
+  report.errors.push_back(printable_text(message));
   return report;
 }
 
@@ -33,13 +27,6 @@ std::string code_text(const Failure& f) { return "error code " + std::to_string(
 DataDir folder_of(const std::filesystem::path& sheet) {
   const std::filesystem::path parent = sheet.parent_path();
   return DataDir{parent.empty() ? std::filesystem::path(".") : parent};
-}
-
-std::string number_text(float value) {
-  std::string text = standard_number(value);
-  text.erase(0, text.find_first_not_of(' '));
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
 }
 
 // The week's tables: the league loaded as the game-stats entry loads it,
@@ -56,8 +43,8 @@ bool is_league_file(const DataDir& data, const std::filesystem::path& sheet) {
   const std::filesystem::path folder = std::filesystem::weakly_canonical(data.folder, ec);
   if (std::filesystem::weakly_canonical(folder_of(sheet).folder, ec) != folder) return false;
   const std::string name = sheet.filename().string();
-  for (const std::string_view file :
-       {kOwnerFileName, kPlayerFileName, kWeeklyStatsFileName, kWeeklyTotalsFileName, kPrinterFileName}) {
+  if (name == kPrinterFileName) return true;
+  for (const std::string_view file : kSavedFileNames) {
     if (name == file) return true;
   }
   return false;
@@ -103,7 +90,7 @@ ModeReport import_stats(const DataDir& data, const std::filesystem::path& sheet,
   if (!read.errors.empty()) {
     ModeReport report;
     report.status = 1;
-    for (const std::string& error : read.errors) report.errors.push_back(printable_line(sheet.string() + ": " + error));
+    for (const std::string& error : read.errors) report.errors.push_back(printable_text(sheet.string() + ": " + error));
     return report;
   }
   const std::vector<PlayerRecord> records = credit_week(t.owners, week.owners, t.players, read.selections);
@@ -119,8 +106,8 @@ ModeReport import_stats(const DataDir& data, const std::filesystem::path& sheet,
   ModeReport report;
   for (long team = 1; team <= week.owners; ++team) {
     const OwnerRecord& owner = t.owners[team];
-    report.out += printable_line(std::to_string(team) + " " + owner.team_name + ": " + number_text(owner.weekly_points) +
-                                 " this week, " + number_text(owner.season_points) + " this season") +
+    report.out += printable_text(std::to_string(team) + " " + owner.team_name + ": " + bare_number(owner.weekly_points) +
+                                 " this week, " + bare_number(owner.season_points) + " this season") +
                   "\n";
   }
   return report;

@@ -97,6 +97,18 @@ TEST(StatsTemplate, EveryPlayerWithEmptyStatisticsAndNoDataFileChanged) {
   EXPECT_EQ(league.files(), kLeague);
 }
 
+// The season's pro team list is one of the league's files too.
+TEST(StatsTemplate, NeverReplacesTheProTeamList) {
+  Files with_list = kLeague;
+  with_list["PROTEAMS.TXT"] = "DALLAS COWBOYS\r\nMIAMI DOLPHINS\r\nN.Y. JETS\r\n";
+  League league(with_list);
+  const ModeReport r = write_stats_template(DataDir{league.folder.path}, league.folder / "PROTEAMS.TXT");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.errors, std::vector<std::string>{(league.folder / "PROTEAMS.TXT").string() +
+                                               " is a file of the league; choose another name"});
+  EXPECT_EQ(league.files(), with_list);
+}
+
 // The date goes through the typed date's rule: leading blanks dropped, cut at the comma.
 TEST(ImportStats, CreditsTheWeekAndTellsEachTeam) {
   League league;

@@ -21,7 +21,6 @@ bool is_parameter(unsigned char c) { return c >= 0x30 && c <= 0x3f; }
 bool is_intermediate(unsigned char c) { return c >= 0x20 && c <= 0x2f; }
 bool is_final(unsigned char c) { return c >= 0x40 && c <= 0x7e; }
 bool is_continuation(unsigned char c) { return c >= 0x80 && c <= 0xbf; }
-bool is_printable(unsigned char c) { return c >= 0x20 && c < 0x7f; }
 
 // All of `b` is the start of one sequence that has not ended yet.
 Result unfinished(std::string_view b, bool more_may_come) {
@@ -168,7 +167,7 @@ std::string_view plain_letters(char32_t code_point) {
 std::optional<DecodedKey> decode_key(std::string_view bytes, bool more_may_come) {
   if (bytes.empty()) return std::nullopt;
   const unsigned char c = byte_at(bytes, 0);
-  if (is_printable(c)) return DecodedKey{c, 1};
+  if (is_printable_key(c)) return DecodedKey{c, 1};
   if (c == 0x7f || c == 0x08) return DecodedKey{kBackspace, 1};
   if (c == '\n') return DecodedKey{kEnter, 1};
   if (c == '\r') return DecodedKey{kEnter, bytes.size() > 1 && bytes[1] == '\n' ? 2u : 1u};
@@ -179,7 +178,7 @@ std::optional<DecodedKey> decode_key(std::string_view bytes, bool more_may_come)
     }
     if (bytes[1] == '[' || bytes[1] == 'O') return control_sequence(bytes, more_may_come);
     // Terminals send Alt and a key as Esc and the key at once.
-    if (is_printable(byte_at(bytes, 1))) return DecodedKey{kOtherKey, 2};
+    if (is_printable_key(byte_at(bytes, 1))) return DecodedKey{kOtherKey, 2};
     // Esc followed by a control: the Esc key, then that key.
     return DecodedKey{kEscape, 1};
   }

@@ -70,8 +70,6 @@ void pause_briefly(Console& con, std::chrono::milliseconds length) {
   }
 }
 
-int read_key(Console& con) { return next_key(con, false); }
-
 void key_wait(Console& con) { next_key(con, true); }
 
 void finished_key_wait(Console& con) {

@@ -50,8 +50,6 @@ enum class AfterEntry { kNextLine, kStayOnLine };
 
 constexpr std::size_t kMaxLine = 255;
 
-// One key press; the screen is brought up to date before waiting.
-int read_key(Console& con);
 // Waits for one key press and discards it.
 void key_wait(Console& con);
 // The key wait after an operation has saved all its work: input that ends

@@ -34,6 +34,12 @@ inline char printable(char ch) {
   const auto c = static_cast<unsigned char>(ch);
   return c >= 0x20 && c < 0x7f ? ch : '?';
 }
+inline std::string printable_text(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char ch : text) out += printable(ch);
+  return out;
+}
 
 struct Cell {
   char ch = ' ';

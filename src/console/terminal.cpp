@@ -53,7 +53,7 @@ volatile std::sig_atomic_t g_stop = 0;
 volatile std::sig_atomic_t g_resized = 0;
 volatile std::sig_atomic_t g_continued = 0;
 volatile std::sig_atomic_t g_wake_fd = -1;
-volatile std::sig_atomic_t g_shields = 0;  // live SignalShields
+volatile std::sig_atomic_t g_shields = 0;  // save steps under way
 
 [[noreturn]] void end_by_signal(TerminalState& st, int sig);
 
@@ -333,10 +333,6 @@ void release_end_signals() {
 }
 
 }  // namespace
-
-SignalShield::SignalShield() { hold_end_signals(); }
-
-SignalShield::~SignalShield() { release_end_signals(); }
 
 Terminal open_terminal(FrameOutput output) {
   TerminalState& st = g_state;

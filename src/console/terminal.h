@@ -29,7 +29,9 @@ bool can_show_screens(const char* term);
 // Enters raw mode (when standard input is a terminal) and the alternate
 // screen, as TERM's description has them, and installs the signal handling.
 // Restores everything on close_terminal, at exit and on SIGINT, SIGTERM and
-// SIGHUP, leaving the screen cleared in the default colours.
+// SIGHUP, leaving the screen cleared in the default colours. Those signals
+// end the program at once, wherever it waits, except during a step of a
+// save: that step is finished first, so no file is left half-written.
 Terminal open_terminal(FrameOutput output = {});
 void close_terminal(Terminal& t);
 
@@ -49,16 +51,5 @@ std::optional<int> poll_key(Terminal& t);
 // key is typed, which is left for the next key wait. With a key typed
 // already it ends at once, without drawing.
 void hold(Terminal& t, const Screen& screen, std::chrono::milliseconds length);
-
-// Ctrl-C, SIGTERM and SIGHUP end the program at once, wherever it waits (the
-// keyboard, a file, the printer), with the terminal restored. While a shield
-// lives they wait for it to end instead: a save under way is finished (or
-// undone) first, so no file is left half-written.
-struct SignalShield {
-  SignalShield();
-  ~SignalShield();
-  SignalShield(const SignalShield&) = delete;
-  SignalShield& operator=(const SignalShield&) = delete;
-};
 
 }  // namespace ffl

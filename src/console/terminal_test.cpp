@@ -14,7 +14,9 @@
 
 #include "console/keys.h"
 #include "errors/errors.h"
+#include "storage/files.h"
 #include "testing/pty.h"
+#include "testing/temp_folder.h"
 #include "testing/terminal_model.h"
 
 namespace ffl {
@@ -131,16 +133,33 @@ TEST(EndSignals, EndTheProgramAtOnceInsideABlockingCall) {
   }
 }
 
-// Under a shield the signal waits until the shield is gone: the work it
-// guards is finished first. The shield is held until the signal was sent.
-TEST(EndSignals, WaitForAShieldToEnd) {
-  const Ended e = signal_child(SIGTERM, [](int report, int go) {
-    {
-      const SignalShield shield;
-      say_ready(report);
-      wait_for_the_signal(go);
-      if (write(report, "finished", 8) != 8) _exit(3);
-    }
+// The save the first step of a rewrite is in when the signal comes.
+struct HeldSave {
+  int report = -1;
+  int go = -1;
+  bool held = false;
+};
+
+int hold_for_the_signal(void* context) {
+  HeldSave& h = *static_cast<HeldSave*>(context);
+  if (!h.held) {
+    h.held = true;
+    say_ready(h.report);
+    wait_for_the_signal(h.go);
+    if (write(h.report, "finished", 8) != 8) _exit(3);
+  }
+  return 0;
+}
+
+// During a save the signal waits until the save's step is done: the file is
+// finished first. The save is held until the signal was sent.
+TEST(EndSignals, WaitForASaveToEnd) {
+  const testing::TempFolder folder;
+  const Ended e = signal_child(SIGTERM, [&folder](int report, int go) {
+    HeldSave held{report, go};
+    const DataDir dir{folder.path, StepHook{hold_for_the_signal, &held}};
+    Save save = begin_save(dir);
+    stage_file(save, "OWNERFBL", "0,\"\",\"\",\"\",0\r\n");
     if (write(report, " and on", 7) != 7) _exit(3);
   });
   ASSERT_TRUE(e.ready);

@@ -18,6 +18,4 @@ void write_owner_file(const DataDir& dir, const OwnerTable& owners, long n) {
   replace_data_file(dir, kOwnerFileName, encode_owner_file(owners, n));
 }
 
-void create_empty_owner_file(const DataDir& dir) { replace_data_file(dir, kOwnerFileName, kOwnerTerminator); }
-
 }  // namespace ffl

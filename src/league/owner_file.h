@@ -12,7 +12,6 @@ namespace ffl {
 LoadResult load_owner_file(const DataDir& dir, OwnerTable& owners);
 // Writes slots 1 to n (those with a team number) and the terminator.
 void write_owner_file(const DataDir& dir, const OwnerTable& owners, long n);
-void create_empty_owner_file(const DataDir& dir);
 
 // The file contents, apart from the I/O.
 std::string encode_owner_file(const OwnerTable& owners, long n);

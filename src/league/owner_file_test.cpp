@@ -110,7 +110,8 @@ TEST(OwnerFile, WritingUpToTheLastTableSlotSkipsItWhenEmpty) {
 TEST(OwnerFile, NewYearFileIsTheTerminatorAndLoadsNoOwners) {
   Folder folder;
   const DataDir dir{folder.path};
-  create_empty_owner_file(dir);
+  // What NEW YEAR saves.
+  replace_data_file(dir, kOwnerFileName, kOwnerTerminator);
   EXPECT_EQ(folder.get("OWNERFBL"), "0,\"\",\"\",\"\",0\r\n");
 
   OwnerTable owners;

@@ -20,8 +20,6 @@ void write_player_file(const DataDir& dir, const PlayerTable& players, long n) {
   replace_data_file(dir, kPlayerFileName, encode_player_file(players, n));
 }
 
-void create_empty_player_file(const DataDir& dir) { replace_data_file(dir, kPlayerFileName, kPlayerTerminator); }
-
 void write_sorted_player_file(const DataDir& dir, PlayerTable& players, long n) {
   sort_by_pro_team(players, n);
   write_player_file(dir, players, n);

@@ -12,7 +12,6 @@ namespace ffl {
 LoadResult load_player_file(const DataDir& dir, PlayerTable& players);
 // Writes slots 1 to n (those with an owner number) and the terminator.
 void write_player_file(const DataDir& dir, const PlayerTable& players, long n);
-void create_empty_player_file(const DataDir& dir);
 
 // Sorts slots 1 to n by pro team name, then writes them: the order that the
 // browse lines' "team next" key relies on.

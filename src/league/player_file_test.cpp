@@ -77,7 +77,8 @@ TEST(PlayerFile, TwoPlayersAreFiveLines) {
 TEST(PlayerFile, NewYearFileIsTheTerminatorAndLoadsNoPlayers) {
   Folder folder;
   const DataDir dir{folder.path};
-  create_empty_player_file(dir);
+  // What NEW YEAR saves.
+  replace_data_file(dir, kPlayerFileName, kPlayerTerminator);
   EXPECT_EQ(folder.get("FBPLAYER"), "0,\"\",\"\",\"\",0,0,0,0,0\r\n");
 
   PlayerTable players;

@@ -131,4 +131,11 @@ std::string standard_number(float value) {
   return out;
 }
 
+std::string bare_number(float value) {
+  std::string text = standard_number(value);
+  text.pop_back();
+  if (text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
 }  // namespace ffl

@@ -24,5 +24,7 @@ long round_half_even(float value);
 // The standard number format: "-" or a blank, at most 7 significant digits,
 // one trailing blank. 12 -> " 12 ", -3 -> "-3 ".
 std::string standard_number(float value);
+// The same without its blanks, for text outside the screens: 12 -> "12".
+std::string bare_number(float value);
 
 }  // namespace ffl

@@ -99,10 +99,8 @@ void print_text(LineOutput& out, std::string_view text) {
     write_line((*con)->screen, text);
     return;
   }
-  std::string line;
-  line.reserve(text.size() + 1);
   // Names and dates come from files: no form feed may reach the paper.
-  for (char ch : text) line += printable(ch);
+  std::string line = printable_text(text);
   line += '\n';
   add(std::get<Printer>(out.sink), line);
 }

@@ -85,8 +85,9 @@ void print_line(LineOutput& out, std::string_view tmpl, std::span<const PrintVal
 // A line as it stands, and its line end.
 void print_text(LineOutput& out, std::string_view text);
 void empty_line(LineOutput& out, int count = 1);
-// Ends the page: on continuous paper (67 - line count) empty lines, none
-// once the count has reached 67. The count starts again at 0.
+// Ends the page: on the screen and in PRINTER.TXT (67 - line count) empty
+// lines, none once the count has reached 67; for a print command a form feed.
+// The count starts again at 0.
 void page_feed(LineOutput& out);
 // Ends a printout: hands the job to the printer, if anything was printed.
 // Nothing to do on the screen.

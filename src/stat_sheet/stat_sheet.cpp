@@ -42,8 +42,6 @@ bool is_plain_decimal(std::string_view text) {
   return digits;
 }
 
-std::string number_text(float value) { return std::string(trim_blanks(standard_number(value))); }
-
 std::string row_text(long row) { return "row " + std::to_string(row); }
 
 // Where each named column stands in the rows; every column found once.
@@ -143,8 +141,8 @@ std::optional<StatValues> read_values(const CsvRecord& record, const Layout& lay
     // Read as the keyboard reads a typed value, and held to the same range.
     const float value = parse_number(text);
     if (!field->week.holds(value)) {
-      errors.push_back(where + std::string(text) + " is out of range (" + number_text(field->week.low) + " to " +
-                       number_text(field->week.high) + ")");
+      errors.push_back(where + std::string(text) + " is out of range (" + bare_number(field->week.low) + " to " +
+                       bare_number(field->week.high) + ")");
       continue;
     }
     line[field->slot] = value;
@@ -167,7 +165,7 @@ std::string stats_template(const PlayerTable& players, long count) {
   std::string out = csv_record(header);
   for (long p = 1; p <= count; ++p) {
     const PlayerRecord& player = players[p];
-    std::vector<std::string> row = {number_text(player.owner), player.position, player.name, player.pro_team};
+    std::vector<std::string> row = {bare_number(player.owner), player.position, player.name, player.pro_team};
     row.resize(header.size());
     out += csv_record(row);
   }

@@ -73,13 +73,9 @@ bool sync_folder(const std::filesystem::path& folder) {
   return ok;
 }
 
-// The new contents are written to this name first. A stale one can only be
-// left by a run that was cut off, so it is removed rather than kept.
-std::filesystem::path temporary_path(const DataDir& dir, std::string_view name) {
-  std::string temp(name);
-  temp += ".NEW";
-  return dir.folder / temp;
-}
+// The new contents of `name` are written to this name first. A stale one can
+// only be left by a run that was cut off, so it is removed rather than kept.
+std::string staged_name(std::string_view name) { return std::string(name) + ".NEW"; }
 
 int open_temporary(const DataDir& dir, const std::filesystem::path& temp, int& fd) {
   const int err = create_step(dir, temp, 0644, fd);
@@ -211,7 +207,7 @@ int create_staged(Save& save, std::string_view name, int& fd) {
   if (const int err = replaced_path(dir, name, to); err != 0) return err;
   mode_t mode = 0;
   if (const int err = kept_mode(in_folder(dir, to), mode); err != 0) return err;
-  const std::string from = to + ".NEW";
+  const std::string from = staged_name(to);
   if (const int err = open_temporary(dir, in_folder(dir, from), fd); err != 0) return err;
   save.renames.push_back({from, to});
   if (mode != 0 && ::fchmod(fd, mode) != 0) {
@@ -464,8 +460,8 @@ bool recover_data_folder(const DataDir& dir, std::span<const std::string_view> n
   }
   for (std::string_view name : names) {
     std::string to;
-    if (replaced_path(dir, name, to) == 0 && to != name) ::unlink((to + ".NEW").c_str());
-    ::unlink(temporary_path(dir, name).c_str());
+    if (replaced_path(dir, name, to) == 0 && to != name) ::unlink(in_folder(dir, staged_name(to)).c_str());
+    ::unlink((dir.folder / staged_name(name)).c_str());
   }
   std::error_code ec;
   for (std::filesystem::directory_iterator it(dir.folder, ec), end; !ec && it != end; it.increment(ec)) {

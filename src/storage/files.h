@@ -14,9 +14,10 @@
 
 namespace ffl {
 
-// The system steps of the writers pass `steps`: for a rewrite the open of the
-// new file, each write, the flush, the close, the rename and the folder
-// flush; for an append the open, each write, a flush and the close.
+// The system steps of the writers pass `steps`: for a save each new file's
+// open, writes, flush and close, the same for the journal, the folder flush
+// that commits it, then the renames, folder flushes and the journal's
+// removal; for an append the open, each write, a flush and the close.
 struct DataDir {
   std::filesystem::path folder = ".";
   StepHook steps{};

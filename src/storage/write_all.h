@@ -9,7 +9,7 @@ namespace ffl {
 // Called before each system step of a writer (an open, each write, a flush,
 // a close, a rename, a folder flush): 0 lets the step be taken, an errno makes
 // it fail with that error instead, the call not made. Empty, every step is
-// taken. Tests script failures through it; the terminal counts its writes.
+// taken. Tests script failures through it.
 struct StepHook {
   int (*before)(void* context) = nullptr;
   void* context = nullptr;
