@@ -10,6 +10,7 @@
 #include "league/week_credit.h"
 #include "numbers/number.h"
 #include "stat_sheet/stat_sheet.h"
+#include "storage/journal.h"
 
 namespace ffl {
 namespace {
@@ -37,8 +38,10 @@ struct Week {
   long players = 0;
 };
 
-// A template named like one of the league's own files would replace it.
+// A template named like one of the league's own files would replace it; one
+// named like a save's journal, in any folder, would be taken for one.
 bool is_league_file(const DataDir& data, const std::filesystem::path& sheet) {
+  if (sheet.filename() == kJournalName) return true;
   std::error_code ec;
   const std::filesystem::path folder = std::filesystem::weakly_canonical(data.folder, ec);
   if (std::filesystem::weakly_canonical(folder_of(sheet).folder, ec) != folder) return false;

@@ -98,15 +98,25 @@ TEST(StatsTemplate, EveryPlayerWithEmptyStatisticsAndNoDataFileChanged) {
 }
 
 // The season's pro team list is one of the league's files too.
-TEST(StatsTemplate, NeverReplacesTheProTeamList) {
+// Nor a name the next save would take for its journal, in whatever folder.
+TEST(StatsTemplate, NeverReplacesTheProTeamListNorWritesAJournal) {
   Files with_list = kLeague;
   with_list["PROTEAMS.TXT"] = "DALLAS COWBOYS\r\nMIAMI DOLPHINS\r\nN.Y. JETS\r\n";
-  League league(with_list);
-  const ModeReport r = write_stats_template(DataDir{league.folder.path}, league.folder / "PROTEAMS.TXT");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.errors, std::vector<std::string>{(league.folder / "PROTEAMS.TXT").string() +
-                                               " is a file of the league; choose another name"});
-  EXPECT_EQ(league.files(), with_list);
+  const struct {
+    const char* name;
+    bool elsewhere;  // in a folder of its own, not the data folder
+  } cases[] = {{"PROTEAMS.TXT", false}, {"SAVING.JNL", false}, {"SAVING.JNL", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.elsewhere ? " in another folder" : ""));
+    League league(with_list);
+    TempFolder other;
+    const std::filesystem::path sheet = (c.elsewhere ? other.path : league.folder.path) / c.name;
+    const ModeReport r = write_stats_template(DataDir{league.folder.path}, sheet);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.errors, std::vector<std::string>{sheet.string() + " is a file of the league; choose another name"});
+    EXPECT_EQ(league.files(), with_list);
+    EXPECT_TRUE(other.names().empty());
+  }
 }
 
 // The date goes through the typed date's rule: leading blanks dropped, cut at the comma.
