@@ -406,6 +406,34 @@ ProcessRun run_process(const std::vector<std::string>& argv, const fs::path& cwd
   return r;
 }
 
+// The program and a floor program typed the same keys `rounds` times, each
+// pair in fresh folders under `base`, interleaved so that load hits both alike.
+struct PairedRuns {
+  std::vector<double> program_s, floor_s;
+  long program_bytes = 0;  // what the program's last run sent to its output
+  bool ok = true;
+};
+
+PairedRuns paired_runs(const fs::path& base, const std::string& keys, const std::vector<std::string>& floor_argv,
+                       int rounds, bool ok_so_far) {
+  PairedRuns r;
+  r.ok = ok_so_far;
+  for (int i = 0; i < rounds; ++i) {
+    const std::string n = std::to_string(i);
+    const fs::path a = base / "program" / n;
+    const fs::path b = base / "floor" / n;
+    fs::create_directories(a);
+    fs::create_directories(b);
+    const ProcessRun p = run_process({FFLEAGUE_BINARY}, a, keys);
+    const ProcessRun f = run_process(floor_argv, b, keys);
+    r.ok = r.ok && p.ok && f.ok;
+    r.program_s.push_back(p.seconds);
+    r.floor_s.push_back(f.seconds);
+    r.program_bytes = p.output_bytes;
+  }
+  return r;
+}
+
 // ---------------------------------------------------------------- instructions per typed character
 
 // Instructions callgrind counts for `bench --typing n` with its keys typed one
@@ -642,44 +670,16 @@ int main(int argc, char** argv) {
   // The last keys are "9" and Enter; held back, the program waits at the menu
   // with the whole season behind it.
   const ProcessRun memory = run_process({FFLEAGUE_BINARY}, reference, keys, Until::kWaitBeforeLast, 2);
-  std::vector<double> program_s, floor_s;
-  long piped_bytes = 0;
-  bool runs_ok = memory.ok;
-  for (int i = 0; i < 9; ++i) {
-    const std::string n = std::to_string(i);
-    const fs::path a = disk.path / "program" / n;
-    const fs::path b = disk.path / "floor" / n;
-    fs::create_directories(a);
-    fs::create_directories(b);
-    const ProcessRun p = run_process({FFLEAGUE_BINARY}, a, keys);
-    const ProcessRun f = run_process({FFLEAGUE_FLOOR, reference.string()}, b, keys);
-    runs_ok = runs_ok && p.ok && f.ok;
-    program_s.push_back(p.seconds);
-    floor_s.push_back(f.seconds);
-    piped_bytes = p.output_bytes;
-  }
+  const PairedRuns setup = paired_runs(disk.path / "setup", keys, {FFLEAGUE_FLOOR, reference.string()}, 9, memory.ok);
 
   // The whole season typed through a pipe, against the floor doing its saves.
   const std::string season_keys = walk_bytes(whole_season());
   const fs::path season_reference = disk.path / "season-reference";
   fs::create_directories(season_reference);
   const ProcessRun season_first = run_process({FFLEAGUE_BINARY}, season_reference, season_keys);
-  std::vector<double> season_s, season_floor_s;
-  long season_bytes = 0;
-  bool season_ok = season_first.ok;
-  for (int i = 0; i < 5; ++i) {
-    const std::string n = std::to_string(i);
-    const fs::path a = disk.path / "season-program" / n;
-    const fs::path b = disk.path / "season-floor" / n;
-    fs::create_directories(a);
-    fs::create_directories(b);
-    const ProcessRun p = run_process({FFLEAGUE_BINARY}, a, season_keys);
-    const ProcessRun f = run_process({FFLEAGUE_FLOOR, "--season", season_reference.string()}, b, season_keys);
-    season_ok = season_ok && p.ok && f.ok;
-    season_s.push_back(p.seconds);
-    season_floor_s.push_back(f.seconds);
-    season_bytes = p.output_bytes;
-  }
+  const PairedRuns season =
+      paired_runs(disk.path / "season", season_keys, {FFLEAGUE_FLOOR, "--season", season_reference.string()}, 5,
+                  season_first.ok);
 
   // Start-up to the first frame, against a bare C program.
   std::vector<double> start_s, bare_s;
@@ -744,17 +744,17 @@ int main(int argc, char** argv) {
       typed_instructions >= 0 ? "target at most 5000 (callgrind)" : "valgrind not found");
 
   std::printf("\nWhole process, the set-up typed through a pipe (median of 9, interleaved)\n");
-  const double ps = median(program_s), fs_ = median(floor_s);
+  const double ps = median(setup.program_s), fs_ = median(setup.floor_s);
   row("ffleague (ms)", num(1000 * ps, 1), "floor " + num(1000 * fs_, 1) + " ms");
-  row("ratio to the floor program", num(fs_ > 0 ? ps / fs_ : 0, 2), runs_ok ? "target at most 2" : "a run failed");
-  row("bytes to the terminal (keys typed ahead)", num(static_cast<double>(piped_bytes)), "");
+  row("ratio to the floor program", num(fs_ > 0 ? ps / fs_ : 0, 2), setup.ok ? "target at most 2" : "a run failed");
+  row("bytes to the terminal (keys typed ahead)", num(static_cast<double>(setup.program_bytes)), "");
 
   std::printf("\nWhole process, the season typed through a pipe: set-up, three weeks, every report (median of 5)\n");
-  const double ss5 = median(season_s), sf5 = median(season_floor_s);
+  const double ss5 = median(season.program_s), sf5 = median(season.floor_s);
   row("ffleague (ms)", num(1000 * ss5, 1), "floor " + num(1000 * sf5, 1) + " ms");
-  row("ratio to the floor program", num(sf5 > 0 ? ss5 / sf5 : 0, 2), season_ok ? "target at most 1.5" : "a run failed");
+  row("ratio to the floor program", num(sf5 > 0 ? ss5 / sf5 : 0, 2), season.ok ? "target at most 1.5" : "a run failed");
   row("keys typed", num(static_cast<double>(season_keys.size())), "");
-  row("bytes to the terminal (keys typed ahead)", num(static_cast<double>(season_bytes)), "");
+  row("bytes to the terminal (keys typed ahead)", num(static_cast<double>(season.program_bytes)), "");
 
   std::printf("\nStart-up to the first frame (median of 31, interleaved)\n");
   const double ss = median(start_s), bs = median(bare_s);
