@@ -535,10 +535,7 @@ TEST_F(Program, SmallSeasonSetUpReachesTheFiles) {
     answer("DO YOU WANT TO ENTER MORE  (Y/N)?", player[4]);
     ASSERT_TRUE(gone("TEAM NAME IS :"));
   }
-  ASSERT_TRUE(wait_for_menu());
-  type("9");
-  key("Enter");
-  ASSERT_TRUE(wait_for_text("EXIT=0"));
+  ASSERT_TRUE(end_at_menu());
 
   EXPECT_EQ(read_if_present(folder / "OWNERFBL"),
             "1,\"SMITH\",\"555-0101\",\"RAIDERS\",0\r\n"
@@ -696,10 +693,7 @@ TEST_F(Program, TodaysThirtyTwoTeamsChosenForTheFolder) {
   ASSERT_TRUE(wait_for_text("4 CHANGE PLAYER TEAM  SEATTLE SEAHAWKS"));
   answer("NUMBER TO CHANGE 1 TO 5 :", "5");
   answer("DO YOU WANT TO CHANGE MORE  (Y/N)?", "N");
-  ASSERT_TRUE(wait_for_menu());
-  type("9");
-  key("Enter");
-  ASSERT_TRUE(wait_for_text("EXIT=0"));
+  ASSERT_TRUE(end_at_menu());
   EXPECT_EQ(read_if_present(folder / "FBPLAYER"),
             "1,\"DF\",\"DEFENSE\",\"L.V. RAIDERS\"\r\n0,0,0,0,0\r\n"
             "1,\"WR\",\"RICE\",\"SEATTLE SEAHAWKS\"\r\n0,0,0,0,0\r\n"

@@ -213,9 +213,7 @@ class StatsSheet : public TmuxProgram {
     type("7\r8");
     ASSERT_TRUE(print_menu_with('8'));
     type("\r");
-    ASSERT_TRUE(wait_for_menu());
-    type("9\r");
-    ASSERT_TRUE(wait_for_text("EXIT=0"));
+    ASSERT_TRUE(end_at_menu());
   }
 };
 

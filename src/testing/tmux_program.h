@@ -297,6 +297,14 @@ class TmuxProgram : public ::testing::Test {
     return wait_for_menu();
   }
 
+  // Waits for the menu, then ends the program there with choice 9.
+  bool end_at_menu(Pane* last = nullptr) const {
+    if (!wait_for_menu()) return false;
+    type("9");
+    key("Enter");
+    return wait_for_text("EXIT=0", last);
+  }
+
   // The menu waiting for a fresh entry: nothing typed, no message.
   bool wait_for_menu(Pane* last = nullptr) const {
     return wait_for(
