@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <utility>
 
@@ -8,38 +9,180 @@
 namespace ffl {
 namespace {
 
-Options only(Action action) {
-  Options options;
-  options.action = action;
-  return options;
+// A set of actions, for the modes an option goes with.
+using Modes = unsigned;
+constexpr Modes mode(Action action) { return 1u << static_cast<unsigned>(action); }
+constexpr Modes kAnyMode = ~0u;
+
+// What an option does with its value: an empty text when it took it, else
+// what was wrong with it.
+using Apply = std::string (*)(Options&, std::string_view value);
+
+struct OptionRow {
+  std::string_view name;   // the long name without "--"; empty: short only
+  char short_name;         // 0: none
+  std::string_view value;  // the value's name in --help; empty: takes none
+  std::string_view needs;  // "option --NAME needs ..." when the value is missing
+  bool empty_value_ok;     // an empty value is a value (a date may be empty)
+  bool once;               // given twice is a mistake; otherwise each one counts
+  Action chooses;          // the mode it chooses; kRun: none
+  Modes goes_with;         // the modes it may be given in
+  Apply apply;
+  std::string_view help;   // its --help text; lines after the first are indented
+};
+
+std::string add_folder(Options& o, std::string_view dir) {
+  // Several add up, each relative to the one before, as with make and git.
+  o.folder = (std::filesystem::path(o.folder) / dir).string();
+  return {};
+}
+
+std::string take_pro_teams(Options& o, std::string_view list) {
+  if (list == "current") {
+    o.pro_teams = ProTeamList::kCurrent;
+  } else if (list == "classic") {
+    o.pro_teams = ProTeamList::kClassic;
+  } else {
+    return "unknown pro team list '" + std::string(list) + "' (current or classic)";
+  }
+  return {};
+}
+
+std::string take_sheet(Options& o, std::string_view sheet) {
+  o.sheet = sheet;
+  return {};
+}
+
+std::string take_date(Options& o, std::string_view date) {
+  o.date = date;
+  return {};
+}
+
+std::string take_print_command(Options& o, std::string_view command) {
+  o.print_command = command;
+  return {};
+}
+
+std::string nothing(Options&, std::string_view) { return {}; }
+
+constexpr OptionRow kOptions[] = {
+    {"", 'C', "DIR", "a folder", false, false, Action::kRun, kAnyMode, add_folder,
+     "use DIR as the data folder"},
+    {"print-command", 0, "CMD", "a command", false, false, Action::kRun, kAnyMode, take_print_command,
+     "send each printer report to CMD, run by /bin/sh -c, as one\n"
+     "job on its standard input, pages ending with a form feed\n"
+     "(for example 'lp -d Office -o cpi=12'), instead of adding\n"
+     "it to PRINTER.TXT"},
+    {"help", 'h', "", "", false, false, Action::kHelp, kAnyMode, nothing, "show this help and end"},
+    {"version", 0, "", "", false, false, Action::kVersion, kAnyMode, nothing, "show the version and end"},
+    {"pro-teams", 0, "current|classic", "current or classic", false, false, Action::kWriteProTeams, kAnyMode,
+     take_pro_teams,
+     "write the pro team list into the data folder's PROTEAMS.TXT\n"
+     "and end: current is today's 32 teams, classic the built-in 28\n"
+     "of 1989; an existing PROTEAMS.TXT is never replaced"},
+    {"stats-template", 0, "FILE.csv", "a file", false, false, Action::kStatsTemplate, kAnyMode, take_sheet,
+     "write a sheet of every player, to fill in with a week's\n"
+     "statistics"},
+    {"import-stats", 0, "FILE.csv", "a file", false, false, Action::kImportStats, kAnyMode, take_sheet,
+     "enter a filled sheet's statistics as one run of GAME STATS"},
+    {"date", 0, "TEXT", "a text", true, true, Action::kRun, mode(Action::kImportStats), take_date,
+     "the date of the games for --import-stats"},
+};
+
+// The ways the program is started, for the usage's first lines.
+struct ModeRow {
+  std::string_view synopsis;
+};
+
+constexpr ModeRow kModes[] = {
+    {"[-C DIR] [--print-command CMD]"},
+    {"[-C DIR] --pro-teams current|classic"},
+    {"[-C DIR] --stats-template FILE.csv"},
+    {"[-C DIR] --import-stats FILE.csv [--date TEXT]"},
+    {"--help | --version"},
+};
+
+// Actions that end the reading where they stand.
+bool ends_reading(Action action) { return action == Action::kHelp || action == Action::kVersion; }
+
+// "--NAME" or "-X", as the user would write it.
+std::string spelling(const OptionRow& row) {
+  if (row.name.empty()) return std::string("-") + row.short_name;
+  return "--" + std::string(row.name);
+}
+
+// The options that choose a mode among `modes`, as "--a, --b and --c" or
+// "--a or --b".
+std::string choosers(Modes modes, std::string_view last_joint) {
+  std::vector<std::string> names;
+  for (const OptionRow& row : kOptions) {
+    if (row.chooses != Action::kRun && !ends_reading(row.chooses) && (modes & mode(row.chooses)) != 0) {
+      names.push_back(spelling(row));
+    }
+  }
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? std::string(last_joint) : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
+const OptionRow* find_long(std::string_view name) {
+  for (const OptionRow& row : kOptions) {
+    if (!row.name.empty() && row.name == name) return &row;
+  }
+  return nullptr;
+}
+
+const OptionRow* find_short(char name) {
+  for (const OptionRow& row : kOptions) {
+    if (row.short_name != 0 && row.short_name == name) return &row;
+  }
+  return nullptr;
 }
 
 Options usage_error(std::string message) {
-  Options options = only(Action::kUsageError);
+  Options options;
+  options.action = Action::kUsageError;
   options.error = std::move(message);
   return options;
 }
 
-constexpr std::string_view kProTeamsOption = "--pro-teams";
-constexpr std::string_view kPrintCommandOption = "--print-command";
-constexpr std::string_view kOneAction = "only one of --pro-teams, --stats-template and --import-stats";
+// One argument as the row it names and the value it carries within itself
+// (`--name=VALUE`, `-XVALUE`), or null when it names none.
+struct Named {
+  const OptionRow* row = nullptr;
+  bool has_value = false;
+  std::string_view value;
+};
 
-bool is_stats_action(Action action) { return action == Action::kStatsTemplate || action == Action::kImportStats; }
-
-// The word after an option that takes one, whatever it looks like.
-bool take_value(const std::vector<std::string_view>& args, std::size_t& i, std::string_view& value) {
-  if (i + 1 >= args.size()) return false;
-  value = args[++i];
-  return true;
+Named name_of(std::string_view arg) {
+  Named named;
+  if (arg.substr(0, 2) == "--") {
+    const std::string_view body = arg.substr(2);
+    const std::size_t equals = body.find('=');
+    named.row = find_long(body.substr(0, equals));
+    if (equals != std::string_view::npos) {
+      named.has_value = true;
+      named.value = body.substr(equals + 1);
+    }
+  } else {
+    named.row = find_short(arg[1]);
+    if (arg.size() > 2) {
+      named.has_value = true;
+      named.value = arg.substr(2);
+    }
+  }
+  return named;
 }
 
 }  // namespace
 
 Options parse_options(const std::vector<std::string_view>& args) {
-  std::filesystem::path folder;
-  bool operands_only = false;
-  bool dated = false;
   Options chosen;
+  std::vector<int> seen(std::size(kOptions), 0);
+  bool operands_only = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (operands_only || arg.empty() || arg == "-" || arg[0] != '-') {
@@ -47,67 +190,43 @@ Options parse_options(const std::vector<std::string_view>& args) {
     }
     if (arg == "--") {
       operands_only = true;
-    } else if (arg == "--help" || arg == "-h") {
-      return only(Action::kHelp);
-    } else if (arg == "--version") {
-      return only(Action::kVersion);
-    } else if (arg.substr(0, 2) == "-C") {
-      // -C DIR or -CDIR; several add up, as with make and git.
-      std::string_view dir = arg.substr(2);
-      if (dir.empty() && i + 1 < args.size()) dir = args[++i];
-      if (dir.empty()) return usage_error("option -C needs a folder");
-      folder /= dir;
-    } else if (arg.substr(0, kProTeamsOption.size()) == kProTeamsOption &&
-               (arg.size() == kProTeamsOption.size() || arg[kProTeamsOption.size()] == '=')) {
-      // --pro-teams LIST or --pro-teams=LIST.
-      if (is_stats_action(chosen.action)) return usage_error(std::string(kOneAction));
-      std::string_view list = arg.substr(kProTeamsOption.size());
-      if (list.empty() && i + 1 < args.size()) {
-        list = args[++i];
-      } else if (!list.empty()) {
-        list.remove_prefix(1);
-      }
-      if (list == "current") {
-        chosen.pro_teams = ProTeamList::kCurrent;
-      } else if (list == "classic") {
-        chosen.pro_teams = ProTeamList::kClassic;
-      } else if (list.empty()) {
-        return usage_error("option --pro-teams needs current or classic");
-      } else {
-        return usage_error("unknown pro team list '" + std::string(list) + "' (current or classic)");
-      }
-      chosen.action = Action::kWriteProTeams;
-    } else if (arg == "--stats-template" || arg == "--import-stats") {
-      std::string_view sheet;
-      if (!take_value(args, i, sheet) || sheet.empty()) {
-        return usage_error("option " + std::string(arg) + " needs a file");
-      }
-      if (chosen.action != Action::kRun) return usage_error(std::string(kOneAction));
-      chosen.action = arg == "--stats-template" ? Action::kStatsTemplate : Action::kImportStats;
-      chosen.sheet = sheet;
-    } else if (arg.substr(0, kPrintCommandOption.size()) == kPrintCommandOption &&
-               (arg.size() == kPrintCommandOption.size() || arg[kPrintCommandOption.size()] == '=')) {
-      // --print-command CMD or --print-command=CMD; the last one counts.
-      std::string_view command;
-      if (arg.size() > kPrintCommandOption.size()) {
-        command = arg.substr(kPrintCommandOption.size() + 1);
-      } else {
-        take_value(args, i, command);
-      }
-      if (command.empty()) return usage_error("option --print-command needs a command");
-      chosen.print_command = command;
-    } else if (arg == "--date") {
-      std::string_view date;
-      if (!take_value(args, i, date)) return usage_error("option --date needs a text");
-      if (dated) return usage_error("option --date given twice");
-      dated = true;
-      chosen.date = date;
-    } else {
+      continue;
+    }
+    Named named = name_of(arg);
+    const OptionRow* row = named.row;
+    if (row == nullptr || (row->value.empty() && named.has_value)) {
       return usage_error("unknown option '" + std::string(arg) + "'");
     }
+    if (!row->value.empty() && !named.has_value && i + 1 < args.size()) {
+      // The word after an option that takes one, whatever it looks like.
+      named.value = args[++i];
+      named.has_value = true;
+    }
+    if (!row->value.empty() && (!named.has_value || (named.value.empty() && !row->empty_value_ok))) {
+      return usage_error("option " + spelling(*row) + " needs " + std::string(row->needs));
+    }
+    if (ends_reading(row->chooses)) {
+      Options ended;
+      ended.action = row->chooses;
+      return ended;
+    }
+    if (seen[static_cast<std::size_t>(row - kOptions)]++ > 0 && row->once) {
+      return usage_error("option " + spelling(*row) + " given twice");
+    }
+    if (row->chooses != Action::kRun) {
+      if (chosen.action != Action::kRun && chosen.action != row->chooses) {
+        return usage_error("only one of " + choosers(kAnyMode, " and "));
+      }
+      chosen.action = row->chooses;
+    }
+    std::string error = row->apply(chosen, named.value);
+    if (!error.empty()) return usage_error(std::move(error));
   }
-  if (dated && chosen.action != Action::kImportStats) return usage_error("option --date goes with --import-stats");
-  chosen.folder = folder.string();
+  for (const OptionRow& row : kOptions) {
+    if (seen[static_cast<std::size_t>(&row - kOptions)] > 0 && (row.goes_with & mode(chosen.action)) == 0) {
+      return usage_error("option " + spelling(row) + " goes with " + choosers(row.goes_with, " or "));
+    }
+  }
   return chosen;
 }
 
@@ -117,43 +236,40 @@ std::string print_command(const Options& options, const char* from_environment) 
 }
 
 std::string usage_text() {
-  return "Usage: ffleague [-C DIR] [--print-command CMD]\n"
-         "       ffleague [-C DIR] --pro-teams current|classic\n"
-         "       ffleague [-C DIR] --stats-template FILE.csv\n"
-         "       ffleague [-C DIR] --import-stats FILE.csv [--date TEXT]\n"
-         "       ffleague --help | --version\n"
-         "Keeps the books of one fantasy-football league for a season, on an\n"
-         "80 x 25 terminal screen. The data files live in the current directory.\n"
-         "\n"
-         "  -C DIR      use DIR as the data folder\n"
-         "  --print-command CMD\n"
-         "              send each printer report to CMD, run by /bin/sh -c, as one\n"
-         "              job on its standard input, pages ending with a form feed\n"
-         "              (for example 'lp -d Office -o cpi=12'), instead of adding\n"
-         "              it to PRINTER.TXT\n"
-         "  -h, --help  show this help and end\n"
-         "  --version   show the version and end\n"
-         "  --pro-teams current|classic\n"
-         "              write the pro team list into the data folder's PROTEAMS.TXT\n"
-         "              and end: current is today's 32 teams, classic the built-in 28\n"
-         "              of 1989; an existing PROTEAMS.TXT is never replaced\n"
-         "  --stats-template FILE.csv\n"
-         "              write a sheet of every player, to fill in with a week's\n"
-         "              statistics\n"
-         "  --import-stats FILE.csv\n"
-         "              enter a filled sheet's statistics as one run of GAME STATS\n"
-         "  --date TEXT  the date of the games for --import-stats\n"
-         "\n"
-         "A season's pro teams: without PROTEAMS.TXT the built-in 28; with it, the\n"
-         "names it holds, one a line, 1 to 32 of them in ascending character order.\n"
-         "It is read at start and kept by NEW YEAR. Players already stored keep the\n"
-         "team name they were given, whether or not the list still has it.\n"
-         "\n"
-         "Environment: TERM names the terminal (required); ESCDELAY sets how many\n"
-         "milliseconds a key's sequence may take after its Esc (default 100);\n"
-         "FFLEAGUE_PRINT_COMMAND sets the print command (the option wins).\n"
-         "\n"
-         "See ffleague(1) for the menus, the keys and the data files.\n";
+  // The help's texts start at this column; a longer name has a line of its own.
+  constexpr std::size_t kHelpColumn = 14;
+  std::string text;
+  for (const ModeRow& m : kModes) {
+    text += (text.empty() ? "Usage: ffleague " : "       ffleague ") + std::string(m.synopsis) + "\n";
+  }
+  text +=
+      "Keeps the books of one fantasy-football league for a season, on an\n"
+      "80 x 25 terminal screen. The data files live in the current directory.\n"
+      "\n";
+  for (const OptionRow& row : kOptions) {
+    std::string label = "  ";
+    if (row.short_name != 0) label += std::string("-") + row.short_name + (row.name.empty() ? "" : ", ");
+    if (!row.name.empty()) label += "--" + std::string(row.name);
+    if (!row.value.empty()) label += " " + std::string(row.value);
+    const std::string indent(kHelpColumn, ' ');
+    const bool fits = label.size() + 2 <= kHelpColumn;
+    text += fits ? label + std::string(kHelpColumn - label.size(), ' ') : label + "\n" + indent;
+    for (const char ch : row.help) text += ch == '\n' ? "\n" + indent : std::string(1, ch);
+    text += "\n";
+  }
+  text +=
+      "\n"
+      "A season's pro teams: without PROTEAMS.TXT the built-in 28; with it, the\n"
+      "names it holds, one a line, 1 to 32 of them in ascending character order.\n"
+      "It is read at start and kept by NEW YEAR. Players already stored keep the\n"
+      "team name they were given, whether or not the list still has it.\n"
+      "\n"
+      "Environment: TERM names the terminal (required); ESCDELAY sets how many\n"
+      "milliseconds a key's sequence may take after its Esc (default 100);\n"
+      "FFLEAGUE_PRINT_COMMAND sets the print command (the option wins).\n"
+      "\n"
+      "See ffleague(1) for the menus, the keys and the data files.\n";
+  return text;
 }
 
 std::string version_text() { return "ffleague " + std::string(kVersion) + "\n"; }

@@ -1,6 +1,7 @@
 #pragma once
 // The command line, read without touching anything: what to do, and in which
-// folder the data files are.
+// folder the data files are. Every option is a row of one table, which the
+// reading and --help both use.
 
 #include <string>
 #include <string_view>

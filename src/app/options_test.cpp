@@ -62,6 +62,14 @@ TEST(ParseOptions, Table) {
       {{"--pro-teams", "2026"}, Action::kUsageError, "unknown pro team list '2026' (current or classic)"},
       {{"--pro-teams", "Current"}, Action::kUsageError, "unknown pro team list 'Current' (current or classic)"},
       {{"--pro-teamscurrent"}, Action::kUsageError, "unknown option '--pro-teamscurrent'"},
+      // Every option with a value takes it after "=" as well.
+      {{"--stats-template=x.csv"}, Action::kStatsTemplate, "", "x.csv"},
+      {{"--import-stats=w.csv", "--date=1"}, Action::kImportStats, "", "w.csv", "1"},
+      {{"--import-stats=w.csv", "--date="}, Action::kImportStats, "", "w.csv", ""},
+      {{"--import-stats="}, Action::kUsageError, "option --import-stats needs a file"},
+      {{"--help=x"}, Action::kUsageError, "unknown option '--help=x'"},
+      {{"-hx"}, Action::kUsageError, "unknown option '-hx'"},
+      {{"--date=1"}, Action::kUsageError, "option --date goes with --import-stats"},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -119,6 +127,22 @@ TEST(ParseOptions, PrintCommand) {
     } else {
       EXPECT_EQ(print_command(got, c.environment), c.command_or_error) << shown;
     }
+  }
+}
+
+// Each option's text starts in one column; a name too long for it stands on
+// a line of its own.
+TEST(UsageText, OptionsLineUp) {
+  const std::string text = usage_text();
+  for (const std::string_view line : {
+           "  -C DIR      use DIR as the data folder\n",
+           "  -h, --help  show this help and end\n",
+           "  --version   show the version and end\n",
+           "  --date TEXT\n              the date of the games for --import-stats\n",
+           "  --print-command CMD\n              send each printer report to CMD, run by /bin/sh -c, as one\n"
+           "              job on its standard input,",
+       }) {
+    EXPECT_NE(text.find(line), std::string::npos) << line;
   }
 }
 
