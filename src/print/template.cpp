@@ -1,7 +1,7 @@
 #include "print/template.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "numbers/number.h"
 
@@ -54,9 +54,9 @@ constexpr float kAllWhole = 8388608.0f;  // 2^23
 
 // The digits of a whole magnitude, grouped by threes with commas if asked.
 std::string digits(double magnitude, bool commas) {
+  // As "%.0f" writes it: every digit of the largest float fits.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.0f", magnitude);
-  std::string plain(buf);
+  const std::string plain(buf, std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, 0).ptr);
   if (!commas) return plain;
   std::string grouped;
   for (std::size_t k = 0; k < plain.size(); ++k) {
