@@ -7,11 +7,15 @@
 #include <utility>
 #include <vector>
 
+#include "testing/sheet_bytes.h"
+
 namespace ffl {
 namespace {
 
 using namespace std::string_literals;
 using enum StatSlot;
+using testing::separated;
+using testing::utf16le;
 
 const std::string kHeader =
     "OWNER,POS,NAME,TEAM,RUSH_YDS,PASS_YDS,REC_YDS,TD,INT_FUM,DEF_INT_FUM,DEF_YDS,DEF_TD,FG,FG_YDS,XP";
@@ -39,25 +43,6 @@ std::unique_ptr<PlayerTable> league() {
   return table_of(roster);
 }
 constexpr long kCount = 11;
-
-// Text written with commas, each comma made `separator`: for rows whose cells hold none.
-std::string separated(std::string text, char separator) {
-  for (char& c : text) {
-    if (c == ',') c = separator;
-  }
-  return text;
-}
-
-// Excel's "Unicode text": UTF-16 LE after its byte-order mark, from text
-// whose every character is one byte of ISO-8859-1.
-std::string utf16le(std::string_view latin1) {
-  std::string out = "\xFF\xFE";
-  for (const char c : latin1) {
-    out += c;
-    out += '\0';
-  }
-  return out;
-}
 
 constexpr const char* kReadAsWindows1252 = "not UTF-8 text, so read as Windows-1252 (which holds ISO-8859-1)";
 
