@@ -51,7 +51,10 @@ std::optional<std::string> plain_decimal(std::string_view text, DecimalMark mark
   const std::optional<std::string> digits = whole_digits(whole, grouping);
   if (!digits) return std::nullopt;
   out += *digits;
-  if (at != std::string_view::npos) out += "." + std::string(fraction);
+  if (at != std::string_view::npos) {
+    out += '.';
+    out += fraction;
+  }
   return out;
 }
 

@@ -250,7 +250,9 @@ bool has_statistics(const CsvRecord& record, const Layout& layout) {
 
 // What is wrong with a cell that holds no number under the sheet's mark.
 std::string no_number(std::string_view text, const Marking& marking) {
-  const std::string quoted = "\"" + std::string(text) + "\"";
+  std::string quoted = "\"";
+  quoted += text;
+  quoted += '"';
   const std::optional<DecimalMark> other = only_mark(text);
   if (!other || *other == marking.mark) return quoted + " is not a number";
   return quoted + " has a decimal " + mark_name(*other) + ", but " + marking.told_by + " gave the sheet a decimal " +
