@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/menus.h"
 #include "storage/journal.h"
 #include "testing/temp_folder.h"
 
@@ -25,6 +26,8 @@ namespace {
 using testing::TempFolder;
 
 const std::string kBinary = FFLEAGUE_BINARY;
+// The main menu's exit row chosen, as piped keys.
+const std::string kEnd = std::to_string(exit_number(kMainMenu)) + "\r";
 
 std::string quote(std::string_view s) {
   std::string out = "'";
@@ -109,7 +112,7 @@ TEST(CommandLine, AFolderThatCannotBeUsedIsNamedAndEndsWithTwo) {
       {"notes", "ffleague: cannot use 'notes' as the data folder: Not a directory\n"},
   };
   for (const auto& c : cases) {
-    const Ended r = run(dir, {"-C", c.folder}, "x9\r");
+    const Ended r = run(dir, {"-C", c.folder}, "x" + kEnd);
     EXPECT_EQ(r.status, 2) << c.folder;
     EXPECT_EQ(r.out, "") << c.folder;  // no screen drawn
     EXPECT_EQ(r.err, c.message);
@@ -121,7 +124,7 @@ TEST(CommandLine, TheDataFilesGoIntoTheFolderOfC) {
   TempFolder dir;
   std::filesystem::create_directories(dir / "seasons" / "2027");
   // Welcome key, NEW YEAR, yes, any key, END.
-  const std::string keys = "x1\ry\r 9\r";
+  const std::string keys = "x1\ry\r " + kEnd;
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"-C", "seasons/2027"}, {"-Cseasons", "-C2027"}}) {
     std::filesystem::remove(dir / "seasons" / "2027" / "OWNERFBL");
@@ -251,7 +254,7 @@ TEST(CommandLine, ABrokenProTeamListIsNamedWithItsLineAndEndsWithTwo) {
   for (const auto& c : cases) {
     TempFolder dir;
     dir.put("PROTEAMS.TXT", c.contents);
-    const Ended r = run(dir, {}, "x9\r");
+    const Ended r = run(dir, {}, "x" + kEnd);
     EXPECT_EQ(r.status, 2) << c.message;
     EXPECT_EQ(r.out, "") << c.message;
     EXPECT_EQ(r.err, c.message);
@@ -259,7 +262,7 @@ TEST(CommandLine, ABrokenProTeamListIsNamedWithItsLineAndEndsWithTwo) {
   }
   TempFolder dir;
   std::filesystem::create_directory(dir / "PROTEAMS.TXT");
-  const Ended r = run(dir, {}, "x9\r");
+  const Ended r = run(dir, {}, "x" + kEnd);
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "ffleague: cannot read PROTEAMS.TXT (error code 64)\n");
 }
@@ -286,7 +289,7 @@ TEST(CommandLine, PrinterReportsGoToThePrintCommand) {
   const std::string owners = "1,\"ANN\",\"555-0101\",\"BEARS\",100\r\n0,\"\",\"\",\"\",0\r\n";
   // Welcome key, the owner totals on the printer from the print menu twice
   // (each report ends in the main menu), END.
-  const std::string keys = "x7\r4\r7\r4\r9\r";
+  const std::string keys = "x7\r4\r7\r4\r" + kEnd;
   const std::string page = "\n" + std::string(33, ' ') + "OWNER TOTALS\n\nOWN\n" +
                            "  #  OWNER NAME          FANTASY TEAM NAME   TEAM TOTALS\n" + std::string(78, '-') +
                            "\n  1  ANN                 BEARS                    100 \n\n";

@@ -333,7 +333,7 @@ TEST_F(WholeSeason, ThreeWeeksOfEveryPlayerWithEveryReportAfterEachWeek) {
     ASSERT_NO_FATAL_FAILURE(play_week(week));
     ASSERT_NO_FATAL_FAILURE(run_reports(reports[static_cast<std::size_t>(week)]));
   }
-  type("9\r");
+  type(end_choice() + "\r");
   ASSERT_TRUE(wait_for_text("EXIT=0"));
 
   // Nothing but the league's files, and no save left half done.
