@@ -44,10 +44,7 @@ long judge_choice(const Menu& menu, float value) {
     if (value < 1 || value > static_cast<float>(last)) return 0;
     return round_half_even(value);
   }
-  for (long n = 1; n <= last; ++n) {
-    if (value == static_cast<float>(n)) return n;
-  }
-  return 0;
+  return exact_choice(value, last);
 }
 
 void run_row(Session& session, const MenuRow& row) { run_armed(session, row.operation, row.handler); }

@@ -117,6 +117,13 @@ long round_half_even(float value) {
   return static_cast<long>(whole);
 }
 
+long exact_choice(float value, long last) {
+  for (long n = 1; n <= last; ++n) {
+    if (value == static_cast<float>(n)) return n;
+  }
+  return 0;
+}
+
 std::string standard_number(float value) {
   std::string out(value < 0 ? "-" : " ");
   const double magnitude = std::fabs(static_cast<double>(value));
