@@ -49,7 +49,7 @@ Ended run(const TempFolder& folder, const std::vector<std::string>& args,
           const std::string& out = "") {
   std::string command = "cd " + quote(folder.path.string()) + " && printf %s " + quote(keys) +
                         " | " + environment + " " + quote(kBinary);
-  for (const std::string& a : args) command += " " + quote(a);
+  for (const std::string& a : args) command.append(" ").append(quote(a));
   command += " >" + quote(out.empty() ? (folder / ".out").string() : out) + " 2>" +
              quote((folder / ".err").string());
   Ended r;
@@ -112,7 +112,7 @@ TEST(CommandLine, AFolderThatCannotBeUsedIsNamedAndEndsWithTwo) {
       {"notes", "ffleague: cannot use 'notes' as the data folder: Not a directory\n"},
   };
   for (const auto& c : cases) {
-    const Ended r = run(dir, {"-C", c.folder}, "x" + kEnd);
+    const Ended r = run(dir, {"-C", c.folder}, std::string("x") + kEnd);
     EXPECT_EQ(r.status, 2) << c.folder;
     EXPECT_EQ(r.out, "") << c.folder;  // no screen drawn
     EXPECT_EQ(r.err, c.message);
@@ -124,7 +124,7 @@ TEST(CommandLine, TheDataFilesGoIntoTheFolderOfC) {
   TempFolder dir;
   std::filesystem::create_directories(dir / "seasons" / "2027");
   // Welcome key, NEW YEAR, yes, any key, END.
-  const std::string keys = "x1\ry\r " + kEnd;
+  const std::string keys = std::string("x1\ry\r ") + kEnd;
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"-C", "seasons/2027"}, {"-Cseasons", "-C2027"}}) {
     std::filesystem::remove(dir / "seasons" / "2027" / "OWNERFBL");
@@ -254,7 +254,7 @@ TEST(CommandLine, ABrokenProTeamListIsNamedWithItsLineAndEndsWithTwo) {
   for (const auto& c : cases) {
     TempFolder dir;
     dir.put("PROTEAMS.TXT", c.contents);
-    const Ended r = run(dir, {}, "x" + kEnd);
+    const Ended r = run(dir, {}, std::string("x") + kEnd);
     EXPECT_EQ(r.status, 2) << c.message;
     EXPECT_EQ(r.out, "") << c.message;
     EXPECT_EQ(r.err, c.message);
@@ -262,7 +262,7 @@ TEST(CommandLine, ABrokenProTeamListIsNamedWithItsLineAndEndsWithTwo) {
   }
   TempFolder dir;
   std::filesystem::create_directory(dir / "PROTEAMS.TXT");
-  const Ended r = run(dir, {}, "x" + kEnd);
+  const Ended r = run(dir, {}, std::string("x") + kEnd);
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "ffleague: cannot read PROTEAMS.TXT (error code 64)\n");
 }
@@ -289,7 +289,7 @@ TEST(CommandLine, PrinterReportsGoToThePrintCommand) {
   const std::string owners = "1,\"ANN\",\"555-0101\",\"BEARS\",100\r\n0,\"\",\"\",\"\",0\r\n";
   // Welcome key, the owner totals on the printer from the print menu twice
   // (each report ends in the main menu), END.
-  const std::string keys = "x7\r4\r7\r4\r" + kEnd;
+  const std::string keys = std::string("x7\r4\r7\r4\r") + kEnd;
   const std::string page = "\n" + std::string(33, ' ') + "OWNER TOTALS\n\nOWN\n" +
                            "  #  OWNER NAME          FANTASY TEAM NAME   TEAM TOTALS\n" + std::string(78, '-') +
                            "\n  1  ANN                 BEARS                    100 \n\n";

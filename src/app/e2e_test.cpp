@@ -603,7 +603,8 @@ std::vector<std::string> todays_list_rows() {
     std::string& row = rows[static_cast<std::size_t>(index < 4 ? index : index + 1)];
     const std::size_t col = static_cast<std::size_t>((number - 1) % 3) * 27;
     row.resize(col, ' ');
-    row += " " + std::to_string(number) + "  " + std::string(kCurrentProTeamNames[static_cast<std::size_t>(number - 1)]);
+    row.append(" ").append(std::to_string(number)).append("  ");
+    row += kCurrentProTeamNames[static_cast<std::size_t>(number - 1)];
   }
   return rows;
 }

@@ -79,7 +79,7 @@ TEST_F(ReportLoads, EmptyFilesGiveTheirNoticeAndPrintNothing) {
 TEST_F(ReportLoads, LoadsStopAtTheLastUsableSlot) {
   auto without_terminator = [](std::string bytes) { return bytes.substr(0, bytes.rfind("0,\"\"")); };
   std::vector<PlayerRecord> players;
-  for (int i = 1; i <= 199; ++i) players.push_back({1, "RB", "P" + std::to_string(i), "", 0, 0, 0, 0, 0});
+  for (int i = 1; i <= 199; ++i) players.push_back({1, "RB", std::string("P").append(std::to_string(i)), "", 0, 0, 0, 0, 0});
   testing::put_players(dir, players);
   dir.put("FBPLAYER", without_terminator(dir.get("FBPLAYER")));
   EXPECT_EQ(load_report_players(session, "READING FILES", ShowScreen::kBeforeDecoding), 199);
