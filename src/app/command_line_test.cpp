@@ -203,21 +203,26 @@ TEST(CommandLine, AnImportFirstCompletesASaveThatWasCutOff) {
 }
 
 // A first line of each list, so that the whole file need not be spelt here.
+// What was written is told on standard output; a list written with no
+// output to tell it on still ends with status 0.
 TEST(CommandLine, ProTeamsWritesTheChosenListOnceAndEndsWithZero) {
   const struct {
     std::string list;
     std::string first_lines;
     std::size_t lines;
+    std::string told;
   } cases[] = {
-      {"current", "ARIZONA CARDINALS\r\nATLANTA FALCONS\r\nBALTIMORE RAVENS\r\n", 32},
-      {"classic", "ATLANTA FALCONS\r\nBUFFALO BILLS\r\nCHICAGO BEARS\r\n", 28},
+      {"current", "ARIZONA CARDINALS\r\nATLANTA FALCONS\r\nBALTIMORE RAVENS\r\n", 32,
+       "PROTEAMS.TXT written: 32 pro teams, ARIZONA CARDINALS to WASH. COMMANDERS\n"},
+      {"classic", "ATLANTA FALCONS\r\nBUFFALO BILLS\r\nCHICAGO BEARS\r\n", 28,
+       "PROTEAMS.TXT written: 28 pro teams, ATLANTA FALCONS to WASH. REDSKINS\n"},
   };
   for (const auto& c : cases) {
     TempFolder dir;
     std::filesystem::create_directory(dir / "2026");
     const Ended r = run(dir, {"--pro-teams", c.list, "-C", "2026"});
     EXPECT_EQ(r.status, 0) << c.list;
-    EXPECT_EQ(r.out, "") << c.list;
+    EXPECT_EQ(r.out, c.told) << c.list;
     EXPECT_EQ(r.err, "") << c.list;
     const std::string written = testing::read_file(dir / "2026" / "PROTEAMS.TXT");
     EXPECT_EQ(written.substr(0, c.first_lines.size()), c.first_lines) << c.list;
@@ -232,6 +237,12 @@ TEST(CommandLine, ProTeamsWritesTheChosenListOnceAndEndsWithZero) {
               "another\n");
     EXPECT_EQ(testing::read_file(dir / "2026" / "PROTEAMS.TXT"), written) << c.list;
     EXPECT_EQ(dir.names(), std::set<std::string>{"2026"});
+
+    std::filesystem::remove(dir / "2026" / "PROTEAMS.TXT");
+    const Ended untold = run(dir, {"-C", "2026", "--pro-teams", c.list}, "", "", "/dev/full");
+    EXPECT_EQ(untold.status, 0) << c.list;
+    EXPECT_EQ(untold.err, "ffleague: standard output cannot be written; what was done stands\n") << c.list;
+    EXPECT_EQ(testing::read_file(dir / "2026" / "PROTEAMS.TXT"), written) << c.list;
   }
 }
 
