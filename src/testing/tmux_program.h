@@ -34,9 +34,9 @@ constexpr int kRows = 25;
 constexpr int kCols = 80;
 constexpr auto kPatience = 15s;
 
-// The main menu's prompt row with nothing typed yet, trailing blanks cut.
-// Where it stands, and the number of the exit row, are read off the screen,
-// as a typist reads them: a row more in the menu moves both.
+// A menu's prompt row with nothing typed yet, trailing blanks cut. Where it
+// stands, and the number of the exit row, are read off the screen, as a
+// typist reads them: a row more in the menu moves both.
 inline const std::string kEmptyEntryRow = "         ENTER SELECTION NUMBER:";
 
 inline std::string quote(std::string_view s) {
@@ -130,7 +130,7 @@ struct Pane {
     }
     return 0;
   }
-  // The main menu's prompt row, or 0.
+  // The prompt row of the main menu or the print menu, or 0.
   int entry_row() const { return row_of(kEmptyEntryRow); }
   // The number of the menu row "N.  END" at column 10, or "" when none shows.
   std::string end_choice() const {
@@ -323,6 +323,15 @@ class TmuxProgram : public ::testing::Test {
     Pane p;
     wait_for([](const Pane& q) { return !q.end_choice().empty(); }, &p);
     return p.end_choice();
+  }
+
+  // The print menu with `choice` typed but not entered: whatever was typed
+  // before it is done.
+  bool print_menu_with(char choice) const {
+    const std::string entry = kEmptyEntryRow + " " + std::string(1, choice);
+    return wait_for([&](const Pane& p) {
+      return p.text(2, 20, 12) == "  PRINT MENU" && p.entry_row() > 0 && p.trimmed(p.entry_row()) == entry;
+    });
   }
 
   // The menu waiting for a fresh entry: nothing typed, no message.
