@@ -425,7 +425,8 @@ TEST_F(Program, CtrlZStopsAndFgRedrawsThenCtrlCEnds) {
   key("Enter");
   ASSERT_TRUE(reach_menu());
   type("12");
-  ASSERT_TRUE(wait_for_text("NUMBER: 12"));
+  Pane menu;
+  ASSERT_TRUE(wait_for_text("NUMBER: 12", &menu));
   key("C-z");
   Pane p;
   ASSERT_TRUE(wait_for_text("Stopped", &p));
@@ -435,8 +436,8 @@ TEST_F(Program, CtrlZStopsAndFgRedrawsThenCtrlCEnds) {
   type("fg");
   key("Enter");
   ASSERT_TRUE(wait_for([](const Pane& q) { return q.shows("MAIN MENU"); }, &p));
+  EXPECT_EQ(p.rows, menu.rows);
   EXPECT_EQ(p.trimmed(p.entry_row()), kEmptyEntryRow + " 12");
-  EXPECT_EQ(p.text(4, 10, 11), "1. NEW YEAR");
   EXPECT_EQ(p.colour(4, 1).bg, kBlueBg);
   key("C-c");
   // An interrupted job ends the shell's command line; ask for its status.
@@ -567,7 +568,7 @@ TEST_F(Program, InGnuScreenEveryCellIsBlueAndTheEndLeavesNoMenu) {
   };
   Pane p;
   EXPECT_TRUE(wait_for(all_blue, &p)) << "row 1: " << p.trimmed(1);
-  EXPECT_TRUE(p.shows("1. NEW YEAR"));
+  EXPECT_FALSE(p.end_choice().empty()) << "the menu's rows are not shown";
   // A name with a blank in it, then Esc over it: the entry is empty and blue.
   type("JERRY RICE");
   ASSERT_TRUE(wait_for_text("NUMBER: JERRY RICE"));
