@@ -140,7 +140,9 @@ std::size_t read_sequence(TerminalModel& t, std::string_view b, std::size_t i) {
   return k + 1 - i;
 }
 
-std::string where(int r, int c) { return "(" + std::to_string(r) + ", " + std::to_string(c) + ")"; }
+std::string where(int r, int c) {
+  return std::string("(").append(std::to_string(r)).append(", ").append(std::to_string(c)) + ")";
+}
 
 std::string describe(const ModelCell& m) {
   return std::string("'") + m.ch + "' " + std::to_string(m.fg) + " on " + std::to_string(m.bg);
