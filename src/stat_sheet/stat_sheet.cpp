@@ -4,9 +4,9 @@
 #include <array>
 #include <optional>
 
-#include "console/key_decode.h"
 #include "numbers/number.h"
 #include "sheet/csv.h"
+#include "text/fold.h"
 
 namespace ffl {
 namespace {
