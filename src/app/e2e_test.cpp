@@ -71,8 +71,13 @@ TEST_F(Program, WelcomeScreenShowsItsTextsInYellowOnBlue) {
       EXPECT_EQ(c.bg, kBlueBg) << "row " << t.row << " col " << t.col + i;
     }
   }
-  // The screen was cleared before the colours were set: only the texts are blue.
-  EXPECT_NE(p.colour(7, 34).bg, kBlueBg);
+  // The screen was cleared before the colours were set: only the texts are
+  // blue, the cells around them in the terminal's own colours. tmux reports
+  // an erased cell's colours only where text follows it on its row.
+  for (const auto& [row, col] : {std::pair{7, 34}, std::pair{8, 1}, std::pair{22, 27}}) {
+    EXPECT_EQ(p.colour(row, col).fg, -1) << "row " << row << " col " << col;
+    EXPECT_EQ(p.colour(row, col).bg, -1) << "row " << row << " col " << col;
+  }
   EXPECT_NE(p.colour(1, 1).bg, kBlueBg);
   EXPECT_NE(p.colour(25, 80).bg, kBlueBg);
 }
@@ -383,7 +388,8 @@ TEST_F(Program, TooSmallWindowShowsANoticeAndDropsKeys) {
   ASSERT_TRUE(wait_for_text("NUMBER: 4"));
   run(tmux("resize-window -x 60 -y 20"));
   Pane p;
-  ASSERT_TRUE(wait_for_text("PLEASE MAKE THE WINDOW AT LEAST 80 X 25", &p));
+  ASSERT_TRUE(wait_for_text("THE WINDOW IS 60 X 20; IT NEEDS 80 X 25", &p));
+  EXPECT_EQ(p.trimmed(1), "THE WINDOW IS 60 X 20; IT NEEDS 80 X 25");
   EXPECT_EQ(p.trimmed(2), "CTRL-C ENDS THE PROGRAM");
   EXPECT_FALSE(p.shows("MAIN MENU"));
   // Typed while the screen cannot be seen: ignored. Nothing on the screen
@@ -411,7 +417,7 @@ TEST_F(Program, TooSmallWindowShowsANoticeAndDropsKeys) {
   EXPECT_EQ(p.trimmed(14), kEmptyEntryRow + " 4");
   EXPECT_EQ(p.text(12, 10, 9), "9.  END  ");
   EXPECT_EQ(p.colour(14, 1).bg, kBlueBg);
-  EXPECT_FALSE(p.shows("PLEASE MAKE"));
+  EXPECT_FALSE(p.shows("THE WINDOW IS"));
   key("BSpace");
   type("9");
   key("Enter");

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -195,6 +196,9 @@ class TmuxProgram : public ::testing::Test {
     fs::create_directories(folder);
     // No status line: the pane gets all 25 rows.
     write_file(base / "tmux.conf", "set -g status off\n");
+    // The program reads keys in the locale's character set; the tests type
+    // UTF-8, as tmux sends it.
+    setenv("LC_ALL", "C.UTF-8", 1);
   }
 
   void TearDown() override {
