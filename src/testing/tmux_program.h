@@ -93,6 +93,16 @@ inline long bytes_read(pid_t pid) {
   return at == std::string::npos ? -1 : std::stol(io.substr(at + 7));
 }
 
+// Polls `ok` until it holds, with the same patience as the screen waits.
+inline bool wait_until(const std::function<bool()>& ok) {
+  const auto give_up = Clock::now() + kPatience;
+  while (!ok()) {
+    if (Clock::now() > give_up) return false;
+    std::this_thread::sleep_for(5ms);
+  }
+  return true;
+}
+
 struct Colour {
   int fg = -1;  // -1: the terminal's default
   int bg = -1;
@@ -275,16 +285,6 @@ class TmuxProgram : public ::testing::Test {
     if (ioctl(fd, FIONREAD, &n) != 0) n = -1;
     close(fd);
     return n;
-  }
-
-  // Polls `ok` until it holds, with the same patience as the screen waits.
-  static bool wait_until(const std::function<bool()>& ok) {
-    const auto give_up = Clock::now() + kPatience;
-    while (!ok()) {
-      if (Clock::now() > give_up) return false;
-      std::this_thread::sleep_for(5ms);
-    }
-    return true;
   }
 
   void type(std::string_view text) const {
