@@ -237,6 +237,17 @@ TEST_F(Program, InputEndingInsideAnOperationIsStatusOne) {
   EXPECT_EQ(read_if_present(folder / "OWNERFBL"), "0,\"\",\"\",\"\",0\r\n");
 }
 
+// A script's keys are UTF-8 in any locale: only a terminal sends the
+// locale's character set (the C locale's, Latin-1, would make the two bytes
+// of u with diaeresis two letters).
+TEST_F(Program, PipedKeysAreUtf8InTheCLocaleToo) {
+  write_file(folder / "OWNERFBL", "0,\"\",\"\",\"\",0\r\n");
+  const Result r = run("cd " + quote(folder.string()) + " && printf 'x2\\nM\\303\\274LLER\\n555\\nBEARS\\nN\\n9\\n' | " +
+                       "LC_ALL=C timeout 10 " + quote(kBinary) + " 2>&1 >/dev/null");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(read_if_present(folder / "OWNERFBL"), "1,\"MuLLER\",\"555\",\"BEARS\",0\r\n0,\"\",\"\",\"\",0\r\n");
+}
+
 // NEW YEAR has saved before its last key wait: input ending there loses nothing.
 TEST_F(Program, InputEndingAfterNewYearHasSavedIsStatusZero) {
   const Result r = run("cd " + quote(folder.string()) + " && printf 'x1\\nY\\n' | timeout 10 " + quote(kBinary) +

@@ -145,8 +145,8 @@ void set_leave(std::string_view leave) {
 std::string_view leave_bytes() { return {g_leave, g_leave_size}; }
 
 // Marked active before the modes change and unmarked only once they are
-// back, so that a signal in between still restores them.
-// Modes are kept only from a terminal that has them as its user left them.
+// back, so that a signal in between still restores them. The terminal's own
+// modes are kept only on a fresh entry, while they are as its user left them.
 void enter(TerminalState& st) {
   const bool fresh = !st.active;
   st.active = true;
@@ -346,7 +346,9 @@ Terminal open_terminal(FrameOutput output) {
   st.out_tty = isatty(STDOUT_FILENO) == 1;
   st.output = output;
   st.esc_wait = esc_wait(std::getenv("ESCDELAY"));
-  st.input.charset = keyboard_charset(locale_codeset());
+  // A terminal sends keys in the locale's character set; a script's pipe is
+  // read as UTF-8, whatever the locale it runs in.
+  if (st.in_tty) st.input.charset = keyboard_charset(locale_codeset());
   // Output that is no terminal has no description: it gets the defaults.
   TerminalDescription description;
   if (st.out_tty) description = describe_terminal(std::getenv("TERM"));
