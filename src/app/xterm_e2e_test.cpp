@@ -16,6 +16,7 @@ namespace ffl {
 namespace {
 
 using namespace ffl::testing;
+
 const std::string kNoOwners = "0,\"\",\"\",\"\",0\r\n";
 
 // Alt's mode as xterm answers it: 2 is reset, as it comes; 1 is set.
@@ -117,7 +118,7 @@ class XtermWayOut : public XtermProgram, public ::testing::WithParamInterface<Wa
 TEST_P(XtermWayOut, LeavesTheTerminalAsItWas) {
   const WayOut& w = GetParam();
   ASSERT_NO_FATAL_FAILURE(start(w.prepare));
-  const TerminalState before = state("before");
+  const TerminalAnswers before = state("before");
   EXPECT_EQ(before.meta, std::string(w.prepare).empty() ? kMetaReset : kMetaSet);
   const pid_t pid = program_pid();
   const long read_before = bytes_read(pid);
@@ -148,9 +149,9 @@ TEST_P(XtermWayOut, LeavesTheTerminalAsItWas) {
   }
   ASSERT_TRUE(wait_until([&] { return ended(); }));
   EXPECT_EQ(exit_status(), w.status);
-  std::vector<TerminalState> seen = {state("after")};
+  std::vector<TerminalAnswers> seen = {state("after")};
   if (w.way == Way::kCtrlZ) seen.push_back(state("stopped"));
-  for (const TerminalState& s : seen) {
+  for (const TerminalAnswers& s : seen) {
     EXPECT_EQ(s.meta, before.meta);
     EXPECT_EQ(s.mouse, "^[[?1000;2$y");
     EXPECT_EQ(s.motion, "^[[?1003;2$y");

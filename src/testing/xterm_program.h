@@ -13,8 +13,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "testing/temp_folder.h"
@@ -29,11 +32,11 @@ inline constexpr const char* kStateQueries[] = {
     "\\033[?1036$p", "\\033[?1000$p", "\\033[?1003$p", "\\033[?1049$p", "\\033[?25$p", "\\033P$q q\\033\\\\",
 };
 
-struct TerminalState {
+struct TerminalAnswers {
   std::string meta, mouse, motion, alternate, cursor, shape;
 };
 
-inline TerminalState parse_state(const std::string& lines) {
+inline TerminalAnswers parse_answers(const std::string& lines) {
   std::vector<std::string> got;
   std::string line;
   for (char ch : lines) {
@@ -45,7 +48,7 @@ inline TerminalState parse_state(const std::string& lines) {
     }
   }
   got.resize(6);
-  return TerminalState{got[0], got[1], got[2], got[3], got[4], got[5]};
+  return TerminalAnswers{got[0], got[1], got[2], got[3], got[4], got[5]};
 }
 
 // Starts `argv` with only `env` as its environment; its pid, or -1.
@@ -189,7 +192,7 @@ class XtermProgram : public ::testing::Test {
   // The program has ended and the script has asked the terminal again.
   bool ended() const { return fs::exists(base / "status"); }
   int exit_status() const { return std::stoi(read_if_present(base / "status")); }
-  TerminalState state(const char* when) const { return parse_state(read_if_present(base / when)); }
+  TerminalAnswers state(const char* when) const { return parse_answers(read_if_present(base / when)); }
 };
 
 }  // namespace ffl::testing
