@@ -209,11 +209,12 @@ struct RowWork {
     stale[static_cast<std::size_t>(c - 1)] = fg != want(c).fg;
   }
 
-  // The terminal now holds the wanted blank, erased in the pen: its
-  // foreground is the pen's, or the terminal's own, by terminal.
+  // The terminal now holds the wanted blank, erased in the pen: in its
+  // foreground, or, where an erase keeps only the background, in the
+  // terminal's own.
   void settle_erased(int c) {
     settle(c, o.pen.fg);
-    if (o.pen.fg != kTerminalDefault) stale.set(static_cast<std::size_t>(c - 1));
+    if (!o.caps.erase_keeps_foreground && o.pen.fg != kTerminalDefault) stale.set(static_cast<std::size_t>(c - 1));
   }
 
   // After a character in column c. Past column 80 terminals differ, so the
@@ -434,9 +435,9 @@ void place_cursor(Out& o, Display& d, const Screen& next, bool fresh) {
   const int c = cursor_col(next);
   if (next.cursor_visible) {
     // A block cursor shows the foreground of the blank it stands on, so
-    // that blank is written, not left as erased. The stale blanks after it
-    // in its colours go with it: the echoes of the next keys then move the
-    // cursor onto blanks that are right already.
+    // a stale one is written again. The stale blanks after it in its
+    // colours go with it: the echoes of the next keys then move the cursor
+    // onto blanks that are right already.
     const Marks& stale = d.stale[static_cast<std::size_t>(r - 1)];
     if (stale[static_cast<std::size_t>(c - 1)]) {
       RowWork w = row_work(o, d, next, r);
@@ -545,12 +546,13 @@ void repaint(Display& d, const Screen& next, std::string& bytes, bool fresh) {
   }
   bytes += "\x1b[2J";
   for (Row& row : d.shown.cells) row.fill(cleared);
-  // Erased in the pen, or in the terminal's own colours without bce.
+  // Erased in the pen (without bce, in the terminal's own colours).
+  const bool foreground_lost = !d.caps.erase_keeps_foreground && cleared.fg != kTerminalDefault;
   for (Marks& m : d.stale) {
-    if (cleared.fg == kTerminalDefault) {
-      m.reset();
-    } else {
+    if (foreground_lost) {
       m.set();
+    } else {
+      m.reset();
     }
   }
   for (int r = 1; r <= kRows; ++r) encode_row(row_work(o, d, next, r), d.fits_exactly, next.border & 15);

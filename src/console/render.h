@@ -34,15 +34,19 @@ struct TerminalCaps {
   bool column_moves = true;  // ESC [ n G
   bool row_moves = true;     // ESC [ n d
   bool cursor_shapes = true;  // ESC [ n SP q
+  // An erased blank keeps the pen's foreground too. tmux's keeps the
+  // background only, and a block cursor on such a blank would show the
+  // terminal's own foreground: there the blank under the cursor is written.
+  bool erase_keeps_foreground = true;
 };
 
 // What the terminal shows, as the last render left it.
 struct Display {
   // The screen last rendered; the terminal shows it cell for cell, except that
   // a blank marked in `stale` may show another foreground: one whose
-  // foreground was not sent, or one erased in anything but the terminal's
-  // own colours, as an erase keeps only the background on some terminals
-  // (tmux). Only a cursor standing on such a blank could tell.
+  // foreground was not sent, or, where an erase keeps the background only,
+  // one erased in anything but the terminal's own colours. Only a cursor
+  // standing on such a blank could tell.
   Screen shown;
   std::array<std::bitset<kCols>, kRows> stale{};
   Pen pen;

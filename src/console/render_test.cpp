@@ -406,16 +406,21 @@ TEST(RenderFull, TheColoursInForceAtStartUpAreTheTerminalsOwn) {
                                     kEsc + "[?25h" + kEsc + "[4 q");
 }
 
-// Some terminals (tmux) keep only the background of an erased blank, and a
-// block cursor there would show the terminal's own foreground. The blank
-// under the cursor is written, with the erased ones after it, so that the
-// next keys' echoes are one byte each again.
-TEST(RenderFull, TheBlankUnderTheCursorIsWrittenNotLeftErased) {
+// tmux keeps only the background of an erased blank, and a block cursor
+// there would show the terminal's own foreground. The blank under the cursor
+// is written, with the erased ones after it, so that the next keys' echoes
+// are one byte each again.
+TEST(RenderFull, WhereAnEraseKeepsOnlyTheBackgroundTheBlankUnderTheCursorIsWritten) {
   Screen s = blue_screen();
   s.cursor_visible = true;
   locate(s, 14, 34);
+  // Where the erase keeps the foreground, the clearing leaves it right.
+  Display keeps;
+  keeps.fits_exactly = true;
+  EXPECT_EQ(render(keeps, s), kEsc + "[93;44m" + kEsc + "[2J" + kEsc + "[14;34H" + kEsc + "[?25h" + kEsc + "[2 q");
   Display display;
   display.fits_exactly = true;
+  display.caps.erase_keeps_foreground = false;
   EXPECT_EQ(render(display, s), kEsc + "[93;44m" + kEsc + "[2J" + kEsc + "[14;34H" + std::string(47, ' ') + kEsc +
                                     "[14;34H" + kEsc + "[?25h" + kEsc + "[2 q");
   write_char(s, 'A');
@@ -425,6 +430,7 @@ TEST(RenderFull, TheBlankUnderTheCursorIsWrittenNotLeftErased) {
   clear_screen(plain);
   Display other;
   other.fits_exactly = true;
+  other.caps.erase_keeps_foreground = false;
   EXPECT_EQ(render(other, plain), kEsc + "[39;49m" + kEsc + "[2J" + kEsc + "[H" + kEsc + "[?25h" + kEsc + "[4 q");
 }
 
@@ -519,13 +525,15 @@ struct ScreenMaker {
 // Whatever the terminal showed, the bytes of a frame leave it showing the new
 // screen exactly: characters, colours, border area, cursor. Chains of frames
 // on one terminal, at exactly 80 x 25 and in a larger window.
-// With background-colour erase and without it (as GNU screen declares).
+// With background-colour erase and without it (as GNU screen declares), and
+// with an erase that keeps the background only (tmux's, whatever TERM says).
 TEST(RenderProperty, EveryFrameLeavesTheTerminalShowingItsScreen) {
   struct Size {
     int rows, cols;
   };
   const TerminalCaps kinds[] = {TerminalCaps{}, TerminalCaps{false, false, true, true},
-                                TerminalCaps{true, true, true, true, false}};
+                                TerminalCaps{true, true, true, true, false},
+                                TerminalCaps{true, true, true, true, true, false}};
   for (const TerminalCaps& caps : kinds) {
   for (const Size size : {Size{kRows, kCols}, Size{30, 100}}) {
     ScreenMaker make{std::mt19937(20261222u)};
@@ -538,7 +546,8 @@ TEST(RenderProperty, EveryFrameLeavesTheTerminalShowingItsScreen) {
       for (int frame = 0; frame < 4; ++frame) {
         testing::apply(term, render(display, screen));
         ASSERT_EQ(testing::difference(term, screen), "")
-            << size.cols << " x " << size.rows << (caps.bce ? "" : " without bce") << ", chain " << chain
+            << size.cols << " x " << size.rows << (caps.bce ? "" : " without bce")
+            << (caps.erase_keeps_foreground ? "" : ", erase keeps the background only") << ", chain " << chain
             << ", frame " << frame;
         // Drawn once, the same screen needs nothing more.
         ASSERT_EQ(render(display, screen), "");

@@ -351,7 +351,7 @@ Terminal open_terminal(FrameOutput output) {
   if (st.in_tty) st.input.charset = keyboard_charset(locale_codeset());
   // Output that is no terminal has no description: it gets the defaults.
   TerminalDescription description;
-  if (st.out_tty) description = describe_terminal(std::getenv("TERM"));
+  if (st.out_tty) description = describe_terminal(std::getenv("TERM"), std::getenv("TMUX") != nullptr);
   st.display.caps = description.caps;
   st.enter_bytes = enter_sequence(description);
   st.save_bytes = save_modes(description);

@@ -28,8 +28,9 @@ constexpr const char* kMetaBack = "\x1b[?1036l\x1b[?1036r";
 
 }  // namespace
 
-TerminalDescription describe_terminal(const char* term) {
+TerminalDescription describe_terminal(const char* term, bool inside_tmux) {
   TerminalDescription d;
+  d.caps.erase_keeps_foreground = !inside_tmux;
   d.enter_alternate = "\x1b[?1049h";
   d.leave_alternate = "\x1b[?1049l";
   int err = 0;

@@ -24,8 +24,9 @@ struct TerminalDescription {
 };
 
 // The description of `term`; one that terminfo does not know gets today's
-// xterm-compatible sequences.
-TerminalDescription describe_terminal(const char* term);
+// xterm-compatible sequences. Inside tmux, an erase keeps the background
+// only, whatever the description says.
+TerminalDescription describe_terminal(const char* term, bool inside_tmux = false);
 
 // What is sent on entering, after `save_modes` the first time: the alternate
 // screen, mouse reports off, Alt as Esc and the key.

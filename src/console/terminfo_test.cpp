@@ -38,7 +38,10 @@ TEST(TerminalModes, EnteringAndLeavingAsEachTerminalsEntryHasThem) {
     EXPECT_EQ(save_modes(d), c.save) << c.term;
     EXPECT_EQ(leave_sequence(d), c.leave) << c.term;
     EXPECT_EQ(d.caps.cursor_shapes, c.cursor_shapes) << c.term;
+    EXPECT_TRUE(d.caps.erase_keeps_foreground) << c.term;
   }
+  // tmux's erase keeps the background only, also under a TERM of xterm's.
+  EXPECT_FALSE(describe_terminal("xterm", true).caps.erase_keeps_foreground);
 }
 
 }  // namespace

@@ -28,10 +28,9 @@ bool need_cursor(TerminalModel& t, const char* what) {
   return t.cursor_known;
 }
 
-// With bce an erase keeps the background only, as tmux's does: what
-// foreground an erased blank shows differs by terminal.
 void erase(TerminalModel& t, int r, int from, int to) {
-  const ModelCell blank = t.caps.bce ? ModelCell{' ', kDefaultColour, t.bg} : ModelCell{' ', kDefaultColour, kDefaultColour};
+  ModelCell blank{' ', kDefaultColour, kDefaultColour};
+  if (t.caps.bce) blank = ModelCell{' ', t.caps.erase_keeps_foreground ? t.fg : kDefaultColour, t.bg};
   for (int c = from; c <= to; ++c) t.at(r, c) = blank;
 }
 

@@ -35,7 +35,8 @@ struct TerminalModel {
   int cursor_style = -1;      // the last cursor-style number sent, -1: never set
   std::vector<std::string> faults;
   // What this terminal has: without bce an erase leaves the default colours,
-  // with it the background only; a sequence it does not have is a fault.
+  // with it the pen's, or its background only; a sequence it does not have
+  // is a fault.
   TerminalCaps caps;
 
   ModelCell& at(int r, int c) { return cells[static_cast<std::size_t>((r - 1) * cols + (c - 1))]; }
