@@ -71,8 +71,13 @@ TEST_F(Program, WelcomeScreenShowsItsTextsInYellowOnBlue) {
       EXPECT_EQ(c.bg, kBlueBg) << "row " << t.row << " col " << t.col + i;
     }
   }
-  // The screen was cleared before the colours were set: only the texts are blue.
-  EXPECT_NE(p.colour(7, 34).bg, kBlueBg);
+  // The screen was cleared before the colours were set: only the texts are
+  // blue, the cells around them in the terminal's own colours. tmux reports
+  // an erased cell's colours only where text follows it on its row.
+  for (const auto& [row, col] : {std::pair{7, 34}, std::pair{8, 1}, std::pair{22, 27}}) {
+    EXPECT_EQ(p.colour(row, col).fg, -1) << "row " << row << " col " << col;
+    EXPECT_EQ(p.colour(row, col).bg, -1) << "row " << row << " col " << col;
+  }
   EXPECT_NE(p.colour(1, 1).bg, kBlueBg);
   EXPECT_NE(p.colour(25, 80).bg, kBlueBg);
 }
@@ -228,6 +233,17 @@ TEST_F(Program, InputEndingInsideAnOperationIsStatusOne) {
   EXPECT_EQ(read_if_present(folder / "OWNERFBL"), "0,\"\",\"\",\"\",0\r\n");
 }
 
+// A script's keys are UTF-8 in any locale: only a terminal sends the
+// locale's character set (the C locale's, Latin-1, would make the two bytes
+// of u with diaeresis two letters).
+TEST_F(Program, PipedKeysAreUtf8InTheCLocaleToo) {
+  write_file(folder / "OWNERFBL", "0,\"\",\"\",\"\",0\r\n");
+  const Result r = run("cd " + quote(folder.string()) + " && printf 'x2\\nM\\303\\274LLER\\n555\\nBEARS\\nN\\n9\\n' | " +
+                       "LC_ALL=C timeout 10 " + quote(kBinary) + " 2>&1 >/dev/null");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(read_if_present(folder / "OWNERFBL"), "1,\"MuLLER\",\"555\",\"BEARS\",0\r\n0,\"\",\"\",\"\",0\r\n");
+}
+
 // NEW YEAR has saved before its last key wait: input ending there loses nothing.
 TEST_F(Program, InputEndingAfterNewYearHasSavedIsStatusZero) {
   const Result r = run("cd " + quote(folder.string()) + " && printf 'x1\\nY\\n' | timeout 10 " + quote(kBinary) +
@@ -381,7 +397,8 @@ TEST_F(Program, TooSmallWindowShowsANoticeAndDropsKeys) {
   ASSERT_TRUE(wait_for_text("NUMBER: 4", &menu));
   run(tmux("resize-window -x 60 -y 20"));
   Pane p;
-  ASSERT_TRUE(wait_for_text("PLEASE MAKE THE WINDOW AT LEAST 80 X 25", &p));
+  ASSERT_TRUE(wait_for_text("THE WINDOW IS 60 X 20; IT NEEDS 80 X 25", &p));
+  EXPECT_EQ(p.trimmed(1), "THE WINDOW IS 60 X 20; IT NEEDS 80 X 25");
   EXPECT_EQ(p.trimmed(2), "CTRL-C ENDS THE PROGRAM");
   EXPECT_FALSE(p.shows("MAIN MENU"));
   // Typed while the screen cannot be seen: ignored. Nothing on the screen
@@ -409,7 +426,7 @@ TEST_F(Program, TooSmallWindowShowsANoticeAndDropsKeys) {
   EXPECT_EQ(p.rows, menu.rows);
   EXPECT_EQ(p.trimmed(p.entry_row()), kEmptyEntryRow + " 4");
   EXPECT_EQ(p.colour(p.entry_row(), 1).bg, kBlueBg);
-  EXPECT_FALSE(p.shows("PLEASE MAKE"));
+  EXPECT_FALSE(p.shows("THE WINDOW IS"));
   key("BSpace");
   type(p.end_choice());
   key("Enter");

@@ -90,8 +90,9 @@ TEST(Shell, WelcomeScreenThenMainMenu) {
     EXPECT_EQ(text_at(welcome, l.row, l.col, static_cast<int>(text.size())), text);
     EXPECT_EQ(welcome.at(l.row, l.col).fg, kYellow);
     EXPECT_EQ(welcome.at(l.row, l.col).bg, kBlue);
-    // Only what the welcome screen writes has the blue background.
-    EXPECT_EQ(welcome.at(l.row, l.col - 1).bg, kBlack);
+    // Only what the welcome screen writes has the blue background; the rest
+    // keeps the terminal's own colours.
+    EXPECT_EQ(welcome.at(l.row, l.col - 1), (Cell{' ', kTerminalDefault, kTerminalDefault}));
   }
   // The publisher's address, telephone and notice: the texts are free, where
   // they start is not.
@@ -103,7 +104,7 @@ TEST(Shell, WelcomeScreenThenMainMenu) {
         << "publisher line on row " << p.row;
     EXPECT_NE(welcome.at(p.row, p.col).ch, ' ') << "publisher line on row " << p.row;
     EXPECT_EQ(welcome.at(p.row, p.col).bg, kBlue) << "publisher line on row " << p.row;
-    EXPECT_EQ(welcome.at(p.row, p.col - 1).bg, kBlack) << "publisher line on row " << p.row;
+    EXPECT_EQ(welcome.at(p.row, p.col - 1).bg, kTerminalDefault) << "publisher line on row " << p.row;
   }
   EXPECT_EQ(welcome.border, kBlue);
   EXPECT_EQ(text_at(out.waits[1], 2, 10, 10), " MAIN MENU");

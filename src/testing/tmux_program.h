@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -92,6 +93,16 @@ inline long bytes_read(pid_t pid) {
   const std::string io = read_if_present("/proc/" + std::to_string(pid) + "/io");
   const std::size_t at = io.find("rchar: ");
   return at == std::string::npos ? -1 : std::stol(io.substr(at + 7));
+}
+
+// Polls `ok` until it holds, with the same patience as the screen waits.
+inline bool wait_until(const std::function<bool()>& ok) {
+  const auto give_up = Clock::now() + kPatience;
+  while (!ok()) {
+    if (Clock::now() > give_up) return false;
+    std::this_thread::sleep_for(5ms);
+  }
+  return true;
 }
 
 struct Colour {
@@ -207,6 +218,9 @@ class TmuxProgram : public ::testing::Test {
     fs::create_directories(folder);
     // No status line: the pane gets all 25 rows.
     write_file(base / "tmux.conf", "set -g status off\n");
+    // The program reads keys in the locale's character set; the tests type
+    // UTF-8, as tmux sends it.
+    setenv("LC_ALL", "C.UTF-8", 1);
   }
 
   void TearDown() override {
@@ -283,16 +297,6 @@ class TmuxProgram : public ::testing::Test {
     if (ioctl(fd, FIONREAD, &n) != 0) n = -1;
     close(fd);
     return n;
-  }
-
-  // Polls `ok` until it holds, with the same patience as the screen waits.
-  static bool wait_until(const std::function<bool()>& ok) {
-    const auto give_up = Clock::now() + kPatience;
-    while (!ok()) {
-      if (Clock::now() > give_up) return false;
-      std::this_thread::sleep_for(5ms);
-    }
-    return true;
   }
 
   void type(std::string_view text) const {
