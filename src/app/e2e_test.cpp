@@ -592,7 +592,7 @@ TEST_F(Program, AnUnsetOrDumbTerminalTypeIsRefused) {
     Pane p;
     ASSERT_TRUE(wait_for_text("EXIT=2", &p));
     EXPECT_TRUE(p.shows("ffleague: TERM does not name a terminal")) << p.trimmed(1);
-    run(tmux("kill-server") + " 2>/dev/null");
+    ASSERT_TRUE(stop_server()) << "the first tmux server did not end";
   }
 }
 
