@@ -195,7 +195,7 @@ TEST(CommandLine, AnImportFirstCompletesASaveThatWasCutOff) {
     EXPECT_EQ(dir.get("OWNERFBL"), credited);
     EXPECT_EQ(dir.get("FBPLAYER"), "1,\"QB\",\"QUARTERBACKS\",\"DALLAS COWBOYS\"\r\n1,0,0,0,1\r\n0,\"\",\"\",\"\",0,0,0,0,0\r\n");
     EXPECT_EQ(dir.names(),
-              (std::set<std::string>{"DAYFBTOT.TMP", "FBPLAYER", "FBSTATS.TMP", "OWNERFBL", "week.csv"}));
+              (std::set<std::string>{"DAYFBTOT.TMP", "FBPLAYER", "FBSTATS.TMP", "OWNERFBL", "week.csv", "weeks"}));
   }
 }
 

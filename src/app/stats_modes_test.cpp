@@ -67,7 +67,8 @@ struct League {
   Files files() const {
     Files now;
     for (const std::string& name : folder.names()) {
-      if (name != "week.csv") now[name] = folder.get(name);
+      // The ledger of weeks has tests of its own.
+      if (name != "week.csv" && name != "weeks") now[name] = folder.get(name);
     }
     return now;
   }
@@ -129,10 +130,13 @@ TEST(ImportStats, CreditsTheWeekAndTellsEachTeam) {
   EXPECT_EQ(league.files(), kCredited);
 }
 
-// The week's four files are one save: staged 1-16 (open, write, flush, close
-// each), the journal 17-20 and the folder flush that commits it, 21. A
-// failure up to there is an error and changes nothing; after it the renames
-// (22-25) are tried again and the import has succeeded.
+// The week's four files are one save with its entry in the ledger: staged
+// 1-16 (open, write, flush, close each), the ledger's first week 17-50 (its
+// two folders, the week's two files, BEFORE, the four files as they were,
+// WEEK.TXT, three folder flushes), the journal 51-54 and the folder flush
+// that commits it, 55. A failure up to there is an error and changes
+// nothing; after it the renames (56-60) are tried again and the import has
+// succeeded.
 TEST(ImportStats, AFailureBeforeTheCommitChangesNothingAndOneAfterItIsASuccess) {
   const struct {
     int fail_at;
@@ -141,8 +145,9 @@ TEST(ImportStats, AFailureBeforeTheCommitChangesNothingAndOneAfterItIsASuccess) 
     std::vector<std::string> errors;
   } cases[] = {
       {2, ENOSPC, 1, {"cannot save the week (error code 61)"}},
-      {21, EIO, 1, {"cannot save the week (error code 71)"}},
-      {22, EIO, 0, {}},
+      {29, ENOSPC, 1, {"cannot save the week (error code 61)"}},
+      {55, EIO, 1, {"cannot save the week (error code 71)"}},
+      {56, EIO, 0, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fail_at);
@@ -153,6 +158,7 @@ TEST(ImportStats, AFailureBeforeTheCommitChangesNothingAndOneAfterItIsASuccess) 
     EXPECT_EQ(r.errors, c.errors);
     EXPECT_EQ(r.out, c.status == 0 ? kCreditedOut : "");
     EXPECT_EQ(league.files(), c.status == 0 ? kCredited : kLeague);
+    EXPECT_EQ(league.folder.names().count("weeks"), c.status == 0 ? 1u : 0u);
   }
 }
 
