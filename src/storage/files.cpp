@@ -438,8 +438,11 @@ int write_new_file(const DataDir& dir, const std::filesystem::path& path, std::s
   if (mode != 0 && ::fchmod(fd, mode) != 0) err = errno;
   if (err == 0) err = write_all(fd, contents, dir.steps);
   if (err == 0) err = step(dir, [&] { return ::fsync(fd) == 0; });
-  const int close_err = close_step(dir, fd);
-  return err != 0 ? err : close_err;
+  if (err != 0) {
+    close_quietly(fd);
+    return err;
+  }
+  return close_step(dir, fd);
 }
 
 // The permission bits of the data file `name`, or 0 when it is not there.
