@@ -102,7 +102,8 @@ std::string cannot_read(const Failure& f) { return "cannot read the ledger (erro
 std::string weeks_listing(std::span<const WeekRow> weeks, bool before_ledger) {
   std::string out = before_ledger ? std::string(kBeforeLedger) + "\n" : "";
   if (weeks.empty()) return out + "The ledger holds no week yet.\n";
-  out += "WEEK  DATE OF GAMES         SAVED             SOURCE                  ENTRIES\n";
+  out += right("WEEK", 4) + "  " + left("DATE OF GAMES", 20) + "  " + left("SAVED", 16) + "  " + left("SOURCE", 22) +
+         right("ENTRIES", 8) + "\n";
   for (const WeekRow& w : weeks) {
     const WeekText& t = w.text;
     out += right(std::to_string(t.week), 4) + "  " + left(t.date, 20) + "  " + left(t.saved, 16) + "  " +
@@ -118,12 +119,14 @@ std::string week_listing(const WeekRow& week, std::span<const PlayerRecord> entr
                         count_of(t.entries, "entry", "entries")) +
          "\n";
   if (t.imported) out += "sheet sha256 " + t.sheet_sha256 + "\n";
-  out += "\nOWN  OWNER NAME            FANTASY TEAM NAME     WEEKLY POINTS\n";
+  out += "\n" + right("OWN", 3) + "  " + left("OWNER NAME", 20) + "  " + left("FANTASY TEAM NAME", 20) +
+         right("WEEKLY POINTS", 15) + "\n";
   for (const TeamPoints& team : week.teams) {
     out += right(std::to_string(team.team), 3) + "  " + left(team.owner_name, 20) + "  " + left(team.team_name, 20) +
            right(bare_number(team.points), 15) + "\n";
   }
-  out += "\nOWN  POS  NAME                  PRO TEAM                     POINTS\n";
+  out += "\n" + right("OWN", 3) + "  " + left("POS", 3) + "  " + left("NAME", 20) + "  " + left("PRO TEAM", 20) +
+         right("POINTS", 13) + "\n";
   for (const PlayerRecord& e : entries) {
     out += right(bare_number(e.owner), 3) + "  " + left(e.position, 3) + "  " + left(e.name, 20) + "  " +
            left(e.pro_team, 20) + right(bare_number(e.points), 13) + "\n";
