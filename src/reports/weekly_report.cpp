@@ -163,7 +163,7 @@ ModeReport print_ledger_weekly_report(const DataDir& data, std::string_view comm
   }
   ModeReport report;
   report.out = printable_text("printed the weekly report of " + name + " of " + totals.date +
-                              (entries[1].owner == 0 ? ", which has no entries" : "") + " to " +
+                              (entries[1].owner == 0 ? ", which has no entries," : "") + " to " +
                               (command.empty() ? std::string(kPrinterFileName) : "the print command")) +
                "\n";
   return report;
