@@ -21,7 +21,7 @@ ModeReport write_stats_template(const DataDir& data, const std::filesystem::path
 
 struct ImportChoices {
   bool again = false;          // entries the same as the last week's count again
-  std::string_view given;      // the sheet as named on the command line; empty: its file name
+  std::string_view given{};    // the sheet as named on the command line; empty: its file name
   LocalClock clock = local_now;  // the time the ledger records
 };
 
