@@ -108,7 +108,7 @@ TEST(StatsTemplate, NeverReplacesTheProTeamListNorWritesAJournal) {
   const struct {
     const char* name;
     bool elsewhere;  // in a folder of its own, not the data folder
-  } cases[] = {{"PROTEAMS.TXT", false}, {"SAVING.JNL", false}, {"SAVING.JNL", true}};
+  } cases[] = {{"PROTEAMS.TXT", false}, {"SAVING.JNL", false}, {"SAVING.JNL", true}, {"weeks", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + (c.elsewhere ? " in another folder" : ""));
     League league(with_list);

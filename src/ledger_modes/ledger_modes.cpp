@@ -142,7 +142,13 @@ ModeReport list_weeks(const DataDir& data) {
     const std::vector<long> weeks = ledger_weeks(data);
     OwnerTable owners;
     for (const long week : weeks) {
-      ReadWeek read = read_week(data, week, owners);
+      ReadWeek read;
+      try {
+        read = read_week(data, week, owners);
+      } catch (const Failure& f) {
+        read.problem = "cannot read week " + std::to_string(week) + " of the ledger (error code " +
+                       std::to_string(f.code) + ")";
+      }
       if (read.problem.empty()) {
         rows.push_back(std::move(read.row));
       } else {

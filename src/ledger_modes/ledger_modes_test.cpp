@@ -204,6 +204,10 @@ TEST(ListWeeks, TheLedgerAsSaved) {
   EXPECT_EQ(damaged.errors, std::vector<std::string>{"weeks/01/WEEK.TXT: line 2: 'date:' is missing"});
   EXPECT_NE(damaged.out.find("   2  OCT 15 "), std::string::npos);
   EXPECT_EQ(damaged.out.find("   1  OCT 8 "), std::string::npos);
+  fs::remove(league.folder / "weeks/02/DAYFBTOT.TMP");
+  EXPECT_EQ(list_weeks(league.dir()).errors,
+            (std::vector<std::string>{"weeks/01/WEEK.TXT: line 2: 'date:' is missing",
+                                      "cannot read week 2 of the ledger (error code 53)"}));
 
   EXPECT_EQ(list_weeks(League().dir()).out, "The ledger holds no week yet.\n");
 }
