@@ -273,7 +273,12 @@ TEST(FaultInjection, EveryStepOfEverySaveFailsCleanly) {
       EXPECT_EQ(whole.ledger, ledger_of(w));
     }
     const bool saves = w.printer_open == 0;
-    const std::span<const int> errnos = saves ? std::span<const int>(kMappedErrnos) : std::span<const int>(kMappedErrnos).subspan(5, 3);
+    // The ledger's first week adds steps of its own, not other errors: the
+    // three the messages tell apart do there.
+    constexpr int kToldApart[] = {ENOSPC, EROFS, EIO};
+    const std::span<const int> errnos = !saves              ? std::span<const int>(kMappedErrnos).subspan(5, 3)
+                                        : w.without_ledger ? std::span<const int>(kToldApart)
+                                                           : std::span<const int>(kMappedErrnos);
     bool committed = false;
     for (int at = 1; at <= whole.steps; ++at) {
       for (int err : errnos) {
