@@ -54,18 +54,26 @@ struct Reader {
   bool value(std::string_view name, std::string_view& value) {
     if (!problem.empty()) return false;
     ++line;
-    if (rest.empty()) return fault("'" + std::string(name) + ":' is missing");
+    if (rest.empty()) return fault(named(name, " is missing"));
     const std::size_t nl = rest.find('\n');
     std::string_view text = rest.substr(0, nl);
     rest.remove_prefix(nl == std::string_view::npos ? rest.size() : nl + 1);
     if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
     if (text.substr(0, name.size()) != name || text.size() == name.size() || text[name.size()] != ':') {
-      return fault("'" + std::string(name) + ":' expected");
+      return fault(named(name, " expected"));
     }
     value = text.substr(name.size() + 1);
     if (!value.empty() && value[0] == ' ') value.remove_prefix(1);
     if (!std::all_of(value.begin(), value.end(), is_printable)) return fault("a byte that is not printable ASCII");
     return true;
+  }
+
+  // "'week:' expected", appended piece by piece: g++ 12 at -O2 warns falsely
+  // (-Wrestrict) on "'" + string.
+  static std::string named(std::string_view name, std::string_view what) {
+    std::string text = "'";
+    text.append(name).append(":'").append(what);
+    return text;
   }
 
   bool fault(const std::string& what) {

@@ -52,7 +52,8 @@ std::string points_blocks(std::span<const WeekRow> weeks) {
   std::string out;
   for (std::size_t from = 0; from < weeks.size(); from += kWeeksPerBlock) {
     const std::size_t to = std::min(weeks.size(), from + kWeeksPerBlock);
-    out += "\n" + left("TEAM", kTeamWidth);
+    out += '\n';
+    out += left("TEAM", kTeamWidth);
     for (std::size_t i = from; i < to; ++i) out += right(std::to_string(weeks[i].text.week), kPointsWidth);
     out += "\n";
     for (const auto& [team, name] : teams) {
@@ -119,13 +120,15 @@ std::string week_listing(const WeekRow& week, std::span<const PlayerRecord> entr
                         count_of(t.entries, "entry", "entries")) +
          "\n";
   if (t.imported) out += "sheet sha256 " + t.sheet_sha256 + "\n";
-  out += "\n" + right("OWN", 3) + "  " + left("OWNER NAME", 20) + "  " + left("FANTASY TEAM NAME", 20) +
+  out += '\n';
+  out += right("OWN", 3) + "  " + left("OWNER NAME", 20) + "  " + left("FANTASY TEAM NAME", 20) +
          right("WEEKLY POINTS", 15) + "\n";
   for (const TeamPoints& team : week.teams) {
     out += right(std::to_string(team.team), 3) + "  " + left(team.owner_name, 20) + "  " + left(team.team_name, 20) +
            right(bare_number(team.points), 15) + "\n";
   }
-  out += "\n" + right("OWN", 3) + "  " + left("POS", 3) + "  " + left("NAME", 20) + "  " + left("PRO TEAM", 20) +
+  out += '\n';
+  out += right("OWN", 3) + "  " + left("POS", 3) + "  " + left("NAME", 20) + "  " + left("PRO TEAM", 20) +
          right("POINTS", 13) + "\n";
   for (const PlayerRecord& e : entries) {
     out += right(bare_number(e.owner), 3) + "  " + left(e.position, 3) + "  " + left(e.name, 20) + "  " +
