@@ -1,5 +1,6 @@
 #include "league/fields.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -94,24 +95,45 @@ float read_number_field(FieldReader& in) {
   return value;
 }
 
-std::string decimal(float value) {
+void append_decimal(std::string& out, float value) {
+  // Below 2^24 every whole float is itself, in as many digits as it has, and
+  // reads back exactly.
+  if (std::trunc(value) == value && std::fabs(value) < 16777216.0f) {
+    char buf[16];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long>(value)).ptr);
+    return;
+  }
   // Neither can be read back; a sum that overflowed keeps the largest value.
-  if (std::isnan(value)) return "0";
+  if (std::isnan(value)) {
+    out += '0';
+    return;
+  }
   if (std::isinf(value)) value = value < 0 ? -FLT_MAX : FLT_MAX;
-  if (value == 0) return "0";  // also -0
-  std::string out = shortest(value);
+  std::string text = shortest(value);
   // The reader goes through double; in the rare case that rounds differently,
   // the double's own digits, which it reads exactly, are written instead.
-  if (parse_number(out) != value) out = shortest(static_cast<double>(value));
+  if (parse_number(text) != value) text = shortest(static_cast<double>(value));
+  out += text;
+}
+
+std::string decimal(float value) {
+  std::string out;
+  append_decimal(out, value);
   return out;
+}
+
+void append_quoted(std::string& out, std::string_view text) {
+  out += '"';
+  const std::size_t from = out.size();
+  out += text;
+  std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '"', '\'');
+  out += '"';
 }
 
 std::string quoted_text(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 2);
-  out += '"';
-  for (char c : text) out += c == '"' ? '\'' : c;
-  out += '"';
+  append_quoted(out, text);
   return out;
 }
 

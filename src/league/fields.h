@@ -22,6 +22,9 @@ float read_number_field(FieldReader& in);
 std::string decimal(float value);
 // A double quote inside the text would end the field early, so it is written as '.
 std::string quoted_text(std::string_view text);
+// The same, added to the end of `out`.
+void append_decimal(std::string& out, float value);
+void append_quoted(std::string& out, std::string_view text);
 
 constexpr std::string_view kLineEnd = "\r\n";
 

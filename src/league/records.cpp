@@ -4,12 +4,12 @@ namespace ffl {
 namespace {
 
 void put_number(std::string& out, float value, char after) {
-  out += decimal(value);
+  append_decimal(out, value);
   out += after;
 }
 
 void put_text(std::string& out, std::string_view text, char after) {
-  out += quoted_text(text);
+  append_quoted(out, text);
   out += after;
 }
 

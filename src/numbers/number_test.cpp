@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -48,6 +49,31 @@ TEST(ParseNumber, HoldsValuesBeyondSinglePrecisionAtItsLimits) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(parse_number(c.line), c.value) << '"' << c.line.substr(0, 30) << '"';
+  }
+}
+
+// Every decimal is the float nearest the double the C library reads for it,
+// however many digits it has and wherever its point stands; a zero keeps its
+// sign.
+TEST(ParseNumber, ReadsEveryDecimalAsTheCLibraryDoes) {
+  const char* const fixed[] = {"0.1", "-0", "-0.0", "123456789012345", "1234567890123456", "999999999999999.9",
+                               "0.000000000000001", "16777217", "3.4028235E38", "0.30000001192092896"};
+  for (const char* line : fixed) {
+    const float want = static_cast<float>(std::strtod(line, nullptr));
+    EXPECT_EQ(parse_number(line), want) << line;
+    EXPECT_EQ(std::signbit(parse_number(line)), std::signbit(want)) << line;
+  }
+  std::uint32_t bits = 777;
+  for (int i = 0; i < 20000; ++i) {
+    std::string line = i % 2 == 0 ? "" : "-";
+    const int digits = 1 + i % 18;
+    const int point = (i / 18) % (digits + 1);
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) line += '.';
+      bits = bits * 1664525u + 1013904223u;
+      line += static_cast<char>('0' + (bits >> 24) % 10);
+    }
+    ASSERT_EQ(parse_number(line), static_cast<float>(std::strtod(line.c_str(), nullptr))) << line;
   }
 }
 

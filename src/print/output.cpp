@@ -100,9 +100,13 @@ void print_text(LineOutput& out, std::string_view text) {
     return;
   }
   // Names and dates come from files: no form feed may reach the paper.
-  std::string line = printable_text(text);
-  line += '\n';
-  add(std::get<Printer>(out.sink), line);
+  Printer& printer = std::get<Printer>(out.sink);
+  open_printer(printer);
+  std::string& job = printer.job.text;
+  const std::size_t from = job.size();
+  job += text;
+  for (auto c = job.begin() + static_cast<std::ptrdiff_t>(from); c != job.end(); ++c) *c = printable(*c);
+  job += '\n';
 }
 
 void print_line(LineOutput& out, std::string_view tmpl, std::span<const PrintValue> values) {
