@@ -1,7 +1,6 @@
 #include "console/screen.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "numbers/number.h"
@@ -57,13 +56,10 @@ void write_text(Screen& s, std::string_view text) {
   const std::size_t room = s.col <= kCols ? static_cast<std::size_t>(kCols + 1 - s.col) : 0;
   const std::size_t n = std::min(room, text.size());
   Cell* cell = &s.at(s.row, std::min(s.col, kCols));
-  // Text and colours copied apart first: the cells written could otherwise
-  // be them, which keeps the loop to a cell at a time.
-  char chars[kCols];
-  std::memcpy(chars, text.data(), n);
+  // The colours held apart: the cells written could otherwise be them.
   const std::uint8_t fg = s.fg;
   const std::uint8_t bg = s.bg;
-  for (std::size_t i = 0; i < n; ++i) cell[i] = Cell{printable(chars[i]), fg, bg};
+  for (std::size_t i = 0; i < n; ++i) cell[i] = Cell{printable(text[i]), fg, bg};
   s.col += static_cast<int>(n);
   for (char ch : text.substr(n)) write_char(s, ch);
 }

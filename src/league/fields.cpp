@@ -50,38 +50,43 @@ std::string shortest(T value) {
 }
 
 // A control byte in a file (a NUL, a tab, a line end inside quotes) is kept
-// as a blank, so that a save writes the file back as plain ASCII.
-std::string text_of(std::string_view bytes) {
-  std::string text(bytes);
+// as a blank, so that a save writes the file back as plain ASCII. The text
+// takes the place of what `text` held, in its room where that is enough.
+void take_text(std::string_view bytes, std::string& text) {
+  text.assign(bytes);
   for (char& c : text) {
     const auto u = static_cast<unsigned char>(c);
     if (u < 0x20 || u == 0x7f) c = ' ';
   }
-  return text;
 }
 
 }  // namespace
 
-std::string read_text_field(FieldReader& in) {
+void read_text_field(FieldReader& in, std::string& text) {
   start_field(in);
   const std::string_view d = in.data;
   if (d[in.pos] == '"') {
     const std::size_t close = d.find('"', in.pos + 1);
     if (close == std::string_view::npos) {
       // An unclosed quote takes the rest of the file; the next read fails.
-      std::string text = text_of(d.substr(in.pos + 1));
+      take_text(d.substr(in.pos + 1), text);
       in.pos = d.size();
-      return text;
+      return;
     }
-    std::string text = text_of(d.substr(in.pos + 1, close - in.pos - 1));
+    take_text(d.substr(in.pos + 1, close - in.pos - 1), text);
     in.pos = close + 1;
     skip_to_separator(in);
-    return text;
+    return;
   }
   const std::size_t begin = in.pos;
   while (in.pos < d.size() && !ends_text(d[in.pos])) ++in.pos;
-  std::string text = text_of(d.substr(begin, in.pos - begin));
+  take_text(d.substr(begin, in.pos - begin), text);
   skip_to_separator(in);
+}
+
+std::string read_text_field(FieldReader& in) {
+  std::string text;
+  read_text_field(in, text);
   return text;
 }
 

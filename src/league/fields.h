@@ -16,6 +16,8 @@ struct FieldReader {
 };
 
 std::string read_text_field(FieldReader& in);
+// The same into `text`, whose room it reuses: a table loaded again allocates nothing.
+void read_text_field(FieldReader& in, std::string& text);
 float read_number_field(FieldReader& in);
 
 // Writing: numbers in their shortest form, texts between double quotes.
