@@ -132,10 +132,11 @@ std::string parse_text(std::string_view line) {
 long round_half_even(float value) {
   const double v = value;
   if (!(std::fabs(v) < 9.0e18)) return v < 0 ? LONG_MIN : LONG_MAX;
-  double whole = std::floor(v);
+  const double whole = std::floor(v);
   const double diff = v - whole;
-  if (diff > 0.5 || (diff == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
-  return static_cast<long>(whole);
+  // Whole and below 9e18, it is exact as a long.
+  const long rounded = static_cast<long>(whole);
+  return diff > 0.5 || (diff == 0.5 && (rounded & 1) != 0) ? rounded + 1 : rounded;
 }
 
 std::string standard_number(float value) {

@@ -104,7 +104,8 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     float value;
     long rounded;
   } cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {1.4f, 1}, {8.5f, 8}, {8.6f, 9}, {28.4f, 28},
-               {-0.5f, 0}, {-1.5f, -2}, {-2.6f, -3}, {0.3f, 0}, {3.0f, 3}};
+               {-0.5f, 0}, {-1.5f, -2}, {-2.6f, -3}, {0.3f, 0}, {3.0f, 3}, {-2.5f, -2}, {-3.5f, -4},
+               {4.5f, 4},  {-7.0f, -7}, {1.0e18f, 999999984306749440L}};
   for (const auto& c : cases) {
     EXPECT_EQ(round_half_even(c.value), c.rounded) << c.value;
   }

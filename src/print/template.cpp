@@ -109,6 +109,11 @@ void append_text(std::string& line, std::string_view text, std::size_t width) {
 std::string format_line(std::string_view tmpl, std::span<const PrintValue> values) {
   std::string line;
   line.reserve(tmpl.size() + 16);
+  append_line(line, tmpl, values);
+  return line;
+}
+
+void append_line(std::string& line, std::string_view tmpl, std::span<const PrintValue> values) {
   std::size_t next = 0;
   for (std::size_t i = 0; i < tmpl.size();) {
     // Everything up to the next field mark as it stands, in one piece.
@@ -133,7 +138,6 @@ std::string format_line(std::string_view tmpl, std::span<const PrintValue> value
     }
     i += f.length;
   }
-  return line;
 }
 
 std::string format_line(std::string_view tmpl, std::initializer_list<PrintValue> values) {
