@@ -1,6 +1,7 @@
 // ffleague: keeps the books of one fantasy-football league for a season.
 // The data files live in the current directory, or in the folder of -C.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "app/last_resort.h"
+#include "app/locale_paper.h"
 #include "app/options.h"
 #include "app/stats_modes.h"
 #include "app/shell.h"
@@ -125,7 +127,7 @@ int run_stats_mode(const ffl::Options& options, const std::filesystem::path& she
   return report(ffl::import_stats(data, sheet, options.date));
 }
 
-int run_screens(ffl::ProTeamNames pro_teams, const std::string& print_command) {
+int run_screens(ffl::ProTeamNames pro_teams, const ffl::PrintTarget& printer) {
   ffl::Terminal terminal = ffl::open_terminal();
   Stream err = kErr;
   return ffl::run_guarded(terminal, err, [&] {
@@ -133,7 +135,7 @@ int run_screens(ffl::ProTeamNames pro_teams, const std::string& print_command) {
     auto session = std::make_unique<ffl::Session>();
     session->console.io = ffl::terminal_io(terminal);
     session->pro_teams = std::move(pro_teams);
-    session->print_command = print_command;
+    session->printer = printer;
     ffl::run_program(*session);
   });
 }
@@ -158,10 +160,27 @@ int main(int argc, char** argv) {
     case ffl::Action::kImportStats:
       break;
   }
-  // The sheet is named from where the program was started, before -C.
+  ffl::PrinterChoice printer = ffl::choose_printer(options, std::getenv("FFLEAGUE_PRINT_COMMAND"), ffl::locale_sheet);
+  if (!printer.error.empty()) {
+    complain(printer.error);
+    put(kErr, ffl::usage_text());
+    return kCannotStart;
+  }
+  // The sheet and the PDFs' folder are named from where the program was
+  // started, before -C.
   std::error_code ec;
   const std::filesystem::path sheet =
       options.sheet.empty() ? std::filesystem::path() : std::filesystem::absolute(options.sheet, ec);
+  if (!printer.target.pdf_folder.empty()) {
+    struct stat st{};
+    const bool found = ::stat(printer.target.pdf_folder.c_str(), &st) == 0;
+    if (!found || !S_ISDIR(st.st_mode)) {
+      const std::string why = found ? "not a folder" : std::strerror(errno);
+      complain("cannot use '" + printer.target.pdf_folder + "' for the PDFs: " + why);
+      return kCannotStart;
+    }
+    printer.target.pdf_folder = std::filesystem::absolute(printer.target.pdf_folder, ec).string();
+  }
   if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) {
     complain("cannot use '" + options.folder + "' as the data folder: " + std::strerror(errno));
     return kCannotStart;
@@ -184,5 +203,5 @@ int main(int argc, char** argv) {
              "for example TERM=xterm");
     return kCannotStart;
   }
-  return run_screens(std::move(pro_teams), ffl::print_command(options, std::getenv("FFLEAGUE_PRINT_COMMAND")));
+  return run_screens(std::move(pro_teams), printer.target);
 }

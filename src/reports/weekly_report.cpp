@@ -98,7 +98,7 @@ void print_weekly_player_stats(Session& s) {
   }
 
   show_report_progress(con, 25, " PRINTING WEEKLY OWNER TOTALS");
-  LineOutput out = printer_output(s.data, s.print_command);
+  LineOutput out = printer_output(s.data, s.printer, "weekly-player-stats");
   print_owner_totals(out, totals.date, owners, totals.loaded.count);
 
   show_report_progress(con, 22, "READING AND SORTING WEEKLY PLAYER STATS");

@@ -207,9 +207,10 @@ TEST_F(WeeklyReportTest, PagesBreakAboveSixtyFour) {
     EXPECT_FALSE(out.ran_out_of_keys);
     const std::string feed = testing::page_end(paper, 2);
     // The last page is empty: on sheets the job ends with the feed before it.
-    EXPECT_EQ(printout(paper), owners + kTitle + kDefenseHeader + times(45, defense) + feed + kTitle + kDefenseHeader +
-                                   times(2, defense) + kOthersHeader + times(50, quarterbacks) + feed +
-                                   kOthersHeader + times(56, quarterbacks) + feed);
+    EXPECT_EQ(printout(paper), testing::on_paper(paper, owners + kTitle + kDefenseHeader + times(45, defense) + feed +
+                                                            kTitle + kDefenseHeader + times(2, defense) + kOthersHeader +
+                                                            times(50, quarterbacks) + feed + kOthersHeader +
+                                                            times(56, quarterbacks) + feed));
   }
 }
 
