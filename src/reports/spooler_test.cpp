@@ -22,16 +22,14 @@
 #include "reports/player_totals.h"
 #include "reports/weekly_report.h"
 #include "testing/pdf_text.h"
-#include "testing/player_records.h"
+#include "testing/print_fixtures.h"
 #include "testing/report_fixture.h"
 
 namespace ffl {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::player_record;
 using testing::quoted;
-using testing::times;
 
 bool quiet(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
 
@@ -92,49 +90,18 @@ std::string ppd_for(const Paper& p) {
 // paper, or as text at 12 characters and 7 lines an inch.
 enum class Recipe { kPdf, kText };
 
-void weekly_with_a_page_of_67_lines(const testing::TempFolder& dir) {
-  // 15 teams and 30 defenses fill the count to 64; the kickers' header and
-  // the first kicker then come on the same page, which prints 8 + 15 + 2
-  // lines of owner totals, 3 of title, 4 + 30 of defenses, 4 + 1 of kickers.
-  std::string totals = "\"WEEK 3\"\r\n";
-  for (int k = 1; k <= 15; ++k) {
-    totals += std::to_string(k) + ",\"OWNER " + std::to_string(k) + "\",\"TEAM " + std::to_string(k) + "\",5\r\n";
-  }
-  dir.put("DAYFBTOT.TMP", totals + "0,\"\",\"\",0\r\n");
-  std::string week;
-  for (int i = 1; i <= 30; ++i) {
-    week += player_record("1", "DF", "DEFENSE", "ATLANTA FALCONS", "0,0,0,0," + std::to_string(100 + i));
-  }
-  week += times(2, player_record("2", "KR", "KICKER", "BUFFALO BILLS", "0,0,0,0,7"));
-  dir.put("FBSTATS.TMP", week);
-}
-
-// 52 defenses fill the count to 61; the kickers' header and the first
-// kicker then come on the same page, which prints 3 lines of title, 4 + 52
-// of defenses and 4 + 1 of kickers. The second page has the other kicker,
-// a quarterback and a receiver, whose printed lines are 79 characters wide.
-void league_of_56_players(const testing::TempFolder& dir) {
-  std::string players;
-  for (int i = 1; i <= 52; ++i) {
-    players += player_record("1", "DF", "DEFENSE", "DALLAS COWBOYS", "0,0,0,0," + std::to_string(100 + i));
-  }
-  players += times(2, player_record("3", "KR", "KICKER", "DALLAS COWBOYS", "0,0,0,0,50"));
-  players += player_record("2", "QB", "QUARTERBACK", "BUFFALO BILLS", "95,2345,3,2,30");
-  players += player_record("12", "WR", "ABCDEFGHIJKLMNOPQRST", "PHOENIX CARDINALS", "1234,56,7,1,-15");
-  dir.put("FBPLAYER", players + testing::kPlayerFileEnd);
-}
-
 struct Report {
   const char* name;
   const char* file_name;  // as the job's title starts
   Operation print;
   void (*fixture)(const testing::TempFolder&);
   std::size_t pages;
-  std::size_t first_page_lines;  // worked out by hand
+  std::size_t longest;  // the lines of its longest page, worked out by hand
 };
 const Report kReports[] = {
-    {"weekly", "weekly-player-stats", print_weekly_player_stats, weekly_with_a_page_of_67_lines, 2, 67},
-    {"player_totals", "player-totals", print_player_totals_printer, league_of_56_players, 2, 64},
+    {"weekly", "weekly-player-stats", print_weekly_player_stats, testing::week_with_a_page_of_67_lines, 2, 67},
+    {"weekly68", "weekly-player-stats", print_weekly_player_stats, testing::week_with_a_page_of_68_lines, 3, 68},
+    {"player_totals", "player-totals", print_player_totals_printer, testing::league_of_56_players, 2, 64},
 };
 
 struct Case {
@@ -202,8 +169,11 @@ TEST_P(Spooler, EachPageOnASheetOfItsOwn) {
   run(report.print);
   const std::vector<std::string> pages = testing::fed_pages(dir.get("JOB"));
   ASSERT_EQ(pages.size(), report.pages);
-  ASSERT_EQ(static_cast<std::size_t>(std::count(pages[0].begin(), pages[0].end(), '\n')) + 1,
-            report.first_page_lines);
+  std::size_t longest = 0;
+  for (const std::string& page : pages) {
+    longest = std::max(longest, static_cast<std::size_t>(std::count(page.begin(), page.end(), '\n')) + 1);
+  }
+  ASSERT_EQ(longest, report.longest);
 
   const fs::path pdf = print(report.print);
   ASSERT_FALSE(pdf.empty());

@@ -97,7 +97,7 @@ inline std::string on_paper(Paper paper, std::string text) {
 // The session's printer reports go to `paper`: on sheets, to a command that
 // adds each job to the file JOB.
 inline void print_on(Session& session, const TempFolder& dir, Paper paper) {
-  session.printer.command = paper == Paper::kSheets ? "cat >> '" + (dir / "JOB").string() + "'" : "";
+  session.printer = {.command = paper == Paper::kSheets ? "cat >> '" + (dir / "JOB").string() + "'" : ""};
 }
 // What reached `paper` so far, and nothing reached the other.
 inline std::string printed_on(const TempFolder& dir, Paper paper) {
