@@ -88,8 +88,8 @@ constexpr OptionRow kOptions[] = {
     {"print-command", 0, "CMD", "a command", false, false, Action::kRun, kAnyMode, take_print_command,
      "send each printer report to CMD, run by /bin/sh -c, as one\n"
      "job on its standard input, pages ending with a form feed\n"
-     "(for example 'lp -d Office -o cpi=12'), instead of adding\n"
-     "it to PRINTER.TXT"},
+     "(for example 'lp -d Office -o cpi=12 -o lpi=7'), instead of\n"
+     "adding it to PRINTER.TXT"},
     {"print-format", 0, "text|pdf", "text or pdf", false, false, Action::kRun, kAnyMode, take_print_format,
      "what each job of the print command is: text (the default),\n"
      "or a PDF with one sheet for each page"},
