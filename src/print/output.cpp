@@ -16,10 +16,11 @@
 namespace ffl {
 namespace {
 
-// The file is opened with the first line, so that a missing printer ends the
-// report where it always has, before the report reads or writes anything more.
+// Neither a command nor a folder of PDFs: PRINTER.TXT.
 bool to_printer_file(const PrintTarget& target) { return target.command.empty() && target.pdf_folder.empty(); }
 
+// The file is opened with the first line, so that a missing printer ends the
+// report where it always has, before the report reads or writes anything more.
 void open_printer(Printer& printer) {
   if (!to_printer_file(printer.target) || printer.file) return;
   try {
