@@ -1,6 +1,7 @@
 // ffleague: keeps the books of one fantasy-football league for a season.
 // The data files live in the current directory, or in the folder of -C.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "app/last_resort.h"
+#include "app/locale_paper.h"
 #include "app/options.h"
 #include "app/stats_modes.h"
 #include "app/shell.h"
@@ -123,7 +125,7 @@ int report(const ffl::ModeReport& r) {
 }
 
 // A mode that works on the data folder without a screen, once the folder is taken.
-int run_folder_mode(const ffl::Options& options, const std::filesystem::path& sheet) {
+int run_folder_mode(const ffl::Options& options, const std::filesystem::path& sheet, const ffl::PrintTarget& printer) {
   const ffl::DataDir data;
   switch (options.action) {
     case ffl::Action::kStatsTemplate:
@@ -135,14 +137,13 @@ int run_folder_mode(const ffl::Options& options, const std::filesystem::path& sh
     case ffl::Action::kUndoWeek:
       return report(ffl::undo_last_week(data, ffl::local_now));
     case ffl::Action::kWeeklyReport:
-      return report(ffl::print_ledger_weekly_report(
-          data, ffl::print_command(options, std::getenv("FFLEAGUE_PRINT_COMMAND")), options.week));
+      return report(ffl::print_ledger_weekly_report(data, printer, options.week));
     default:
       return kCannotGoOn;
   }
 }
 
-int run_screens(ffl::ProTeamNames pro_teams, const std::string& print_command) {
+int run_screens(ffl::ProTeamNames pro_teams, const ffl::PrintTarget& printer) {
   ffl::Terminal terminal = ffl::open_terminal();
   Stream err = kErr;
   return ffl::run_guarded(terminal, err, [&] {
@@ -150,7 +151,7 @@ int run_screens(ffl::ProTeamNames pro_teams, const std::string& print_command) {
     auto session = std::make_unique<ffl::Session>();
     session->console.io = ffl::terminal_io(terminal);
     session->pro_teams = std::move(pro_teams);
-    session->print_command = print_command;
+    session->printer = printer;
     ffl::run_program(*session);
   });
 }
@@ -178,10 +179,27 @@ int main(int argc, char** argv) {
     case ffl::Action::kWeeklyReport:
       break;
   }
-  // The sheet is named from where the program was started, before -C.
+  ffl::PrinterChoice printer = ffl::choose_printer(options, std::getenv("FFLEAGUE_PRINT_COMMAND"), ffl::locale_sheet);
+  if (!printer.error.empty()) {
+    complain(printer.error);
+    put(kErr, ffl::usage_text());
+    return kCannotStart;
+  }
+  // The sheet and the PDFs' folder are named from where the program was
+  // started, before -C.
   std::error_code ec;
   const std::filesystem::path sheet =
       options.sheet.empty() ? std::filesystem::path() : std::filesystem::absolute(options.sheet, ec);
+  if (!printer.target.pdf_folder.empty()) {
+    struct stat st{};
+    const bool found = ::stat(printer.target.pdf_folder.c_str(), &st) == 0;
+    if (!found || !S_ISDIR(st.st_mode)) {
+      const std::string why = found ? "not a folder" : std::strerror(errno);
+      complain("cannot use '" + printer.target.pdf_folder + "' for the PDFs: " + why);
+      return kCannotStart;
+    }
+    printer.target.pdf_folder = std::filesystem::absolute(printer.target.pdf_folder, ec).string();
+  }
   if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) {
     complain("cannot use '" + options.folder + "' as the data folder: " + std::strerror(errno));
     return kCannotStart;
@@ -189,7 +207,7 @@ int main(int argc, char** argv) {
   if (!take_folder()) return kCannotGoOn;
   if (options.action == ffl::Action::kWriteProTeams) return report(write_pro_teams(options.pro_teams));
   // The sheets and the ledger name players by their stored pro team text: no list is read.
-  if (options.action != ffl::Action::kRun) return run_folder_mode(options, sheet);
+  if (options.action != ffl::Action::kRun) return run_folder_mode(options, sheet, printer.target);
   ffl::ProTeamNames pro_teams = ffl::classic_pro_teams();
   if (!read_pro_teams(pro_teams)) return kCannotStart;
   // Keys from a terminal but the screen into a file would fill the file with
@@ -204,5 +222,5 @@ int main(int argc, char** argv) {
              "for example TERM=xterm");
     return kCannotStart;
   }
-  return run_screens(std::move(pro_teams), ffl::print_command(options, std::getenv("FFLEAGUE_PRINT_COMMAND")));
+  return run_screens(std::move(pro_teams), printer.target);
 }

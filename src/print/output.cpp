@@ -4,20 +4,25 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <string>
 #include <utility>
 
 #include "console/screen.h"
 #include "errors/errors.h"
 #include "print/command.h"
+#include "print/pdf_job.h"
 
 namespace ffl {
 namespace {
 
+// Neither a command nor a folder of PDFs: PRINTER.TXT.
+bool to_printer_file(const PrintTarget& target) { return target.command.empty() && target.pdf_folder.empty(); }
+
 // The file is opened with the first line, so that a missing printer ends the
 // report where it always has, before the report reads or writes anything more.
 void open_printer(Printer& printer) {
-  if (!printer.command.empty() || printer.file) return;
+  if (!to_printer_file(printer.target) || printer.file) return;
   try {
     printer.file.emplace(open_append(printer.dir, kPrinterFileName, Device::kPrinter));
   } catch (const Failure&) {
@@ -73,25 +78,36 @@ std::string continuous_text(const PrintJob& job) {
   return out;
 }
 
+namespace {
+
+// A page's text with its last line end, and the empty lines before it, given
+// way to the form feed.
+void add_page(std::string& out, std::string_view page) {
+  const std::size_t end = page.find_last_not_of('\n');
+  out.append(page.substr(0, end == std::string_view::npos ? 0 : end + 1));
+  out += '\f';
+}
+
+}  // namespace
+
 std::string sheet_text(const PrintJob& job) {
   std::string out;
   std::size_t from = 0;
+  const std::string_view text = job.text;
   for (const PageBreak& b : job.breaks) {
-    out.append(job.text, from, b.at - from);
-    out += '\f';
+    add_page(out, text.substr(from, b.at - from));
     from = b.at;
   }
-  const std::string_view last = std::string_view(job.text).substr(from);
+  const std::string_view last = text.substr(from);
   if (!job.breaks.empty() && only_line_ends(last)) return out;
-  out += last;
-  out += '\f';
+  add_page(out, last);
   return out;
 }
 
 LineOutput screen_output(Console& con) { return LineOutput{.sink = &con}; }
 
-LineOutput printer_output(const DataDir& dir, std::string_view command) {
-  return LineOutput{.sink = Printer{.dir = dir, .command = std::string(command)}};
+LineOutput printer_output(const DataDir& dir, const PrintTarget& target, std::string_view report) {
+  return LineOutput{.sink = Printer{.dir = dir, .target = target, .report = std::string(report)}};
 }
 
 namespace {
@@ -154,13 +170,26 @@ void close_output(LineOutput& out) {
   Printer* printer = std::get_if<Printer>(&out.sink);
   if (printer == nullptr || !printed_anything(*printer)) return;
   const PrintJob job = std::exchange(printer->job, PrintJob{});
-  if (!printer->command.empty()) {
-    run_print_command(printer->command, sheet_text(job), printer->dir.steps);
+  const PrintTarget& to = printer->target;
+  if (to_printer_file(to)) {
+    AppendFile file = std::move(*printer->file);
+    printer->file.reset();
+    append_whole(printer->dir, std::move(file), continuous_text(job));
     return;
   }
-  AppendFile file = std::move(*printer->file);
-  printer->file.reset();
-  append_whole(printer->dir, std::move(file), continuous_text(job));
+  const StepHook& steps = printer->dir.steps;
+  const std::time_t now = std::time(nullptr);
+  std::tm at{};
+  (void)::localtime_r(&now, &at);
+  const std::string title = job_title(printer->report, at);
+  const std::string sheets = sheet_text(job);
+  if (!to.pdf_folder.empty()) {
+    save_pdf(to.pdf_folder, printer->report, at, make_pdf(sheets, to.sheet, title, steps), steps);
+  } else if (to.pdf_jobs) {
+    run_print_command(to.command, make_pdf(sheets, to.sheet, title, steps), steps, title);
+  } else {
+    run_print_command(to.command, sheets, steps, title);
+  }
 }
 
 }  // namespace ffl

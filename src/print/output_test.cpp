@@ -200,13 +200,19 @@ TEST(PrintJobText, PageBreaksOnContinuousPaperAndOnSheets) {
     PrintJob job;
     std::string continuous, sheets;
   } cases[] = {
-      {"no break", {.text = "A\n\nB\n"}, "A\n\nB\n", "A\n\nB\n\f"},
-      {"three pages", three_pages(), "A\n\n\n\n\n\nB\n\nC\n", "A\n\fB\n\n\fC\n\f"},
+      // On sheets the feed takes the place of the page's last line end.
+      {"no break", {.text = "A\n\nB\n"}, "A\n\nB\n", "A\n\nB\f"},
+      {"three pages", three_pages(), "A\n\n\n\n\n\nB\n\nC\n", "A\fB\fC\f"},
+      // Empty lines at a page's end fill nothing on a sheet.
+      {"empty lines before a break", {.text = "A\n\nB\n\n\n", .breaks = {{7, 0}}}, "A\n\nB\n\n\n", "A\n\nB\f"},
+      // A page of empty lines only, between two, is a blank sheet as printed.
+      {"an empty page between two", {.text = "A\n\n\nB\n", .breaks = {{2, 1}, {4, 1}}}, "A\n\n\n\n\nB\n",
+       "A\f\fB\f"},
       // A last page of empty lines only, or none, would be a blank sheet.
-      {"empty lines after the last break", {.text = "A\n\n", .breaks = {{2, 3}}}, "A\n\n\n\n\n", "A\n\f"},
-      {"a break at the end", {.text = "A\n", .breaks = {{2, 1}}}, "A\n\n", "A\n\f"},
+      {"empty lines after the last break", {.text = "A\n\n", .breaks = {{2, 3}}}, "A\n\n\n\n\n", "A\f"},
+      {"a break at the end", {.text = "A\n", .breaks = {{2, 1}}}, "A\n\n", "A\f"},
       {"two breaks at the end", {.text = "A\n", .breaks = {{2, 1}, {2, 67}}}, "A\n" + std::string(68, '\n'),
-       "A\n\f\f"},
+       "A\f\f"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -245,13 +251,13 @@ TEST(PrinterOutput, APrintoutIsBuiltAsAJob) {
 TEST(PrinterOutput, ACommandTakesTheJobOnSheets) {
   Folder folder;
   const DataDir dir{folder.path};
-  LineOutput out = printer_output(dir, "cat > '" + (folder / "job").string() + "'");
+  LineOutput out = printer_output(dir, {.command = "cat > '" + (folder / "job").string() + "'"});
   print_text(out, "A");
   out.line_count = 62;
   page_feed(out);
   print_text(out, "B\x0c");
   close_output(out);
-  EXPECT_EQ(folder.get("job"), "A\n\fB?\n\f");
+  EXPECT_EQ(folder.get("job"), "A\fB?\f");
   EXPECT_EQ(folder.names(), std::set<std::string>{"job"});
 }
 
