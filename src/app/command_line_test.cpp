@@ -181,8 +181,9 @@ TEST(CommandLine, AnImportFirstCompletesASaveThatWasCutOff) {
     SCOPED_TRACE(shown ? "shown" : "no output");
     TempFolder dir;
     dir.put("OWNERFBL", "1,\"ANN\",\"555-0101\",\"BEARS\",100\r\n0,\"\",\"\",\"\",0\r\n");
-    dir.put("OWNERFBL.NEW", "1,\"ANN\",\"555-0101\",\"BEARS\",200\r\n0,\"\",\"\",\"\",0\r\n");
-    const Rename renames[] = {{"OWNERFBL.NEW", "OWNERFBL"}};
+    const std::string staged = "1,\"ANN\",\"555-0101\",\"BEARS\",200\r\n0,\"\",\"\",\"\",0\r\n";
+    dir.put("OWNERFBL.NEW", staged);
+    const Rename renames[] = {{"OWNERFBL.NEW", "OWNERFBL", fingerprint_of(staged)}};
     dir.put("SAVING.JNL", encode_journal(renames));
     dir.put("FBPLAYER", players);
     dir.put("PROTEAMS.TXT.NEW", "half");

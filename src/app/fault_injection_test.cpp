@@ -51,25 +51,29 @@ const Files kSeason = {
 };
 
 // Which system step is which, counted by hand from the fixture above: the
-// step that opens the printer, the disk steps in between a printout's lines,
+// steps that open the printer, the disk steps in between a printout's lines,
 // and the steps that make new year's copy of last season.
 struct Writer {
   const char* what;
   MenuRow entry;
   std::vector<std::string_view> lines;  // typed, each followed by Enter
-  int printer_open = 0;                 // 0: the operation does not print
+  int printer_opened = 0;               // the printer's open is steps 1 to this; 0: no printing
   int disk_from = 0, disk_to = -1;      // a printing report's disk steps
   int copy_steps = 0;                   // new year: the steps of the season copy
 };
 
-// New year copies all five files of the fixture: the folder made (1), each
-// file opened, written in one piece, flushed and closed (4 each), the folders
-// flushed (1).
-constexpr int kNewYearCopySteps = 1 + 5 * 4 + 1;
-// The weekly report opens the printer with its first line (step 1), then
-// ends the weekly stats file: open, write, close; the printout is written in
-// one piece at the end.
-constexpr int kWeeklyEndsStatsFrom = 1 + 1;
+// The printer's name looked at, the file opened and looked at.
+constexpr int kPrinterOpenSteps = 3;
+// New year looks at each of the six files it may copy (1-6), for a name not
+// taken (7), makes the folder (8), copies all five files of the fixture: each
+// file looked at, its copy opened, given its mode, written in one piece,
+// flushed and closed (6 each), and flushes the folder (1).
+constexpr int kNewYearCopySteps = 6 + 1 + 1 + 5 * 6 + 1;
+// The weekly report opens the printer with its first line, then ends the
+// weekly stats file: its name looked at, the file opened and looked at, then
+// the append looks at it, writes, flushes and closes it (7 steps); the
+// printout is appended whole at the end.
+constexpr int kWeeklyEndsStatsFrom = kPrinterOpenSteps + 1;
 
 const MenuRow& main_choice(long n) { return kMainMenu.rows[static_cast<std::size_t>(n - 1)]; }
 
@@ -84,14 +88,14 @@ const std::vector<Writer>& writers() {
       {"weekly player stats report",
        {"", print_weekly_player_stats, print_menu_error_handler},
        {},
-       1,
+       kPrinterOpenSteps,
        kWeeklyEndsStatsFrom,
-       kWeeklyEndsStatsFrom + 2},
+       kWeeklyEndsStatsFrom + 6},
       // The other reports write nothing but the printout, from step 1 on.
-      {"player names report", {"", print_player_names, print_menu_error_handler}, {}, 1},
-      {"player totals report", kPrintMenu.rows[1], {}, 1},
-      {"owner totals report", kPrintMenu.rows[3], {}, 1},
-      {"owners and players list", kPrintMenu.rows[5], {}, 1},
+      {"player names report", {"", print_player_names, print_menu_error_handler}, {}, kPrinterOpenSteps},
+      {"player totals report", kPrintMenu.rows[1], {}, kPrinterOpenSteps},
+      {"owner totals report", kPrintMenu.rows[3], {}, kPrinterOpenSteps},
+      {"owners and players list", kPrintMenu.rows[5], {}, kPrinterOpenSteps},
   };
   return all;
 }
@@ -102,6 +106,7 @@ struct WriterRun {
   std::set<std::string> names;
   std::map<std::string, Files> seasons;  // each season-* folder and its files
   int steps = 0;
+  std::vector<SystemStep> kinds;  // what each step was
 };
 
 Files files_in(const std::filesystem::path& folder) {
@@ -155,6 +160,7 @@ WriterRun run_writer(const Writer& w, FileFaults faults) {
   WriterRun r;
   r.out = run_in(w, folder, &faults);
   r.steps = faults.steps;
+  r.kinds = testing::kinds_of(faults);
   read_back(folder, r);
   return r;
 }
@@ -168,10 +174,10 @@ struct Shown {
 // on the disk ENOSPC is 61, EROFS 70 and EIO 71; on the printer a failed open
 // of any kind is 57, and a later step is 61 or 70 as on the disk, but EIO 25.
 std::vector<Shown> expected_message(const Writer& w, int at, int err) {
-  if (w.printer_open != 0 && at == w.printer_open) {
+  if (at <= w.printer_opened) {
     return {{10, 10, "THERE IS NO PRINTER "}, {11, 10, "YOU EITHER NEED TO HOOK "}};
   }
-  const bool on_printer = w.printer_open != 0 && (at < w.disk_from || at > w.disk_to);
+  const bool on_printer = w.printer_opened != 0 && (at < w.disk_from || at > w.disk_to);
   switch (err) {
     case ENOSPC:
       return {{10, 10, "DISK IS FULL, YOU "}, {11, 10, "NEED TO COPY THE FILES TO "}};
@@ -207,21 +213,26 @@ TEST(FaultInjection, EveryStepOfEverySaveFailsCleanly) {
     const WriterRun whole = run_writer(w, FileFaults{});
     ASSERT_FALSE(whole.out.ran_out_of_keys);
     ASSERT_GT(whole.steps, 0) << "the run saved nothing";
-    EXPECT_EQ(whole.files.at(kPrinter) != kSeason.at(kPrinter), w.printer_open != 0);
+    EXPECT_EQ(whole.files.at(kPrinter) != kSeason.at(kPrinter), w.printer_opened != 0);
     // New year keeps one copy of every file of last season, byte for byte.
     if (w.copy_steps != 0) {
       ASSERT_TRUE(season_kept(whole));
-      // The copy, two files staged, the journal (4) and the commit, three
+      // The copy, two files staged (6 each), the three staged names looked
+      // at, the folder flushed, the journal (4) and the commit, three
       // renames, a flush, the journal removed, a flush.
-      EXPECT_EQ(whole.steps, w.copy_steps + 2 * 4 + 5 + 3 + 3);
+      EXPECT_EQ(whole.steps, w.copy_steps + 2 * 6 + 3 + 1 + 5 + 3 + 3);
     } else {
       EXPECT_TRUE(whole.seasons.empty());
     }
-    const bool saves = w.printer_open == 0;
+    const bool saves = w.printer_opened == 0;
     const std::span<const int> errnos = saves ? std::span<const int>(kMappedErrnos) : std::span<const int>(kMappedErrnos).subspan(5, 3);
     bool committed = false;
     for (int at = 1; at <= whole.steps; ++at) {
       for (int err : errnos) {
+        // A stat that finds no file is an answer, not a failure: such a file
+        // is not there to copy or keep, which no injection makes true of one
+        // that is there.
+        if (err == ENOENT && whole.kinds[static_cast<std::size_t>(at - 1)] == SystemStep::kStat) continue;
         SCOPED_TRACE("step " + std::to_string(at) + " of " + std::to_string(whole.steps) + ", errno " +
                      std::to_string(err));
         testing::TempFolder folder;
@@ -285,7 +296,7 @@ TEST(FaultInjection, EveryStepOfEverySaveFailsCleanly) {
 // nothing of the save is left beside them.
 TEST(FaultInjection, AKillAtAnyStepOfASaveLeavesAllOldOrAllNew) {
   for (const Writer& w : writers()) {
-    if (w.printer_open != 0) continue;
+    if (w.printer_opened != 0) continue;
     SCOPED_TRACE(w.what);
     const WriterRun whole = run_writer(w, FileFaults{});
     for (int at = 1; at <= whole.steps; ++at) {
@@ -322,28 +333,34 @@ TEST(FaultInjection, AKillAtAnyStepOfASaveLeavesAllOldOrAllNew) {
 TEST(FaultInjection, EioOnTheSecondRenameOfGameStatsCreditsTheWeekOnce) {
   const Writer& stats = writers()[5];
   ASSERT_EQ(std::string(stats.what), "game-stats entry");
-  // The weekly stats (1-4), three files (5-16), the journal and the commit
-  // (17-21), the first rename (22): the second is step 23, and it fails on
-  // each of its tries.
+  // The weekly stats (1-6), three files (7-24), the staged files' stats and
+  // the folder's flush (25-29), the journal and the commit (30-34), the
+  // first rename (35): the second is step 36, and it fails on each of its
+  // tries.
   for (const int tries : {1, 3}) {
     SCOPED_TRACE(std::to_string(tries) + " tries fail");
     testing::TempFolder folder;
     put_season(folder);
     struct Second {
       int steps = 0, tries = 0;
+      std::vector<SystemStep> failed{};
+      SystemStep now = SystemStep::kStat;
     } second{0, tries};
     const StepHook hook{+[](void* c) {
                           Second& s = *static_cast<Second*>(c);
                           ++s.steps;
-                          return s.steps >= 23 && s.steps < 23 + s.tries ? EIO : 0;
+                          if (s.steps < 36 || s.steps >= 36 + s.tries) return 0;
+                          s.failed.push_back(s.now);
+                          return EIO;
                         },
-                        &second};
+                        &second, +[](void* c, SystemStep step, std::string_view) { static_cast<Second*>(c)->now = step; }};
     Session session = testing::make_session(folder.path);
     session.data.steps = hook;
     Script script;
     for (std::string_view line : stats.lines) script.line(line);
     script.key('x').key('x');
     const testing::Outcome out = testing::run_operation(session, stats.entry.operation, script, stats.entry.handler);
+    EXPECT_EQ(second.failed, std::vector<SystemStep>(static_cast<std::size_t>(tries), SystemStep::kRename));
     if (shows_failure(out)) run_in(stats, folder, nullptr);
     ::close(open_league_folder(DataDir{folder.path}));
     // Team 1 had 100 points and its quarterback 227; the week gives him

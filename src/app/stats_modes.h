@@ -19,8 +19,8 @@ struct ModeReport {
   std::vector<std::string> errors;  // each one line for standard error, printable
 };
 
-// Writes the template for the players on file to `sheet`, replacing it whole.
-// No data file changes.
+// Writes the template for the players on file as the new file `sheet`,
+// never over a file of that name. No data file changes.
 ModeReport write_stats_template(const DataDir& data, const std::filesystem::path& sheet);
 
 // Credits the filled `sheet` as one game-stats run with `date` (read as the

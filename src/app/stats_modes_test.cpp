@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,26 @@ TEST(StatsTemplate, EveryPlayerWithEmptyStatisticsAndNoDataFileChanged) {
   EXPECT_EQ(league.files(), kLeague);
 }
 
+// A sheet is written only as a new file: one of that name, in any folder (a
+// sheet of last week, another league's owner file), stays as it is.
+TEST(StatsTemplate, NeverWritesOverAFileThatIsThere) {
+  League league;
+  TempFolder other;
+  other.put("OWNERFBL", "another league's owners\r\n");
+  other.put("week.csv", "last week\r\n");
+  for (const char* name : {"OWNERFBL", "week.csv"}) {
+    SCOPED_TRACE(name);
+    const ModeReport r = write_stats_template(DataDir{league.folder.path}, other / name);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.errors, std::vector<std::string>{(other / name).string() +
+                                                 " is there already and is kept as it is; choose another name"});
+  }
+  EXPECT_EQ(other.get("OWNERFBL"), "another league's owners\r\n");
+  EXPECT_EQ(other.get("week.csv"), "last week\r\n");
+  EXPECT_EQ(other.names(), (std::set<std::string>{"OWNERFBL", "week.csv"}));
+  EXPECT_EQ(league.files(), kLeague);
+}
+
 // The season's pro team list is one of the league's files too.
 // Nor a name the next save would take for its journal, in whatever folder.
 TEST(StatsTemplate, NeverReplacesTheProTeamListNorWritesAJournal) {
@@ -129,10 +150,11 @@ TEST(ImportStats, CreditsTheWeekAndTellsEachTeam) {
   EXPECT_EQ(league.files(), kCredited);
 }
 
-// The week's four files are one save: staged 1-16 (open, write, flush, close
-// each), the journal 17-20 and the folder flush that commits it, 21. A
-// failure up to there is an error and changes nothing; after it the renames
-// (22-25) are tried again and the import has succeeded.
+// The week's four files are one save: staged 1-24 (stat, open, attributes,
+// write, flush, close each), their stats and the folder's flush 25-29, the
+// journal 30-33 and the folder flush that commits it, 34. A failure up to
+// there is an error and changes nothing; after it the renames (35-38) are
+// tried again and the import has succeeded.
 TEST(ImportStats, AFailureBeforeTheCommitChangesNothingAndOneAfterItIsASuccess) {
   const struct {
     int fail_at;
@@ -140,9 +162,9 @@ TEST(ImportStats, AFailureBeforeTheCommitChangesNothingAndOneAfterItIsASuccess) 
     int status;
     std::vector<std::string> errors;
   } cases[] = {
-      {2, ENOSPC, 1, {"cannot save the week (error code 61)"}},
-      {21, EIO, 1, {"cannot save the week (error code 71)"}},
-      {22, EIO, 0, {}},
+      {4, ENOSPC, 1, {"cannot save the week (error code 61)"}},
+      {34, EIO, 1, {"cannot save the week (error code 71)"}},
+      {35, EIO, 0, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fail_at);

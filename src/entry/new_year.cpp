@@ -58,7 +58,7 @@ void new_year_by(Session& session, LocalClock clock) {
   constexpr std::string_view kSeasonFiles[] = {kOwnerFileName,        kPlayerFileName,  kWeeklyStatsFileName,
                                                kWeeklyTotalsFileName, kPrinterFileName, kProTeamFileName};
   stage_copies(save, kSeasonFiles, season_copy_name(clock()));
-  stage_file(save, kOwnerFileName, kOwnerTerminator);
+  stage_owner_file(save, kOwnerTerminator);
   stage_file(save, kPlayerFileName, kPlayerTerminator);
   commit_save(save);
 

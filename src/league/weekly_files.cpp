@@ -59,7 +59,7 @@ WeeklyTotals read_weekly_totals_file(const DataDir& dir, OwnerTable& owners) {
 }
 
 void save_week(Save& save, const WeekResults& week) {
-  stage_file(save, kOwnerFileName, encode_owner_file(week.owners, week.owner_count));
+  stage_owner_file(save, encode_owner_file(week.owners, week.owner_count));
   stage_file(save, kPlayerFileName, encode_player_file(week.players, week.player_count));
   stage_file(save, kWeeklyTotalsFileName, encode_weekly_totals(week.date, week.owners, week.owner_count));
   commit_save(save);

@@ -496,12 +496,14 @@ TEST_F(GameStatsTest, NothingToEnterEndsWithANotice) {
   }
 }
 
-// The file steps of a run with one entry: 1 the new weekly stats file
-// made, 2 the entry, 3-4 its flush and close; then the owner file 5-8 (open,
-// write, flush, close), the player file 9-12 and the weekly totals file
-// 13-16; the journal 17-20 and the folder flush that commits, 21. A failure
-// up to there leaves all four files as they were. The renames 22-25 and the
-// last steps 26-28 are tried again: the week is saved, and no error is shown.
+// The file steps of a run with one entry: 1-3 the new weekly stats file
+// made (the old one's stat, the open, its attributes), 4 the entry, 5-6 its
+// flush and close; then the owner file 7-12 (stat, open, attributes, write,
+// flush, close), the player file 13-18 and the weekly totals file 19-24;
+// each staged file's stat 25-28 and the folder's flush 29; the journal
+// 30-33 and the folder flush that commits, 34. A failure up to there leaves
+// all four files as they were. The renames 35-38 and the last steps 39-41
+// are tried again: the week is saved, and no error is shown.
 TEST_F(GameStatsTest, AFailedWriteBackLeavesAllFourFilesAsTheyWere) {
   const struct {
     int fail_at;
@@ -509,15 +511,16 @@ TEST_F(GameStatsTest, AFailedWriteBackLeavesAllFourFilesAsTheyWere) {
     const char* first_line;  // of the error message; nullptr: saved
   } cases[] = {
       {0, 0, nullptr},
-      {3, EIO, "THE DISK DOOR IS OPEN "},
-      {6, ENOSPC, "DISK IS FULL, YOU "},
+      {5, EIO, "THE DISK DOOR IS OPEN "},
       {10, ENOSPC, "DISK IS FULL, YOU "},
-      {14, ENOSPC, "DISK IS FULL, YOU "},
-      {17, EROFS, "THE DISK IS WRITE PROTECTED"},
-      {21, EIO, "THE DISK DOOR IS OPEN "},
-      {22, EIO, nullptr},
-      {25, EROFS, nullptr},
-      {28, EIO, nullptr},
+      {16, ENOSPC, "DISK IS FULL, YOU "},
+      {22, ENOSPC, "DISK IS FULL, YOU "},
+      {29, EIO, "THE DISK DOOR IS OPEN "},
+      {30, EROFS, "THE DISK IS WRITE PROTECTED"},
+      {34, EIO, "THE DISK DOOR IS OPEN "},
+      {35, EIO, nullptr},
+      {38, EROFS, nullptr},
+      {41, EIO, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fail_at);
@@ -529,7 +532,7 @@ TEST_F(GameStatsTest, AFailedWriteBackLeavesAllFourFilesAsTheyWere) {
     ASSERT_EQ(out.waits.size(), c.first_line != nullptr ? 8u : 7u);
     EXPECT_FALSE(out.ran_out_of_keys);
     if (c.first_line == nullptr) {
-      EXPECT_EQ(faults.steps, c.fail_at == 0 ? 28 : 29);
+      EXPECT_EQ(faults.steps, c.fail_at == 0 ? 41 : 42);
       EXPECT_EQ(file("FBSTATS.TMP"), kQb + "25,280,3,2,329\r\n");
       EXPECT_EQ(file("OWNERFBL"), owners("429", "20"));
       EXPECT_EQ(file("FBPLAYER"), kQb + "35,480,5,3,556\r\n" + kWr + kWrSeason + kKr + kKrSeason + kDf + kDfSeason +
