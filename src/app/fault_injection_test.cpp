@@ -27,30 +27,20 @@
 #include "screens/error_handlers.h"
 #include "reports/weekly_report.h"
 #include "testing/harness.h"
+#include "testing/small_season.h"
 
 namespace ffl {
 namespace {
 
+using testing::Files;
 using testing::Script;
-using Files = std::map<std::string, std::string>;
+using testing::shows_failure;
 
 const char* const kDataFiles[] = {"OWNERFBL", "FBPLAYER", "FBSTATS.TMP", "DAYFBTOT.TMP"};
 const std::string kPrinter = "PRINTER.TXT";
+const Files& kSeason = testing::small_season();
 
-// Two teams, three players, last week's work files and an earlier printout.
-const Files kSeason = {
-    {"OWNERFBL", "1,\"ANN\",\"555-0101\",\"BEARS\",100\r\n2,\"BOB\",\"555-0102\",\"LIONS\",20\r\n0,\"\",\"\",\"\",0\r\n"},
-    {"FBPLAYER",
-     "1,\"QB\",\"QUARTERBACKS\",\"DALLAS COWBOYS\"\r\n10,200,2,1,227\r\n"
-     "2,\"WR\",\"IRVIN\",\"DALLAS COWBOYS\"\r\n0,50,0,0,50\r\n"
-     "1,\"DF\",\"DEFENSE\",\"N.Y. JETS\"\r\n20,0,1,2,36\r\n"
-     "0,\"\",\"\",\"\",0,0,0,0,0\r\n"},
-    {"FBSTATS.TMP", "2,\"WR\",\"IRVIN\",\"DALLAS COWBOYS\"\r\n0,50,0,0,50\r\n"},
-    {"DAYFBTOT.TMP", "\"OCT 1\"\r\n1,\"ANN\",\"BEARS\",0\r\n2,\"BOB\",\"LIONS\",50\r\n0,\"\",\"\",0\r\n"},
-    {kPrinter, "AN EARLIER PRINTOUT\n"},
-};
-
-// Which system step is which, counted by hand from the fixture above: the
+// Which system step is which, counted by hand from the small season: the
 // steps that open the printer, the disk steps in between a printout's lines,
 // and the steps that make new year's copy of last season.
 struct Writer {
@@ -109,18 +99,7 @@ struct WriterRun {
   std::vector<SystemStep> kinds;  // what each step was
 };
 
-Files files_in(const std::filesystem::path& folder) {
-  Files files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    files[name] = entry.is_regular_file() ? testing::read_file(entry.path()) : "(not a file)";
-  }
-  return files;
-}
-
-void put_season(const testing::TempFolder& folder) {
-  for (const auto& [name, bytes] : kSeason) folder.put(name, bytes);
-}
+void put_season(const testing::TempFolder& folder) { testing::put_files(folder, kSeason); }
 
 // Runs the writer in `folder` as it stands.
 testing::Outcome run_in(const Writer& w, const testing::TempFolder& folder, FileFaults* faults) {
@@ -139,19 +118,12 @@ void read_back(const testing::TempFolder& folder, WriterRun& r) {
   for (const std::string& name : folder.names()) {
     // The season copy of a new year is a folder of its own.
     if (name.rfind("season-", 0) == 0) {
-      r.seasons[name] = files_in(folder / name);
+      r.seasons[name] = testing::files_in(folder / name);
       continue;
     }
     r.names.insert(name);
     r.files[name] = folder.get(name);
   }
-}
-
-// The failure shown last, if the run ended with the handler's message.
-bool shows_failure(const testing::Outcome& out) {
-  if (out.waits.empty()) return false;
-  const Screen& last = out.waits.back();
-  return text_at(last, last.row - 1, 10, 25) == "PRESS ANY KEY TO CONTINUE";
 }
 
 WriterRun run_writer(const Writer& w, FileFaults faults) {

@@ -29,11 +29,12 @@ constexpr int kChanged = -3;
 template <typename Call>
 int step(const DataDir& dir, SystemStep kind, const std::filesystem::path& path, Call call) {
   if (const int err = before_step(dir.steps, kind, path.native()); err != 0) return err;
-  for (;;) {
+  const int result = retry_interrupted([&] {
     errno = 0;
-    if (call()) return 0;
-    if (errno != EINTR) return errno != 0 ? errno : EIO;
-  }
+    return call() ? 0 : -1;
+  });
+  if (result == 0) return 0;
+  return errno != 0 ? errno : EIO;
 }
 
 // After the commit nothing may fail for good: a step is tried again, and
