@@ -163,8 +163,12 @@ int read_acl(const std::filesystem::path& path, std::vector<char>& acl) {
       acl.resize(static_cast<std::size_t>(got));
       return 0;
     }
-    // Changed in between: asked again.
-    if (errno != ERANGE) return errno == ENODATA ? (acl.clear(), 0) : errno;
+    if (errno == ENODATA) {
+      acl.clear();
+      return 0;
+    }
+    // Grown in between: asked again.
+    if (errno != ERANGE) return errno;
   }
 }
 
