@@ -15,14 +15,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -37,6 +35,7 @@
 #include "reports/weekly_report.h"
 #include "screens/error_handlers.h"
 #include "storage/journal.h"
+#include "testing/acl_bytes.h"
 #include "testing/harness.h"
 #include "testing/small_season.h"
 #include "weekly/game_stats.h"
@@ -176,7 +175,7 @@ int fail_where(void* context) {
 }
 StepHook where(FailWhere& f) { return {fail_where, &f, tell_where}; }
 
-// 1. Renames out of the folder and into it, by absolute paths and by "../",
+// Renames out of the folder and into it, by absolute paths and by "../",
 // in a journal with a good checksum: the start refuses it and renames
 // nothing; a running program reads nothing past it; the sheet modes never
 // look at one in the sheet's folder.
@@ -222,7 +221,7 @@ void journal_naming_other_files(Case& c) {
   EXPECT_EQ(c.outside.get("dl/SAVING.JNL"), journal);
 }
 
-// 2. Each stat of NEW YEAR's look at the files it copies fails: an error,
+// Each stat of NEW YEAR's look at the files it copies fails: an error,
 // nothing changed, and done again the copy is whole.
 void new_years_stats_fail(Case& c) {
   for (int at = 1; at <= 6; ++at) {
@@ -237,7 +236,7 @@ void new_years_stats_fail(Case& c) {
   EXPECT_FALSE(testing::shows_failure(run_writer(kNewYear, c.league.path)));
 }
 
-// 3. Killed at the game-stats save's second rename, then the journal's
+// Killed at the game-stats save's second rename, then the journal's
 // fstat fails at the next start: the journal and its staged files stay,
 // and the start after that completes the save.
 void killed_then_journal_stat_fails(Case& c) {
@@ -260,7 +259,7 @@ void killed_then_journal_stat_fails(Case& c) {
   EXPECT_EQ(start_in(c.league.path), Recovery::kDone);
 }
 
-// 4. The template named after another league's owner file, while that
+// The template named after another league's owner file, while that
 // league is open: refused, as is any file that is there.
 void put_another_league(Case& c) { testing::put_files(c.outside, testing::small_season()); }
 
@@ -272,7 +271,7 @@ void template_over_another_league(Case& c) {
   EXPECT_EQ(r.status, 1);
 }
 
-// 5. The weekly stats file, then the owner file, a link to another user's
+// The weekly stats file, then the owner file, a link to another user's
 // file: game stats and NEW YEAR refuse it (64) before writing anything.
 void put_another_users_file(Case& c) {
   c.outside.put("passwd", "root:x:0:0:root:/root:/bin/sh\n");
@@ -298,7 +297,7 @@ void link_to_another_users_file(Case& c) {
   }
 }
 
-// 6. At every step of a save the staged owner file is no more open than
+// At every step of a save the staged owner file is no more open than
 // the file it becomes; a new owner file is its owner's only.
 void staged_modes(Case& c) {
   ASSERT_EQ(::chmod((c.league / "OWNERFBL").c_str(), 0600), 0);
@@ -326,7 +325,7 @@ void staged_modes(Case& c) {
   EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
-// 7. The journal's flush fails, then so does its removal: it may yet be
+// The journal's flush fails, then so does its removal: it may yet be
 // read, so no error is shown, and the next start completes the save.
 void flush_then_remove_fail(Case& c) {
   struct Both {
@@ -347,7 +346,7 @@ void flush_then_remove_fail(Case& c) {
   EXPECT_EQ(start_in(c.league.path), Recovery::kDone);
 }
 
-// 8. The flushes of a game-stats save whose player file is a link: each
+// The flushes of a game-stats save whose player file is a link: each
 // folder that holds a staged file, the link target's too, before the
 // journal names them; and a staged file lost after the commit stops the
 // start instead of a mix.
@@ -388,23 +387,7 @@ void order_of_flushes(Case& c) {
   EXPECT_EQ(lost.get("SAVING.JNL"), journal_bytes);
 }
 
-// An access ACL as the kernel keeps it: a version word, then entries of
-// tag, permissions and id, little-endian.
-std::string acl_bytes(std::initializer_list<std::array<std::uint32_t, 3>> entries) {
-  std::string out;
-  const auto put = [&](std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
-  };
-  put(2, 4);
-  for (const auto& [tag, perm, id] : entries) {
-    put(tag, 2);
-    put(perm, 2);
-    put(id, 4);
-  }
-  return out;
-}
-
-// 9. The owner file of another owner and group, with an ACL: user daemon
+// The owner file of another owner and group, with an ACL: user daemon
 // may read it, its group nothing. A save keeps all three.
 void owner_group_and_acl(Case& c) {
   if (!is_root()) {
@@ -413,9 +396,13 @@ void owner_group_and_acl(Case& c) {
   }
   const fs::path owners = c.league / "OWNERFBL";
   ASSERT_EQ(::chown(owners.c_str(), kNobody, kNobody), 0);
-  constexpr std::uint32_t kNoId = 0xffffffffu;
+  using namespace testing;
   // user::rw-, user:daemon:r--, group::---, mask::r--, other::---
-  const std::string acl = acl_bytes({{0x01, 6, kNoId}, {0x02, 4, 1}, {0x04, 0, kNoId}, {0x10, 4, kNoId}, {0x20, 0, kNoId}});
+  const std::string acl = acl_bytes({{kAclUserObj, 6, kAclNoId},
+                                     {kAclUser, 4, 1},
+                                     {kAclGroupObj, 0, kAclNoId},
+                                     {kAclMask, 4, kAclNoId},
+                                     {kAclOther, 0, kAclNoId}});
   if (::setxattr(owners.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0) {
     std::fprintf(stderr, "owner, group and ACL kept: the ACL part skipped, the file system keeps none\n");
   }
@@ -434,7 +421,7 @@ void owner_group_and_acl(Case& c) {
   }
 }
 
-// 10. The disk fills while the weekly report adds its terminator: the part
+// The disk fills while the weekly report adds its terminator: the part
 // that went in is cut off again, and the report done again adds it once.
 void torn_terminator(Case& c) {
   rlimit saved{};
@@ -455,20 +442,20 @@ void torn_terminator(Case& c) {
 void nothing_outside(Case&) {}
 
 const Row kRows[] = {
-    {"1 a journal naming paths outside the folder", kNone, false, true, put_another_users_secret,
+    {"a journal naming paths outside the folder", kNone, false, true, put_another_users_secret,
      journal_naming_other_files},
-    {"2 NEW YEAR's stats failed", kNewYear, true, false, nothing_outside, new_years_stats_fail},
-    {"3 a kill at the second rename, then the journal's fstat failed", kGameStats, true, false, nothing_outside,
+    {"NEW YEAR's stats failed", kNewYear, true, false, nothing_outside, new_years_stats_fail},
+    {"a kill at the second rename, then the journal's fstat failed", kGameStats, true, false, nothing_outside,
      killed_then_journal_stat_fails},
-    {"4 the template over another league's file while it is open", kNone, false, false, put_another_league,
+    {"the template over another league's file while it is open", kNone, false, false, put_another_league,
      template_over_another_league},
-    {"5 a link to another user's file", kNone, false, false, put_another_users_file, link_to_another_users_file},
-    {"6 a staged file's mode at its open", kInputOwners, true, false, nothing_outside, staged_modes},
-    {"7 the journal's flush, then its removal failed", kGameStats, true, false, nothing_outside,
+    {"a link to another user's file", kNone, false, false, put_another_users_file, link_to_another_users_file},
+    {"a staged file's mode at its open", kInputOwners, true, false, nothing_outside, staged_modes},
+    {"the journal's flush, then its removal failed", kGameStats, true, false, nothing_outside,
      flush_then_remove_fail},
-    {"8 the order of flushes", kGameStats, true, false, nothing_outside, order_of_flushes},
-    {"9 owner, group and ACL kept", kGameStats, true, false, nothing_outside, owner_group_and_acl},
-    {"10 the torn terminator", kWeeklyReport, true, false, nothing_outside, torn_terminator},
+    {"the order of flushes", kGameStats, true, false, nothing_outside, order_of_flushes},
+    {"owner, group and ACL kept", kGameStats, true, false, nothing_outside, owner_group_and_acl},
+    {"the torn terminator", kWeeklyReport, true, false, nothing_outside, torn_terminator},
 };
 
 TEST(SaveRegressions, EachRowLeavesOutsideFilesAndTheLeagueWhole) {

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <initializer_list>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "errors/errors.h"
+#include "testing/acl_bytes.h"
 #include "testing/failure_code.h"
 #include "testing/file_faults.h"
 #include "testing/temp_folder.h"
@@ -386,27 +386,10 @@ TEST(Save, NoStagedFileIsMoreOpenThanItStays) {
   for (const mode_t m : w.staged_modes) EXPECT_EQ(m & ~0700u, 0u) << std::oct << m;
 }
 
-// An access ACL as the kernel keeps it: a version word, then (tag,
-// permissions, id) entries in the order of their tags, little-endian.
-struct AclEntry {
-  std::uint16_t tag, perm;
-  std::uint32_t id;
-};
-std::string acl_bytes(std::initializer_list<AclEntry> entries) {
-  std::string out;
-  const auto put = [&](std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
-  };
-  put(2, 4);
-  for (const AclEntry& e : entries) {
-    put(e.tag, 2);
-    put(e.perm, 2);
-    put(e.id, 4);
-  }
-  return out;
-}
-constexpr std::uint16_t kUserObj = 0x01, kUser = 0x02, kGroupObj = 0x04, kMask = 0x10, kOther = 0x20;
-constexpr std::uint32_t kNoId = 0xffffffffu, kDaemon = 1;
+using testing::acl_bytes;
+using testing::kAclGroupObj, testing::kAclMask, testing::kAclNoId, testing::kAclOther, testing::kAclUser,
+    testing::kAclUserObj;
+constexpr std::uint32_t kDaemon = 1;
 
 // A save keeps the old file's owner and group (the superuser may give both)
 // and its access ACL; and where the old file had none, none comes from the
@@ -419,7 +402,8 @@ TEST(Save, KeepsTheOwnerTheGroupAndTheAcl) {
   ASSERT_EQ(::chown((folder / "OWNERFBL").c_str(), kNobody, kNobody), 0);
   // rw for its owner, r for daemon, nothing for its group, r as the mask.
   const std::string acl =
-      acl_bytes({{kUserObj, 6, kNoId}, {kUser, 4, kDaemon}, {kGroupObj, 0, kNoId}, {kMask, 4, kNoId}, {kOther, 0, kNoId}});
+      acl_bytes({{kAclUserObj, 6, kAclNoId}, {kAclUser, 4, kDaemon}, {kAclGroupObj, 0, kAclNoId}, {kAclMask, 4, kAclNoId},
+                 {kAclOther, 0, kAclNoId}});
   if (::setxattr((folder / "OWNERFBL").c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0) {
     GTEST_SKIP() << "the temporary folder's file system keeps no ACLs";
   }
@@ -427,7 +411,8 @@ TEST(Save, KeepsTheOwnerTheGroupAndTheAcl) {
   ASSERT_EQ(::chown((folder / "FBPLAYER").c_str(), kNobody, 0), 0);
   // What the folder gives each new file from now on: all to daemon.
   const std::string given =
-      acl_bytes({{kUserObj, 7, kNoId}, {kUser, 7, kDaemon}, {kGroupObj, 5, kNoId}, {kMask, 7, kNoId}, {kOther, 5, kNoId}});
+      acl_bytes({{kAclUserObj, 7, kAclNoId}, {kAclUser, 7, kDaemon}, {kAclGroupObj, 5, kAclNoId}, {kAclMask, 7, kAclNoId},
+                 {kAclOther, 5, kAclNoId}});
   ASSERT_EQ(::setxattr(folder.path.c_str(), "system.posix_acl_default", given.data(), given.size(), 0), 0);
   const NewContents both[] = {{"OWNERFBL", kNew}, {"FBPLAYER", "new players"}};
   replace_data_files(league(folder), both);
