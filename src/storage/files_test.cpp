@@ -546,7 +546,7 @@ TEST(LockDataFolder, OneHolderAtATime) {
 // Fails the steps of one kind on one path, the first `times` times.
 struct FailWhere {
   SystemStep step;
-  std::string path_end;
+  std::string_view path_end;
   int err;
   int times;
   bool here = false;  // the step now asked is one of them
