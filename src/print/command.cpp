@@ -10,6 +10,7 @@
 #include <string>
 
 #include "errors/errors.h"
+#include "posix/calls.h"
 
 extern char** environ;
 
@@ -19,8 +20,6 @@ namespace {
 // Statuses of a shell that could not find (127) or run (126) the command.
 constexpr int kCannotRun = 126;
 constexpr int kNotFound = 127;
-
-void close_quietly(int fd) { (void)::close(fd); }
 
 // The child starts with the signals as a fresh program has them: this one
 // ignores SIGPIPE, and may hold end signals back during a save.
@@ -62,16 +61,13 @@ int spawn_shell(const std::string& command, int input, pid_t& pid) {
 // The child's status once it has ended.
 int wait_for(pid_t pid) {
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
-  }
-  return status;
+  return retry_interrupted([&] { return ::waitpid(pid, &status, 0); }) < 0 ? -1 : status;
 }
 
 }  // namespace
 
 void run_print_command(std::string_view command, std::string_view job, const StepHook& steps) {
-  if (before_step(steps) != 0) fail(kNoPrinter);
+  if (before_step(steps, SystemStep::kRun) != 0) fail(kNoPrinter);
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) fail(kNoPrinter);
   pid_t pid = -1;
