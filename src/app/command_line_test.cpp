@@ -218,8 +218,9 @@ TEST(CommandLine, AnImportFirstCompletesASaveThatWasCutOff) {
     SCOPED_TRACE(shown ? "shown" : "no output");
     TempFolder dir;
     dir.put("OWNERFBL", "1,\"ANN\",\"555-0101\",\"BEARS\",100\r\n0,\"\",\"\",\"\",0\r\n");
-    dir.put("OWNERFBL.NEW", "1,\"ANN\",\"555-0101\",\"BEARS\",200\r\n0,\"\",\"\",\"\",0\r\n");
-    const Rename renames[] = {{"OWNERFBL.NEW", "OWNERFBL"}};
+    const std::string staged = "1,\"ANN\",\"555-0101\",\"BEARS\",200\r\n0,\"\",\"\",\"\",0\r\n";
+    dir.put("OWNERFBL.NEW", staged);
+    const Rename renames[] = {{"OWNERFBL.NEW", "OWNERFBL", fingerprint_of(staged)}};
     dir.put("SAVING.JNL", encode_journal(renames));
     dir.put("FBPLAYER", players);
     dir.put("PROTEAMS.TXT.NEW", "half");
@@ -234,6 +235,63 @@ TEST(CommandLine, AnImportFirstCompletesASaveThatWasCutOff) {
     EXPECT_EQ(dir.names(),
               (std::set<std::string>{"DAYFBTOT.TMP", "FBPLAYER", "FBSTATS.TMP", "OWNERFBL", "week.csv", "weeks"}));
   }
+}
+
+// A journal the start must not complete stops it, for every mode that takes
+// the folder: it says so, naming the journal, with a status of its own, and
+// leaves the journal and every file, in the folder and out of it, as it was.
+TEST(CommandLine, AJournalThatMustNotBeCompletedStopsTheStart) {
+  TempFolder elsewhere;
+  elsewhere.put("secret", "someone else's\n");
+  const std::string owners = "1,\"ANN\",\"555-0101\",\"BEARS\",100\r\n0,\"\",\"\",\"\",0\r\n";
+  const std::string staged = "0,\"\",\"\",\"\",0\r\n";
+  const struct {
+    const char* what;
+    std::vector<Rename> renames;
+    std::string err;
+  } cases[] = {
+      {"naming a file of another folder",
+       {{"OWNERFBL.NEW", "OWNERFBL", fingerprint_of(staged)},
+        {(elsewhere / "secret").string(), "FBPLAYER", fingerprint_of("someone else's\n")}},
+       "ffleague: SAVING.JNL names files that are not this league's own; nothing was renamed, and it is kept as it "
+       "is\n"},
+      {"whose staged file is not as saved",
+       {{"OWNERFBL.NEW", "OWNERFBL", fingerprint_of("other bytes")}},
+       "ffleague: SAVING.JNL names a new file that is missing or not as it was saved; nothing more was renamed, and it "
+       "is kept as it is\n"},
+  };
+  for (const auto& c : cases) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, {"--stats-template", "week.csv"}, {"--pro-teams", "current"}}) {
+      SCOPED_TRACE(std::string(c.what) + (args.empty() ? "" : ", " + args[0]));
+      TempFolder dir;
+      dir.put("OWNERFBL", owners);
+      dir.put("OWNERFBL.NEW", staged);
+      const std::string journal = encode_journal(c.renames);
+      dir.put("SAVING.JNL", journal);
+      const Ended r = run(dir, args);
+      EXPECT_EQ(r.status, 3);
+      EXPECT_EQ(r.out, "");
+      EXPECT_EQ(r.err, c.err);
+      EXPECT_EQ(dir.get("OWNERFBL"), owners);
+      EXPECT_EQ(dir.get("SAVING.JNL"), journal);
+      EXPECT_EQ(dir.names(), (std::set<std::string>{"OWNERFBL", "OWNERFBL.NEW", "SAVING.JNL"}));
+      EXPECT_EQ(elsewhere.get("secret"), "someone else's\n");
+    }
+  }
+}
+
+// Keys read from something that cannot be read end the program with a line
+// and status 1, not as if the input had ended.
+TEST(CommandLine, KeysThatCannotBeReadEndWithStatusOne) {
+  TempFolder dir;
+  const std::string command = "cd " + quote(dir.path.string()) + " && " + quote(kBinary) + " < . > /dev/null 2>" +
+                              quote((dir / ".err").string());
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  // A folder read as a file: EISDIR, which has no code of its own.
+  EXPECT_EQ(dir.get(".err"), "ffleague: the keys cannot be read (error code 75)\n");
 }
 
 // A first line of each list, so that the whole file need not be spelt here.

@@ -28,7 +28,7 @@
 #include "ledger_modes/ledger_modes.h"
 #include "reports/weekly_report.h"
 #include "storage/files.h"
-#include "storage/write_all.h"
+#include "posix/calls.h"
 #include "session/session.h"
 
 namespace {
@@ -36,6 +36,8 @@ namespace {
 // Exit statuses besides 0.
 constexpr int kCannotGoOn = 1;
 constexpr int kCannotStart = 2;
+// A journal in the folder that must not be completed: kept for a person to judge.
+constexpr int kForeignJournal = 3;
 
 // Standard output or error. Not iostreams: their start-up work and code
 // would double the program's resident size.
@@ -64,7 +66,7 @@ ffl::ModeReport write_pro_teams(ffl::ProTeamList list) {
   const ffl::ProTeamNames names =
       list == ffl::ProTeamList::kCurrent ? ffl::current_pro_teams() : ffl::classic_pro_teams();
   try {
-    if (!ffl::create_pro_team_file(ffl::DataDir{}, names)) {
+    if (!ffl::create_pro_team_file(ffl::league_data_dir(), names)) {
       return {kCannotStart, "",
               {name + " is already in this folder and is kept as it is; remove it first to write another"}};
     }
@@ -80,7 +82,7 @@ ffl::ModeReport write_pro_teams(ffl::ProTeamList list) {
 bool read_pro_teams(ffl::ProTeamNames& names) {
   const std::string name(ffl::kProTeamFileName);
   try {
-    const std::optional<ffl::ProTeamListRead> read = ffl::read_pro_team_file(ffl::DataDir{});
+    const std::optional<ffl::ProTeamListRead> read = ffl::read_pro_team_file(ffl::league_data_dir());
     if (!read) return true;
     if (read->line != 0) {
       complain(name + " line " + std::to_string(read->line) + ": " + read->rule);
@@ -96,22 +98,33 @@ bool read_pro_teams(ffl::ProTeamNames& names) {
 
 // Takes the data folder for this run: its lock, held until the program ends,
 // and whatever a save cut off left put right, before any file is read.
-// False, with the reason told, when it cannot be had.
-bool take_folder() {
+// 0, or the exit status, with the reason told, when it cannot be had.
+int take_folder() {
   // Two copies in one folder would overwrite each other's saves.
   int lock = -1;
+  ffl::Recovery found = ffl::Recovery::kDone;
   try {
-    lock = ffl::open_league_folder(ffl::DataDir{});
+    lock = ffl::open_league_folder(ffl::league_data_dir(), &found);
   } catch (const ffl::Failure& f) {
     complain("cannot use this folder for the league files (error code " + std::to_string(f.code) +
              ")");
-    return false;
+    return kCannotGoOn;
   }
   if (lock < 0) {
     complain("this league is already open in another window; finish there first");
-    return false;
+    return kCannotGoOn;
   }
-  return true;
+  const std::string journal(ffl::kJournalName);
+  if (found == ffl::Recovery::kNotOurs) {
+    complain(journal + " names files that are not this league's own; nothing was renamed, and it is kept as it is");
+    return kForeignJournal;
+  }
+  if (found == ffl::Recovery::kChanged) {
+    complain(journal + " names a new file that is missing or not as it was saved; nothing more was renamed, and it "
+                       "is kept as it is");
+    return kForeignJournal;
+  }
+  return 0;
 }
 
 // A statistics mode's report: its output, then each error on a line of its
@@ -126,7 +139,7 @@ int report(const ffl::ModeReport& r) {
 
 // A mode that works on the data folder without a screen, once the folder is taken.
 int run_folder_mode(const ffl::Options& options, const std::filesystem::path& sheet, const ffl::PrintTarget& printer) {
-  const ffl::DataDir data;
+  const ffl::DataDir data = ffl::league_data_dir();
   switch (options.action) {
     case ffl::Action::kStatsTemplate:
       return report(ffl::write_stats_template(data, sheet));
@@ -145,6 +158,8 @@ int run_folder_mode(const ffl::Options& options, const std::filesystem::path& sh
 
 int run_screens(ffl::ProTeamNames pro_teams, const ffl::PrintTarget& printer) {
   ffl::Terminal terminal = ffl::open_terminal();
+  // From here on a signal waits for the step of a save under way.
+  ffl::guard_saves({ffl::hold_end_signals, ffl::release_end_signals});
   Stream err = kErr;
   return ffl::run_guarded(terminal, err, [&] {
     // The tables are large enough to keep off the stack.
@@ -204,7 +219,7 @@ int main(int argc, char** argv) {
     complain("cannot use '" + options.folder + "' as the data folder: " + std::strerror(errno));
     return kCannotStart;
   }
-  if (!take_folder()) return kCannotGoOn;
+  if (const int status = take_folder(); status != 0) return status;
   if (options.action == ffl::Action::kWriteProTeams) return report(write_pro_teams(options.pro_teams));
   // The sheets and the ledger name players by their stored pro team text: no list is read.
   if (options.action != ffl::Action::kRun) return run_folder_mode(options, sheet, printer.target);

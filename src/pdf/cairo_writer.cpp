@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "storage/write_all.h"
+#include "posix/calls.h"
 
 namespace ffl {
 namespace {

@@ -12,7 +12,7 @@
 #include "pdf/cairo_writer.h"
 #include "pdf/maker.h"
 #include "pdf/sheets.h"
-#include "storage/write_all.h"
+#include "posix/calls.h"
 
 namespace {
 

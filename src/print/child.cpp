@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "posix/calls.h"
+
 extern char** environ;
 
 namespace ffl {
 namespace {
-
-void close_quietly(int fd) { (void)::close(fd); }
 
 // The child starts with the signals as a fresh program has them: this one
 // ignores SIGPIPE, and may hold end signals back during a save.
@@ -77,18 +77,14 @@ int spawn(std::vector<std::string> argv, std::vector<std::string> env, int input
 // The child's status once it has ended.
 int wait_for(pid_t pid) {
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
-  }
-  return status;
+  return retry_interrupted([&] { return ::waitpid(pid, &status, 0); }) < 0 ? -1 : status;
 }
 
 // All the child writes, up to its end.
 void read_all(int fd, std::string& out) {
   char buf[65536];
   for (;;) {
-    const ssize_t got = ::read(fd, buf, sizeof buf);
-    if (got < 0 && errno == EINTR) continue;
+    const ssize_t got = retry_interrupted([&] { return ::read(fd, buf, sizeof buf); });
     if (got <= 0) return;
     out.append(buf, static_cast<std::size_t>(got));
   }
@@ -99,7 +95,7 @@ void read_all(int fd, std::string& out) {
 ChildEnd run_child(const std::vector<std::string>& argv, const std::vector<std::string>& env, std::string_view input,
                    std::string* output, const StepHook& steps) {
   ChildEnd end;
-  if (const int err = before_step(steps); err != 0) return {.start_error = err};
+  if (const int err = before_step(steps, SystemStep::kRun); err != 0) return {.start_error = err};
   int in[2];
   if (::pipe2(in, O_CLOEXEC) != 0) return {.start_error = errno};
   int out[2] = {-1, -1};

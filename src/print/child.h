@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "storage/write_all.h"
+#include "posix/step_hook.h"
 
 namespace ffl {
 

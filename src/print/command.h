@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "storage/write_all.h"
+#include "posix/step_hook.h"
 
 namespace ffl {
 

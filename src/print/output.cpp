@@ -1,8 +1,5 @@
 #include "print/output.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <ctime>
 #include <string>
@@ -39,27 +36,6 @@ void add(Printer& printer, std::string_view lines) {
 
 bool printed_anything(const Printer& printer) {
   return printer.file.has_value() || !printer.job.text.empty() || !printer.job.breaks.empty();
-}
-
-// The whole job in one write where it fits, and the close. A failed write
-// may have put part of it on the disk, and after a failed close it may not
-// all be there: the file is cut back, so a report is there whole or not at
-// all. A printer device has no length to go back to.
-void append_whole(const DataDir& dir, AppendFile file, std::string_view bytes) {
-  struct stat st{};
-  const bool regular = ::fstat(file.fd, &st) == 0 && S_ISREG(st.st_mode);
-  try {
-    append(dir, file, bytes);
-  } catch (const Failure&) {
-    if (regular) (void)::ftruncate(file.fd, st.st_size);
-    throw;
-  }
-  try {
-    close_append(dir, file);
-  } catch (const Failure&) {
-    if (regular) (void)::truncate((dir.folder / kPrinterFileName).c_str(), st.st_size);
-    throw;
-  }
 }
 
 bool only_line_ends(std::string_view text) { return text.find_first_not_of('\n') == std::string_view::npos; }
@@ -174,7 +150,7 @@ void close_output(LineOutput& out) {
   if (to_printer_file(to)) {
     AppendFile file = std::move(*printer->file);
     printer->file.reset();
-    append_whole(printer->dir, std::move(file), continuous_text(job));
+    append_whole(printer->dir, file, continuous_text(job));
     return;
   }
   const StepHook& steps = printer->dir.steps;

@@ -105,16 +105,21 @@ TEST(PageFeed, FeedsUpToTheEndOfThePage) {
   }
 }
 
-// Steps: the open, one write of the whole printout, the close. Any failed
-// open is "no printer"; later the disk's own trouble is told, and the file
-// is byte for byte what it was before the report.
+// The printer's steps: with the first line, the stat of its name, the open
+// and the stat of the opened file (1-3); at the end, the append of the
+// whole printout: the file's stat, one write, the flush and the close
+// (4-7). Any failure to open is "no printer"; later the disk's own trouble
+// is told, and the file is cut back (one step more) to be byte for byte
+// what it was before the report.
 TEST(PrinterOutput, AFailedStepEndsThePrintout) {
   const struct {
-    int at, err, code;
+    int at, err, code, steps;
   } cases[] = {
-      {1, ENOENT, kNoPrinter}, {1, EACCES, kNoPrinter},      {1, EROFS, kNoPrinter},
-      {1, ENOSPC, kNoPrinter}, {2, ENOSPC, kDiskFull},       {2, EROFS, kWriteProtected},
-      {2, EIO, kPrinterFault}, {3, EROFS, kWriteProtected},  {3, EIO, kPrinterFault},
+      {1, EIO, kNoPrinter, 1},          {1, EACCES, kNoPrinter, 1},     {2, ENOENT, kNoPrinter, 2},
+      {2, EACCES, kNoPrinter, 2},       {2, EROFS, kNoPrinter, 2},      {2, ENOSPC, kNoPrinter, 2},
+      {3, EIO, kNoPrinter, 3},          {4, EIO, kPrinterFault, 4},     {5, ENOSPC, kDiskFull, 6},
+      {5, EROFS, kWriteProtected, 6},   {5, EIO, kPrinterFault, 6},     {6, EIO, kPrinterFault, 7},
+      {6, ENOSPC, kDiskFull, 7},        {7, EROFS, kWriteProtected, 8}, {7, EIO, kPrinterFault, 8},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("step " + std::to_string(c.at) + ", errno " + std::to_string(c.err));
@@ -132,7 +137,7 @@ TEST(PrinterOutput, AFailedStepEndsThePrintout) {
               }),
               c.code);
     EXPECT_EQ(folder.get("PRINTER.TXT"), "EARLIER\n");
-    EXPECT_EQ(faults.steps, c.at);
+    EXPECT_EQ(faults.steps, c.steps);
   }
 }
 

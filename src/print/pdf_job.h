@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "pdf/sheets.h"
-#include "storage/write_all.h"
+#include "posix/calls.h"
 
 namespace ffl {
 

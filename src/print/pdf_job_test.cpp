@@ -124,15 +124,16 @@ TEST(SavePdf, TakesTheFirstFreeNameAndNeverWritesOverAFile) {
   EXPECT_EQ(dir.names().size(), 5u);
 }
 
-// The create, the write, the flush, the close, the rename, the folder
-// flush: a folder the file cannot be made in is no printer, every later
-// failure a printer fault, and no file stays.
+// The look at the name, the create, the write, the flush, the close, the
+// rename, the folder flush: a folder the file cannot be made in is no
+// printer, every later failure a printer fault, and no file stays.
 TEST(SavePdf, AFailedStepLeavesNoFile) {
   const struct {
     int at, err, code;
   } cases[] = {
-      {1, EACCES, kNoPrinter}, {1, ENOSPC, kNoPrinter}, {2, ENOSPC, kPrinterFault}, {2, EIO, kPrinterFault},
-      {3, EIO, kPrinterFault}, {4, EIO, kPrinterFault}, {5, EROFS, kPrinterFault}, {6, EIO, kPrinterFault},
+      {1, EIO, kNoPrinter},    {2, EACCES, kNoPrinter},  {2, ENOSPC, kNoPrinter},   {3, ENOSPC, kPrinterFault},
+      {3, EIO, kPrinterFault}, {4, EIO, kPrinterFault}, {5, EIO, kPrinterFault}, {6, EROFS, kPrinterFault},
+      {7, EIO, kPrinterFault},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("step " + std::to_string(c.at) + ", errno " + std::to_string(c.err));

@@ -126,8 +126,8 @@ const std::vector<TextAt> kPrinterFault = {{10, 10, "CHECK TO SEE IF THE "},
                                                     {12, 1, "OR CHECK TO SEE IF THE PRINTERCABLE IS OK"}};
 
 // The steps of a PDF file: the maker's start (1) and the job written to it
-// (2), then the file's create (3), write (4), flush (5), close (6), rename
-// (7) and the folder's flush (8). Whichever fails, with whatever error, the
+// (2), then the look at the file's name (3), its create (4), write (5),
+// flush (6), close (7), rename (8) and the folder's flush (9). Whichever fails, with whatever error, the
 // print menu's handler shows the printer error, and no file is left, nor
 // anything in PRINTER.TXT.
 TEST_F(PdfReports, AFailureAtEachStepLeavesNoFileAndShowsThePrinterError) {
@@ -136,10 +136,11 @@ TEST_F(PdfReports, AFailureAtEachStepLeavesNoFileAndShowsThePrinterError) {
     int at, err;
     const std::vector<TextAt>* message;
   } cases[] = {
-      {1, EIO, &kNoPrinter},      {1, ENOENT, &kNoPrinter},   {2, EIO, &kPrinterFault},
-      {2, ENOSPC, &kPrinterFault}, {3, EACCES, &kNoPrinter},   {3, ENOSPC, &kNoPrinter},
-      {4, ENOSPC, &kPrinterFault}, {4, EIO, &kPrinterFault},  {5, EIO, &kPrinterFault},
-      {6, EIO, &kPrinterFault},    {7, EROFS, &kPrinterFault}, {8, EIO, &kPrinterFault},
+      {1, EIO, &kNoPrinter},       {1, ENOENT, &kNoPrinter},   {2, EIO, &kPrinterFault},
+      {2, ENOSPC, &kPrinterFault}, {3, EIO, &kNoPrinter},      {4, EACCES, &kNoPrinter},
+      {4, ENOSPC, &kNoPrinter},    {5, ENOSPC, &kPrinterFault}, {5, EIO, &kPrinterFault},
+      {6, EIO, &kPrinterFault},    {7, EIO, &kPrinterFault},   {8, EROFS, &kPrinterFault},
+      {9, EIO, &kPrinterFault},
   };
   print_pdfs(SheetSize::kA4);
   for (const auto& c : cases) {
@@ -155,11 +156,11 @@ TEST_F(PdfReports, AFailureAtEachStepLeavesNoFileAndShowsThePrinterError) {
     EXPECT_EQ(files_in(pdfs), std::vector<fs::path>{});
     EXPECT_FALSE(fs::exists(dir / "PRINTER.TXT"));
   }
-  // Eight steps in all, when none fails.
+  // Nine steps in all, when none fails.
   FileFaults none;
   session.data.steps = testing::hook(&none);
   EXPECT_TRUE(run(print_owner_totals_printer).waits.empty());
-  EXPECT_EQ(none.steps, 8);
+  EXPECT_EQ(none.steps, 9);
   EXPECT_EQ(files_in(pdfs).size(), 1u);
 }
 

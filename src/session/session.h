@@ -7,6 +7,7 @@
 
 #include "console/keyboard.h"
 #include "errors/errors.h"
+#include "league/file_names.h"
 #include "league/pro_teams.h"
 #include "session/clock.h"
 #include "print/target.h"
@@ -18,7 +19,7 @@ namespace ffl {
 struct Session {
   Console console;
   LeagueTables tables;
-  DataDir data;
+  DataDir data{".", {}, kSavedFileNames};  // the league's folder
   // Read once at start; the table is filled from it by each operation that
   // chooses pro teams.
   ProTeamNames pro_teams = classic_pro_teams();

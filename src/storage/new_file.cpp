@@ -8,16 +8,10 @@
 #include <cerrno>
 #include <string>
 
+#include "storage/file_steps.h"
+
 namespace ffl {
 namespace {
-
-// One step: the hook's error stands in for the call, which is then not made.
-template <typename Call>
-int step(const StepHook& steps, Call call) {
-  if (const int err = before_step(steps); err != 0) return err;
-  if (call()) return 0;
-  return errno != 0 ? errno : EIO;
-}
 
 // Moves `from` to `to` only where `to` is free. Where the file system has
 // no such rename, a hard link does the same; where it has no links either,
@@ -38,25 +32,6 @@ bool rename_to_free_name(const std::filesystem::path& from, const std::filesyste
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool sync_folder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool ok = ::fsync(fd) == 0;
-  const int err = errno;
-  (void)::close(fd);
-  errno = err;
-  return ok;
-}
-
-// Closes `fd` as one step; the descriptor is gone whatever close says.
-int close_step(const StepHook& steps, int fd) {
-  const int close_err = ::close(fd) == 0 || errno == EINTR ? 0 : errno;
-  return step(steps, [&] {
-    errno = close_err;
-    return close_err == 0;
-  });
-}
-
 }  // namespace
 
 std::string staged_new_name(std::string_view name) {
@@ -68,29 +43,33 @@ std::string staged_new_name(std::string_view name) {
 
 NewFileResult write_new_file(const std::filesystem::path& folder, std::string_view name, std::string_view bytes,
                              const StepHook& steps) {
+  const DataDir dir{folder, steps};
   const std::filesystem::path path = folder / name;
   struct stat st{};
-  if (::lstat(path.c_str(), &st) == 0) return {EEXIST, false};
+  // Only "no such file" leaves the name free; any other failure to look is one.
+  const int look = step(dir, SystemStep::kStat, path, [&] { return ::lstat(path.c_str(), &st) == 0; });
+  if (look == 0) return {EEXIST, false};
+  if (look != ENOENT) return {look, false};
   // The process id keeps two programs writing the same name apart.
   const std::filesystem::path staged = folder / staged_new_name(name);
   (void)::unlink(staged.c_str());
   int fd = -1;
-  int err = step(steps, [&] {
+  int err = step(dir, SystemStep::kOpen, staged, [&] {
     fd = ::open(staged.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
     return fd >= 0;
   });
   if (err != 0) return {err, false};
   err = write_all(fd, bytes, steps);
-  if (err == 0) err = step(steps, [&] { return ::fsync(fd) == 0; });
-  if (err != 0) (void)::close(fd);
-  if (err == 0) err = close_step(steps, fd);
-  if (err == 0) err = step(steps, [&] { return rename_to_free_name(staged, path); });
+  if (err == 0) err = step(dir, SystemStep::kFlush, staged, [&] { return ::fsync(fd) == 0; });
+  if (err != 0) close_quietly(fd);
+  if (err == 0) err = close_step(dir, fd);
+  if (err == 0) err = step(dir, SystemStep::kRename, path, [&] { return rename_to_free_name(staged, path); });
   if (err != 0) {
     (void)::unlink(staged.c_str());
     return {err, true};
   }
   // Unless the folder holds the new name for good, the file is not there.
-  if (const int sync_err = step(steps, [&] { return sync_folder(folder); }); sync_err != 0) {
+  if (const int sync_err = flush_folder(dir, folder); sync_err != 0) {
     (void)::unlink(path.c_str());
     return {sync_err, true};
   }

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "storage/write_all.h"
+#include "posix/step_hook.h"
 
 namespace ffl {
 
@@ -21,8 +21,8 @@ struct NewFileResult {
 
 // Writes `bytes` to a hidden file staged beside `name` in `folder`, flushes
 // and closes it, renames it to `name` only if that is free, and flushes the
-// folder. Steps, each passing `steps`: the create, each write, the flush,
-// the close, the rename, the folder flush. A stale staged file of the same
+// folder. Steps, each passing `steps`: the look at `name`, the create, each
+// write, the flush, the close, the rename, the folder flush. A stale staged file of the same
 // name, which only a run cut off can leave, is removed first.
 NewFileResult write_new_file(const std::filesystem::path& folder, std::string_view name, std::string_view bytes,
                              const StepHook& steps = {});

@@ -32,7 +32,7 @@ TEST(WriteNewFile, NeverWritesOverAFileThatIsThere) {
   const NewFileResult r = write_new_file(folder.path, "A.pdf", "NEW", testing::hook(&faults));
   EXPECT_EQ(r.error, EEXIST);
   EXPECT_FALSE(r.made);
-  EXPECT_EQ(faults.steps, 0);
+  EXPECT_EQ(faults.steps, 1);  // the look at the name, and nothing more
   EXPECT_EQ(folder.get("A.pdf"), "EARLIER");
   EXPECT_EQ(folder.names(), Names{"A.pdf"});
 }
@@ -44,11 +44,11 @@ TEST(WriteNewFile, AFolderThatIsNotThereIsToldAtTheCreate) {
   EXPECT_FALSE(r.made);
 }
 
-// The create, one write, the flush, the close, the rename and the folder
-// flush: whichever fails, its error comes back and the folder holds only
-// what it held before.
+// The look at the name, the create, one write, the flush, the close, the
+// rename and the folder flush: whichever fails, its error comes back and the
+// folder holds only what it held before.
 TEST(WriteNewFile, AFailedStepLeavesNothing) {
-  constexpr int kSteps = 6;
+  constexpr int kSteps = 7;
   for (int at = 1; at <= kSteps + 1; ++at) {
     SCOPED_TRACE("step " + std::to_string(at));
     Folder folder;
@@ -62,7 +62,7 @@ TEST(WriteNewFile, AFailedStepLeavesNothing) {
       continue;
     }
     EXPECT_EQ(r.error, EIO);
-    EXPECT_EQ(r.made, at > 1);
+    EXPECT_EQ(r.made, at > 2);
     EXPECT_EQ(folder.names(), Names{"OTHER.pdf"});
     EXPECT_EQ(folder.get("OTHER.pdf"), "KEPT");
   }
