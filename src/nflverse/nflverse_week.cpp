@@ -8,7 +8,7 @@
 #include <map>
 #include <set>
 
-#include "console/key_decode.h"
+#include "text/fold.h"
 #include "league/points.h"
 #include "nflverse/team_codes.h"
 #include "numbers/number.h"

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace ffl {
@@ -117,18 +117,30 @@ long round_half_even(float value) {
   return static_cast<long>(whole);
 }
 
-std::string standard_number(float value) {
-  std::string out(value < 0 ? "-" : " ");
-  const double magnitude = std::fabs(static_cast<double>(value));
-  char buf[32];
-  if (magnitude == std::floor(magnitude) && magnitude < 1.0e7) {
-    std::snprintf(buf, sizeof buf, "%.0f", magnitude);
-  } else {
-    std::snprintf(buf, sizeof buf, "%.7G", magnitude);
+long exact_choice(float value, long last) {
+  for (long n = 1; n <= last; ++n) {
+    if (value == static_cast<float>(n)) return n;
   }
-  out += buf;
-  out += ' ';
-  return out;
+  return 0;
+}
+
+std::string standard_number(float value) {
+  // to_chars writes what "%.0f" and "%.7G" wrote, without a format string to
+  // read for each number; only its letters are lower case.
+  char buf[32];
+  buf[0] = value < 0 ? '-' : ' ';
+  const double magnitude = std::fabs(static_cast<double>(value));
+  char* end = buf + 1;
+  if (magnitude == std::floor(magnitude) && magnitude < 1.0e7) {
+    end = std::to_chars(end, std::end(buf) - 1, static_cast<long>(magnitude)).ptr;
+  } else {
+    end = std::to_chars(end, std::end(buf) - 1, magnitude, std::chars_format::general, 7).ptr;
+    for (char* c = buf + 1; c != end; ++c) {
+      if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
+    }
+  }
+  *end++ = ' ';
+  return std::string(buf, end);
 }
 
 std::string bare_number(float value) {
