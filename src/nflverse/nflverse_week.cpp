@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <set>
+#include <utility>
 
-#include "text/fold.h"
 #include "league/points.h"
 #include "nflverse/team_codes.h"
 #include "numbers/number.h"
 #include "sheet/csv.h"
+#include "sheet/sheet_text.h"
+#include "text/fold.h"
 
 namespace ffl {
 namespace {
@@ -44,6 +46,7 @@ struct Sum {
   std::string_view stat;
   std::array<Column, 4> parts;
   int count;
+  std::span<const Column> columns() const { return {parts.data(), static_cast<std::size_t>(count)}; }
 };
 
 constexpr Sum kRushingReceivingSums[] = {
@@ -83,8 +86,7 @@ std::span<const Sum> sums_of(ScoringFamily family) {
 constexpr std::string_view kDefensivePositions[] = {"DE", "DT", "NT", "LB", "ILB", "OLB", "MLB",
                                                     "CB", "S",  "FS", "SS", "DB",  "DL"};
 
-// Which of a team's rows make up a unit's line; a rushing/receiving player
-// is found by his name instead.
+// Which of a team's rows make up a unit's line.
 bool counts_for(ScoringFamily family, std::string_view position) {
   switch (family) {
     case ScoringFamily::kQuarterback: return position == "QB";
@@ -96,12 +98,6 @@ bool counts_for(ScoringFamily family, std::string_view position) {
   }
   return false;
 }
-
-struct Row {
-  long row;
-  const std::vector<std::string>* fields;
-  std::string team;  // the league's name
-};
 
 using Layout = std::array<std::optional<std::size_t>, kColumns>;
 
@@ -117,61 +113,64 @@ Layout read_header(const CsvRecord& header) {
   return at;
 }
 
+// One row of the wanted week, of a team of the league.
+struct Row {
+  long row;
+  const std::vector<std::string>* fields;
+  std::string team;  // the league's name
+  std::string key;   // name_key of its player's name
+};
+
 std::string_view cell(const Row& r, const Layout& at, Column c) {
   if (!at[c] || *at[c] >= r.fields->size()) return {};
   return (*r.fields)[*at[c]];
 }
 
-// A number as the file writes it; NA and an empty cell are 0.
+// A number as the file writes it, in any locale; NA and an empty cell are 0.
 std::optional<double> number_in(std::string_view text) {
   if (text.empty() || text == "NA") return 0.0;
-  const std::string copy(text);
-  char* end = nullptr;
-  const double value = std::strtod(copy.c_str(), &end);
-  if (end != copy.c_str() + copy.size() || !std::isfinite(value)) return std::nullopt;
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
-std::string player_text(const PlayerRecord& p) { return p.position + " " + p.name + " (" + p.pro_team + ")"; }
+std::string row_text(long row) { return "row " + std::to_string(row); }
 
-struct Reading {
-  const Layout& at;
-  std::vector<std::string>& errors;
-};
-
-// The sum of one statistic over rows; false after a cell that is no number.
-bool add_up(const Reading& in, const std::vector<const Row*>& rows, const Sum& sum, double& total) {
-  total = 0;
+// The sum of one statistic over rows; nothing after a cell that is no number.
+std::optional<double> add_up(const Layout& at, std::span<const Row* const> rows, const Sum& sum,
+                             std::vector<std::string>& errors) {
+  double total = 0;
   for (const Row* r : rows) {
-    for (int i = 0; i < sum.count; ++i) {
-      const Column c = sum.parts[static_cast<std::size_t>(i)];
-      const std::optional<double> value = number_in(cell(*r, in.at, c));
+    for (const Column c : sum.columns()) {
+      const std::optional<double> value = number_in(cell(*r, at, c));
       if (!value) {
-        in.errors.push_back("row " + std::to_string(r->row) + ", " + std::string(kSpellings[c][0]) + ": \"" +
-                            std::string(cell(*r, in.at, c)) + "\" is not a number");
-        return false;
+        errors.push_back(row_text(r->row) + ", " + std::string(kSpellings[c][0]) + ": \"" +
+                         std::string(cell(*r, at, c)) + "\" is not a number");
+        return std::nullopt;
       }
       total += *value;
     }
   }
-  return true;
+  return total;
 }
 
-// The player's one entry line from his rows, each value in the range the
-// game-stats screen accepts; nothing after an error.
-std::optional<StatValues> entry_line(const Reading& in, const PlayerRecord& player, ScoringFamily family,
-                                     const std::vector<const Row*>& rows) {
+// The player's one entry line from his rows (none: every value 0), each
+// value in the range the game-stats screen accepts; nothing after an error.
+std::optional<StatValues> entry_line(const Layout& at, const PlayerRecord& player, ScoringFamily family,
+                                     std::span<const Row* const> rows, std::vector<std::string>& errors) {
   StatValues line;
   bool good = true;
   for (const StatField& field : stat_form(family).fields) {
     const auto sum = std::find_if(sums_of(family).begin(), sums_of(family).end(),
                                   [&](const Sum& s) { return s.stat == field.column; });
-    double total = 0;
-    if (!add_up(in, rows, *sum, total)) return std::nullopt;
-    const auto value = static_cast<float>(total);
+    const std::optional<double> total = add_up(at, rows, *sum, errors);
+    if (!total) return std::nullopt;
+    const auto value = static_cast<float>(*total);
     if (!field.week.holds(value)) {
-      in.errors.push_back(player_text(player) + ": " + bare_number(value) + " " + std::string(field.statistic) +
-                          ", outside " + bare_number(field.week.low) + " to " + bare_number(field.week.high));
+      errors.push_back(player_text(player) + ": " + std::string(field.statistic) + " " + bare_number(value) +
+                       " is out of range (" + bare_number(field.week.low) + " to " + bare_number(field.week.high) +
+                       ")");
       good = false;
     }
     line[field.slot] = value;
@@ -180,12 +179,14 @@ std::optional<StatValues> entry_line(const Reading& in, const PlayerRecord& play
   return line;
 }
 
-// Columns every player of the league needs, then each family's own.
-bool has_columns(const Layout& at, const PlayerTable& players, long count, std::vector<std::string>& errors) {
+// Columns every league needs, then those of its players' families.
+bool has_columns(const Layout& at, const WeekWanted& wanted, const PlayerTable& players, long count,
+                 std::vector<std::string>& errors) {
   std::set<Column> needed = {kName, kPosition, kTeam, kWeek};
+  if (wanted.season) needed.insert(kSeason);
   for (long slot = 1; slot <= count; ++slot) {
     for (const Sum& sum : sums_of(scoring_family(players[slot].position, players[slot].name))) {
-      for (int i = 0; i < sum.count; ++i) needed.insert(sum.parts[static_cast<std::size_t>(i)]);
+      needed.insert(sum.columns().begin(), sum.columns().end());
     }
   }
   for (const Column c : needed) {
@@ -194,36 +195,50 @@ bool has_columns(const Layout& at, const PlayerTable& players, long count, std::
   return errors.empty();
 }
 
+// A file cut short, or one whose rows were edited by hand, would read its
+// missing cells as zeros.
+bool rows_are_whole(const std::vector<CsvRecord>& records, std::vector<std::string>& errors) {
+  const std::size_t width = records[0].fields.size();
+  for (std::size_t i = 1; i < records.size(); ++i) {
+    if (is_blank(records[i]) || records[i].fields.size() == width) continue;
+    errors.push_back(row_text(records[i].row) + ": " + std::to_string(records[i].fields.size()) +
+                     " cells, where the header names " + std::to_string(width) + " columns");
+    return false;
+  }
+  return true;
+}
+
 // The wanted week's rows, each with its team's league name; rows of a team
 // outside the league are left out.
 std::vector<Row> week_rows(const std::vector<CsvRecord>& records, const Layout& at, const WeekWanted& wanted,
-                           const std::vector<std::string>& league, std::vector<std::string>& errors) {
+                           std::span<const std::string> league, std::vector<std::string>& errors) {
   std::vector<Row> rows;
-  std::set<std::string> seasons;
+  std::set<double> seasons;
   std::set<std::string> refused_codes;
   for (std::size_t i = 1; i < records.size(); ++i) {
     if (is_blank(records[i])) continue;
-    Row r{records[i].row, &records[i].fields, {}};
+    Row r{records[i].row, &records[i].fields, {}, {}};
     const std::optional<double> week = number_in(cell(r, at, kWeek));
     if (!week || *week != static_cast<double>(wanted.week)) continue;
-    const std::string season(cell(r, at, kSeason));
-    if (wanted.season && (!at[kSeason] || number_in(season) != static_cast<double>(*wanted.season))) continue;
-    seasons.insert(season);
+    const std::optional<double> season = number_in(cell(r, at, kSeason));
+    if (wanted.season && season != static_cast<double>(*wanted.season)) continue;
+    seasons.insert(season.value_or(-1));
     const std::string code(cell(r, at, kTeam));
     const LeagueTeam team = league_team(code, league);
     if (team.found == TeamFound::kNotInLeague) continue;
     if (team.found != TeamFound::kInLeague) {
       if (refused_codes.insert(code).second) {
         errors.push_back(team.found == TeamFound::kUnknownCode
-                             ? "row " + std::to_string(r.row) + ": the team \"" + code + "\" is no team abbreviation known here"
-                             : "row " + std::to_string(r.row) + ": the team " + code +
+                             ? row_text(r.row) + ": the team \"" + code + "\" is no team abbreviation known here"
+                             : row_text(r.row) + ": the team " + code +
                                    " has no name in the league's pro team list (PROTEAMS.TXT), which names teams "
                                    "the abbreviations do not stand for");
       }
       continue;
     }
     r.team = team.name;
-    rows.push_back(r);
+    r.key = name_key(cell(r, at, kName));
+    rows.push_back(std::move(r));
   }
   if (seasons.size() > 1) {
     errors.push_back("the file holds week " + std::to_string(wanted.week) +
@@ -238,18 +253,15 @@ std::string week_text(const WeekWanted& wanted) {
   return text;
 }
 
-// The rows that stand for one league player: his by name, or his unit's.
-std::vector<const Row*> rows_for(const Reading& in, const PlayerRecord& player, ScoringFamily family,
-                                 const std::vector<Row>& rows) {
-  std::vector<const Row*> found;
-  const std::string key = name_key(player.name);
-  for (const Row& r : rows) {
-    if (r.team != player.pro_team) continue;
-    const bool his = family == ScoringFamily::kRushingReceiving ? name_key(cell(r, in.at, kName)) == key
-                                                                 : counts_for(family, cell(r, in.at, kPosition));
-    if (his) found.push_back(&r);
-  }
-  return found;
+std::string owner_text(const PlayerRecord& p) { return "owner " + bare_number(p.owner); }
+
+// What the bytes are when they are not the comma-separated file.
+std::optional<std::string> not_the_file(std::string_view bytes, SheetText& text) {
+  constexpr std::string_view kGzip = "\x1F\x8B";
+  if (bytes.starts_with(kGzip)) return "the file is compressed (.csv.gz); unpack it first, with gunzip";
+  text = decode_sheet(bytes);
+  if (text.refused) return std::string(describe(*text.refused)) + ", not the comma-separated (.csv) file";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -262,50 +274,83 @@ std::string name_key(std::string_view name) {
   return key;
 }
 
+std::string player_text(const PlayerRecord& p) { return p.position + " " + p.name + " (" + p.pro_team + ")"; }
+
 FileWeek read_file_week(std::string_view bytes, const WeekWanted& wanted, const PlayerTable& players, long count,
-                        const std::vector<std::string>& league) {
+                        std::span<const std::string> league) {
   FileWeek week;
-  const CsvSheet sheet = read_csv(bytes);
-  if (sheet.error) {
-    week.errors.push_back("row " + std::to_string(sheet.error->row) + ": " + std::string(describe(sheet.error->fault)));
+  SheetText text;
+  if (const std::optional<std::string> what = not_the_file(bytes, text)) {
+    week.errors.push_back(*what);
     return week;
   }
-  if (sheet.records.empty()) {
-    week.errors.push_back("the file is empty");
+  const CsvSheet sheet = read_csv(text.utf8);
+  if (sheet.error) {
+    week.errors.push_back(row_text(sheet.error->row) + ": " + std::string(describe(sheet.error->fault)));
+    return week;
+  }
+  if (sheet.records.empty() || is_blank(sheet.records[0])) {
+    week.errors.emplace_back("the file has no header row");
     return week;
   }
   const Layout at = read_header(sheet.records[0]);
-  if (!has_columns(at, players, count, week.errors)) return week;
+  if (!has_columns(at, wanted, players, count, week.errors)) return week;
+  if (!rows_are_whole(sheet.records, week.errors)) return week;
   const std::vector<Row> rows = week_rows(sheet.records, at, wanted, league, week.errors);
   if (!week.errors.empty()) return week;
   if (rows.empty()) {
     week.errors.push_back("the file has no rows of " + week_text(wanted) + " for the league's teams");
     return week;
   }
-  const Reading in{at, week.errors};
-  // Who took each row, so that no row counts for two players.
-  std::map<std::pair<const Row*, ScoringFamily>, long> taken;
+  std::set<std::string_view> played;
+  for (const Row& r : rows) played.insert(r.team);
+  // Who took each row, or each team's unit, so that none counts twice.
+  std::map<const Row*, long> row_taken;
+  std::map<std::pair<std::string_view, ScoringFamily>, long> unit_taken;
   for (long slot = 1; slot <= count; ++slot) {
     const PlayerRecord& player = players[slot];
     const ScoringFamily family = scoring_family(player.position, player.name);
-    const std::vector<const Row*> mine = rows_for(in, player, family, rows);
-    if (mine.empty()) {
-      week.unmentioned.push_back(slot);
-      continue;
+    const bool team_played = played.contains(player.pro_team);
+    std::vector<const Row*> mine;
+    const std::string key = name_key(player.name);
+    for (const Row& r : rows) {
+      if (r.team != player.pro_team) continue;
+      const bool his = family == ScoringFamily::kRushingReceiving ? r.key == key
+                                                                   : counts_for(family, cell(r, at, kPosition));
+      if (his) mine.push_back(&r);
     }
-    if (family == ScoringFamily::kRushingReceiving && mine.size() > 1) {
-      week.errors.push_back(player_text(player) + " matches rows " + std::to_string(mine[0]->row) + " (" +
-                            std::string(cell(*mine[0], at, kName)) + ") and " + std::to_string(mine[1]->row) + " (" +
-                            std::string(cell(*mine[1], at, kName)) + ") of the file");
-      continue;
+    if (family == ScoringFamily::kRushingReceiving) {
+      if (mine.empty()) {
+        week.unmentioned.push_back({slot, team_played});
+        continue;
+      }
+      if (mine.size() > 1) {
+        week.errors.push_back(player_text(player) + " matches rows " + std::to_string(mine[0]->row) + " (" +
+                              std::string(cell(*mine[0], at, kName)) + ") and " + std::to_string(mine[1]->row) +
+                              " (" + std::string(cell(*mine[1], at, kName)) + ") of the file");
+        continue;
+      }
+      if (const auto [before, fresh] = row_taken.emplace(mine[0], slot); !fresh) {
+        week.errors.push_back(row_text(mine[0]->row) + " (" + std::string(cell(*mine[0], at, kName)) +
+                              ") stands for two players of the player file: " +
+                              player_text(players[before->second]) + " of " + owner_text(players[before->second]) +
+                              " and " + player_text(player) + " of " + owner_text(player));
+        continue;
+      }
+    } else {
+      if (!team_played) {
+        week.unmentioned.push_back({slot, false});
+        continue;
+      }
+      if (const auto [before, fresh] = unit_taken.emplace(std::make_pair(std::string_view(player.pro_team), family), slot);
+          !fresh) {
+        week.errors.push_back(player_text(player) + " is in the player file twice, of " +
+                              owner_text(players[before->second]) + " and of " + owner_text(player) +
+                              ", and the file's rows of " + week_text(wanted) + " cannot tell them apart");
+        continue;
+      }
     }
-    const auto [before, fresh] = taken.emplace(std::make_pair(mine[0], family), slot);
-    if (!fresh) {
-      week.errors.push_back("row " + std::to_string(mine[0]->row) + " stands for two players of the player file: " +
-                            player_text(players[before->second]) + " and " + player_text(player));
-      continue;
-    }
-    if (const std::optional<StatValues> line = entry_line(in, player, family, mine)) {
+    if (const std::optional<StatValues> line = entry_line(at, player, family, mine, week.errors)) {
       week.selections.push_back({slot, {*line}});
     }
   }

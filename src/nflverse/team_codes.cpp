@@ -45,12 +45,12 @@ constexpr TeamCode kCodes[] = {
     {"WAS", "WASH. COMMANDERS", "WASH. REDSKINS"},
 };
 
-bool listed(const std::vector<std::string>& league, std::string_view name) {
+bool listed(std::span<const std::string> league, std::string_view name) {
   return !name.empty() && std::find(league.begin(), league.end(), name) != league.end();
 }
 
 // Whether the table has a name for every team of the list.
-bool table_knows(const std::vector<std::string>& league) {
+bool table_knows(std::span<const std::string> league) {
   return std::all_of(league.begin(), league.end(), [](const std::string& name) {
     return std::any_of(std::begin(kCodes), std::end(kCodes),
                        [&](const TeamCode& c) { return c.today == name || c.in_1989 == name; });
@@ -61,7 +61,7 @@ bool table_knows(const std::vector<std::string>& league) {
 
 std::span<const TeamCode> team_codes() { return kCodes; }
 
-LeagueTeam league_team(std::string_view code, const std::vector<std::string>& league) {
+LeagueTeam league_team(std::string_view code, std::span<const std::string> league) {
   const auto* row = std::find_if(std::begin(kCodes), std::end(kCodes), [&](const TeamCode& c) { return c.code == code; });
   if (row == std::end(kCodes)) return {TeamFound::kUnknownCode, {}};
   if (listed(league, row->today)) return {TeamFound::kInLeague, std::string(row->today)};

@@ -6,7 +6,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace ffl {
 
@@ -35,6 +34,6 @@ struct LeagueTeam {
 // one. A known team under neither name is outside the league only when every
 // name of the list is one the table knows; otherwise the list is one of its
 // own, and the team cannot be told.
-LeagueTeam league_team(std::string_view code, const std::vector<std::string>& league);
+LeagueTeam league_team(std::string_view code, std::span<const std::string> league);
 
 }  // namespace ffl

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sheet/csv.h"
+
 namespace ffl::testing {
 
 // The columns of the weekly player file, in its order.
@@ -41,7 +43,8 @@ inline std::vector<std::string> weekly_file_columns() {
 using Cells = std::map<std::string, std::string>;
 
 // A file of these columns (renamed by `renames`, dropped when renamed to
-// ""), one row per cell map; a cell not given is 0, or empty for a text.
+// ""), one row per cell map; a cell not given is 0, or empty for a text. A
+// cell with a comma in it (a picture's address) is quoted, as the file has it.
 inline std::string weekly_file(const std::vector<Cells>& rows, const Cells& renames = {}) {
   const std::vector<std::string> columns = weekly_file_columns();
   const auto texts = {"player_id", "player_name", "player_display_name", "position", "position_group",
@@ -63,7 +66,7 @@ inline std::string weekly_file(const std::vector<Cells>& rows, const Cells& rena
   for (const Cells& row : rows) {
     add([&](const std::string& c, const std::string&) {
       const auto given = row.find(c);
-      if (given != row.end()) return given->second;
+      if (given != row.end()) return csv_field(given->second);
       for (std::string_view t : texts) {
         if (t == c) return std::string();
       }
