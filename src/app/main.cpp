@@ -8,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -74,20 +73,9 @@ ffl::ModeReport write_pro_teams(ffl::ProTeamList list) {
 // The season's pro team list: the folder's own, or the built-in one. A list
 // that breaks a rule is refused with its line before the screen starts.
 bool read_pro_teams(ffl::ProTeamNames& names) {
-  const std::string name(ffl::kProTeamFileName);
-  try {
-    const std::optional<ffl::ProTeamListRead> read = ffl::read_pro_team_file(ffl::DataDir{});
-    if (!read) return true;
-    if (read->line != 0) {
-      complain(name + " line " + std::to_string(read->line) + ": " + read->rule);
-      return false;
-    }
-    names = read->names;
-  } catch (const ffl::Failure& f) {
-    complain("cannot read " + name + " (error code " + std::to_string(f.code) + ")");
-    return false;
-  }
-  return true;
+  const std::string wrong = ffl::read_season_pro_teams(ffl::DataDir{}, names);
+  if (!wrong.empty()) complain(wrong);
+  return wrong.empty();
 }
 
 // Takes the data folder for this run: its lock, held until the program ends,
@@ -123,6 +111,9 @@ int report(const ffl::ModeReport& r) {
 int run_stats_mode(const ffl::Options& options, const std::filesystem::path& sheet) {
   const ffl::DataDir data;
   if (options.action == ffl::Action::kStatsTemplate) return report(ffl::write_stats_template(data, sheet));
+  if (options.action == ffl::Action::kImportNflverse) {
+    return report(ffl::import_nflverse(data, sheet, options.date, {options.week, options.season, options.dry_run}));
+  }
   return report(ffl::import_stats(data, sheet, options.date));
 }
 
@@ -157,6 +148,7 @@ int main(int argc, char** argv) {
     case ffl::Action::kWriteProTeams:
     case ffl::Action::kStatsTemplate:
     case ffl::Action::kImportStats:
+    case ffl::Action::kImportNflverse:
       break;
   }
   // The sheet is named from where the program was started, before -C.
@@ -169,9 +161,10 @@ int main(int argc, char** argv) {
   }
   if (!take_folder()) return kCannotGoOn;
   if (options.action == ffl::Action::kWriteProTeams) return report(write_pro_teams(options.pro_teams));
-  // The sheets name players by their stored pro team text: no list is read.
+  // The sheets name players by their stored pro team text: no list is read
+  // before the mode (the weekly file's mode reads it itself).
   if (options.action != ffl::Action::kRun) return run_stats_mode(options, sheet);
-  ffl::ProTeamNames pro_teams = ffl::classic_pro_teams();
+  ffl::ProTeamNames pro_teams;
   if (!read_pro_teams(pro_teams)) return kCannotStart;
   // Keys from a terminal but the screen into a file would fill the file with
   // escape sequences while the user types blind.

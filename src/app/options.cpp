@@ -58,6 +58,31 @@ std::string take_date(Options& o, std::string_view date) {
   return {};
 }
 
+// A number of 1 to `digits` digits, from 1 up; 0 when it is none.
+long whole_number(std::string_view text, std::size_t digits) {
+  if (text.empty() || text.size() > digits || text.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+  long n = 0;
+  for (const char ch : text) n = n * 10 + (ch - '0');
+  return n;
+}
+
+std::string take_file_week(Options& o, std::string_view week) {
+  o.week = whole_number(week, 2);
+  if (o.week < 1) return "a week of the file is a number from 1 to 99, not '" + std::string(week) + "'";
+  return {};
+}
+
+std::string take_season(Options& o, std::string_view season) {
+  o.season = season.size() == 4 ? whole_number(season, 4) : 0;
+  if (o.season < 1000) return "a season is a year of four digits, such as 2026, not '" + std::string(season) + "'";
+  return {};
+}
+
+std::string take_dry_run(Options& o, std::string_view) {
+  o.dry_run = true;
+  return {};
+}
+
 std::string take_print_command(Options& o, std::string_view command) {
   o.print_command = command;
   return {};
@@ -85,8 +110,28 @@ constexpr OptionRow kOptions[] = {
      "statistics"},
     {"import-stats", 0, "FILE.csv", "a file", false, false, Action::kImportStats, kAnyMode, take_sheet,
      "enter a filled sheet's statistics as one run of GAME STATS"},
-    {"date", 0, "TEXT", "a text", true, true, Action::kRun, mode(Action::kImportStats), take_date,
-     "the date of the games for --import-stats"},
+    {"import-nflverse", 0, "FILE.csv", "a file", false, false, Action::kImportNflverse, kAnyMode, take_sheet,
+     "enter a week of nflverse's weekly player statistics file as\n"
+     "one run of GAME STATS"},
+    {"week", 0, "N", "a week", false, true, Action::kRun, mode(Action::kImportNflverse), take_file_week,
+     "the week of the file for --import-nflverse, as the file\n"
+     "numbers it (the post-season's weeks follow the season's)"},
+    {"season", 0, "YYYY", "a year", false, true, Action::kRun, mode(Action::kImportNflverse), take_season,
+     "the season of that week, where the file holds several"},
+    {"dry-run", 0, "", "", false, false, Action::kRun, mode(Action::kImportNflverse), take_dry_run,
+     "show what --import-nflverse would enter, and save nothing"},
+    {"date", 0, "TEXT", "a text", true, true, Action::kRun, mode(Action::kImportStats) | mode(Action::kImportNflverse),
+     take_date, "the date of the games for --import-stats or --import-nflverse"},
+};
+
+// Options a mode cannot go without.
+struct NeededRow {
+  Action mode;
+  std::string_view option;  // its long name
+};
+
+constexpr NeededRow kNeeded[] = {
+    {Action::kImportNflverse, "week"},
 };
 
 // The ways the program is started, for the usage's first lines.
@@ -99,6 +144,8 @@ constexpr ModeRow kModes[] = {
     {"[-C DIR] --pro-teams current|classic"},
     {"[-C DIR] --stats-template FILE.csv"},
     {"[-C DIR] --import-stats FILE.csv [--date TEXT]"},
+    {"[-C DIR] --import-nflverse FILE.csv --week N [--season YYYY]\n"
+     "                         [--date TEXT] [--dry-run]"},
     {"--help | --version"},
 };
 
@@ -225,6 +272,12 @@ Options parse_options(const std::vector<std::string_view>& args) {
   for (const OptionRow& row : kOptions) {
     if (seen[static_cast<std::size_t>(&row - kOptions)] > 0 && (row.goes_with & mode(chosen.action)) == 0) {
       return usage_error("option " + spelling(row) + " goes with " + choosers(row.goes_with, " or "));
+    }
+  }
+  for (const NeededRow& needed : kNeeded) {
+    const OptionRow* row = find_long(needed.option);
+    if (chosen.action == needed.mode && seen[static_cast<std::size_t>(row - kOptions)] == 0) {
+      return usage_error(choosers(mode(needed.mode), "") + " needs " + spelling(*row) + " " + std::string(row->value));
     }
   }
   return chosen;

@@ -9,7 +9,7 @@
 
 namespace ffl {
 
-enum class Action { kRun, kHelp, kVersion, kUsageError, kWriteProTeams, kStatsTemplate, kImportStats };
+enum class Action { kRun, kHelp, kVersion, kUsageError, kWriteProTeams, kStatsTemplate, kImportStats, kImportNflverse };
 
 // The pro team lists --pro-teams can write into the data folder.
 enum class ProTeamList { kCurrent, kClassic };
@@ -19,8 +19,11 @@ struct Options {
   std::string folder;  // the data folder; empty: the current directory
   std::string error;   // what was wrong, for kUsageError
   ProTeamList pro_teams = ProTeamList::kCurrent;  // for kWriteProTeams
-  std::string sheet;  // the statistics sheet of kStatsTemplate and kImportStats
-  std::string date;   // the week's date for kImportStats, as typed
+  std::string sheet;  // the statistics sheet of kStatsTemplate and kImportStats, the file of kImportNflverse
+  std::string date;   // the week's date for kImportStats and kImportNflverse, as typed
+  long week = 0;      // the file's week for kImportNflverse
+  long season = 0;    // and its season; 0: the file's one season of that week
+  bool dry_run = false;  // kImportNflverse tells what it would enter and saves nothing
   std::string print_command;  // --print-command; empty: none given
 };
 

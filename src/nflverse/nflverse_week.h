@@ -21,6 +21,9 @@
 
 namespace ffl {
 
+// A season's file of every player's weeks is some 10 MB.
+constexpr long kLargestWeeklyFile = 64L << 20;
+
 struct WeekWanted {
   long week = 0;
   std::optional<long> season;  // any, when the file holds one season's week

@@ -14,7 +14,9 @@ namespace {
 
 using enum StatSlot;
 using testing::Cells;
+using testing::two_weeks;
 using testing::weekly_file;
+using testing::weekly_row;
 
 constexpr char kBengals[] = "CINCINNATI BENGALS";
 constexpr char kSeahawks[] = "SEATTLE SEAHAWKS";
@@ -36,37 +38,6 @@ std::unique_ptr<PlayerTable> league() {
 }
 constexpr long kCount = 8;
 
-Cells player(std::string name, std::string position, std::string team, std::string week, Cells stats) {
-  stats["player_display_name"] = name;
-  stats["player_name"] = name.substr(0, 1) + "." + name.substr(name.rfind(' ') + 1);
-  stats["position"] = position;
-  stats["team"] = team;
-  stats["season"] = "2026";
-  stats["week"] = week;
-  stats["season_type"] = "REG";
-  return stats;
-}
-
-// Two weeks of three teams; Kansas City has no player in the league.
-std::vector<Cells> two_weeks() {
-  return {
-      player("Ja'Marr Chase", "WR", "CIN", "1",
-             {{"rushing_yards", "5"}, {"receiving_yards", "93"}, {"receiving_tds", "1"}, {"receiving_fumbles_lost", "1"}}),
-      player("D.K. Metcalf", "WR", "SEA", "1", {{"receiving_yards", "60"}, {"special_teams_tds", "NA"}}),
-      player("Joe Burrow", "QB", "CIN", "1",
-             {{"passing_yards", "250"}, {"passing_tds", "2"}, {"passing_interceptions", "1"},
-              {"sack_fumbles_lost", "1"}, {"rushing_yards", "12"}}),
-      player("Jake Browning", "QB", "CIN", "1", {{"passing_yards", "30"}, {"rushing_yards", "3"}, {"rushing_tds", "1"}}),
-      player("Riq Woolen", "CB", "SEA", "1",
-             {{"def_interceptions", "1"}, {"def_interception_yards", "40"}, {"def_tds", "1"}}),
-      player("Ernest Jones", "LB", "SEA", "1", {{"fumble_recovery_opp", "1"}, {"fumble_recovery_yards_opp", "5"}}),
-      player("Evan McPherson", "K", "CIN", "1", {{"fg_made", "2"}, {"fg_made_distance", "85"}, {"pat_made", "3"}}),
-      player("Patrick Mahomes", "QB", "KC", "1", {{"passing_yards", "320"}}),
-      player("Ja'Marr Chase", "WR", "CIN", "2", {{"receiving_yards", "140"}}),
-      player("Joe Burrow", "QB", "CIN", "2", {{"passing_yards", "199"}}),
-  };
-}
-
 FileWeek read(const std::string& file, WeekWanted wanted = {1, {}}) {
   const auto players = league();
   return read_file_week(file, wanted, *players, kCount, current_pro_teams());
@@ -74,7 +45,7 @@ FileWeek read(const std::string& file, WeekWanted wanted = {1, {}}) {
 
 StatValues line(float s1, float s2, float s3, float s4) { return StatValues{{s1, s2, s3, s4, 0}}; }
 
-// Worked by hand from two_weeks(): week 1 only, each unit the sum of its rows.
+// As worked by hand beside two_weeks(): week 1 only, each unit the sum of its rows.
 void expect_week_one(const FileWeek& got) {
   ASSERT_EQ(got.errors, std::vector<std::string>{});
   const struct {
@@ -124,7 +95,7 @@ TEST(FileWeek, TheOtherWeekTakesOnlyItsRows) {
 
 TEST(FileWeek, TheSeasonChoosesAmongSeasons) {
   std::vector<Cells> rows = two_weeks();
-  Cells other = player("Ja'Marr Chase", "WR", "CIN", "1", {{"receiving_yards", "7"}});
+  Cells other = weekly_row("Ja'Marr Chase", "WR", "CIN", "1", {{"receiving_yards", "7"}});
   other["season"] = "2025";
   rows.push_back(other);
   EXPECT_EQ(read(weekly_file(rows)).errors,
@@ -145,9 +116,9 @@ TEST(FileWeek, ReadAsSavedAgain) {
 
 TEST(FileWeek, Refusals) {
   std::vector<Cells> unknown = two_weeks();
-  unknown.push_back(player("Someone Else", "WR", "XYZ", "1", {}));
+  unknown.push_back(weekly_row("Someone Else", "WR", "XYZ", "1", {}));
   std::vector<Cells> twins = two_weeks();
-  twins.push_back(player("JaMarr Chase", "WR", "CIN", "1", {}));
+  twins.push_back(weekly_row("JaMarr Chase", "WR", "CIN", "1", {}));
   std::vector<Cells> too_far = two_weeks();
   too_far[0]["receiving_yards"] = "2001";
   std::vector<Cells> not_a_number = two_weeks();
@@ -209,8 +180,8 @@ TEST(FileWeek, TeamsOfTheLeaguesList) {
             "row 2: the team CIN has no name in the league's pro team list (PROTEAMS.TXT), which names teams the "
             "abbreviations do not stand for");
   std::vector<Cells> rows = two_weeks();
-  rows.push_back(player("Ryan Tannehill", "QB", "TEN", "1", {{"passing_yards", "100"}}));
-  rows.push_back(player("Trevor Lawrence", "QB", "JAX", "1", {{"passing_yards", "100"}}));
+  rows.push_back(weekly_row("Ryan Tannehill", "QB", "TEN", "1", {{"passing_yards", "100"}}));
+  rows.push_back(weekly_row("Trevor Lawrence", "QB", "JAX", "1", {{"passing_yards", "100"}}));
   (*players)[9] = {1, "QB", "QUARTERBACKS", "HOUSTON OILERS"};
   const FileWeek classic = read_file_week(weekly_file(rows), {1, {}}, *players, 9, classic_pro_teams());
   ASSERT_EQ(classic.errors, std::vector<std::string>{});

@@ -40,8 +40,8 @@ int lock_data_folder(const std::filesystem::path& folder);
 constexpr long kLargestDataFile = 4L << 20;
 
 // The whole contents of a data file; a missing file is code 53, one that is
-// not a regular file or is larger than kLargestDataFile code 64.
-std::string read_data_file(const DataDir& dir, std::string_view name);
+// not a regular file or is larger than `limit` code 64.
+std::string read_data_file(const DataDir& dir, std::string_view name, long limit = kLargestDataFile);
 
 // Replaces a data file by `contents` atomically, as a save of one file.
 void replace_data_file(const DataDir& dir, std::string_view name, std::string_view contents);

@@ -9,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "sheet/csv.h"
-
 namespace ffl::testing {
 
 // The columns of the weekly player file, in its order.
@@ -42,6 +40,15 @@ inline std::vector<std::string> weekly_file_columns() {
 
 using Cells = std::map<std::string, std::string>;
 
+// A cell as the file writes it: quoted, quotes doubled, when it holds a
+// comma or a quote.
+inline std::string weekly_cell(const std::string& text) {
+  if (text.find_first_of(",\"") == std::string::npos) return text;
+  std::string out = "\"";
+  for (const char ch : text) out += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+  return out + "\"";
+}
+
 // A file of these columns (renamed by `renames`, dropped when renamed to
 // ""), one row per cell map; a cell not given is 0, or empty for a text. A
 // cell with a comma in it (a picture's address) is quoted, as the file has it.
@@ -66,7 +73,7 @@ inline std::string weekly_file(const std::vector<Cells>& rows, const Cells& rena
   for (const Cells& row : rows) {
     add([&](const std::string& c, const std::string&) {
       const auto given = row.find(c);
-      if (given != row.end()) return csv_field(given->second);
+      if (given != row.end()) return weekly_cell(given->second);
       for (std::string_view t : texts) {
         if (t == c) return std::string();
       }
@@ -74,6 +81,80 @@ inline std::string weekly_file(const std::vector<Cells>& rows, const Cells& rena
     });
   }
   return out;
+}
+
+// One player's row of a week of 2026's regular season: his names (the
+// short one as the file abbreviates it), an id and a picture's address,
+// and the statistics given.
+inline Cells weekly_row(const std::string& name, const std::string& position, const std::string& team,
+                        const std::string& week, Cells stats) {
+  int sum = 0;
+  for (const char ch : name) sum += ch;
+  const std::string id = std::to_string(30000 + sum);
+  stats["player_id"] = "00-00" + id;
+  stats["player_display_name"] = name;
+  stats["player_name"] = name.substr(0, 1) + "." + name.substr(name.rfind(' ') + 1);
+  stats["position"] = position;
+  stats["position_group"] = position == "K" ? "SPEC" : position == "CB" ? "DB" : position;
+  stats["headshot_url"] = "https://static.example.com/image/upload/f_auto,q_auto/" + id;
+  stats["season"] = "2026";
+  stats["week"] = week;
+  stats["season_type"] = "REG";
+  stats["team"] = team;
+  const std::map<std::string, std::string> opponents = week == "1"
+                                                         ? std::map<std::string, std::string>{{"CIN", "SEA"}, {"SEA", "CIN"}, {"KC", "DEN"}}
+                                                         : std::map<std::string, std::string>{{"CIN", "KC"}, {"KC", "CIN"}};
+  const auto opponent = opponents.find(team);
+  stats["opponent_team"] = opponent == opponents.end() ? "DEN" : opponent->second;
+  return stats;
+}
+
+// The worked weeks: two weeks of three teams. In week 1 Cincinnati played
+// Seattle: a receiver written with an apostrophe and one with initials, two
+// quarterbacks of Cincinnati, its kicker, and two defensive players of
+// Seattle, whose kickers have no row; Kansas City's quarterback, whom no
+// league has, played elsewhere. In week 2 Cincinnati played Kansas City.
+// Worked by hand, week 1 gives
+//   WR Ja'Marr Chase (CIN)   rushing 5, receiving 93, 1 TD, 1 fumble lost
+//   WR D.K. Metcalf (SEA)    receiving 60 (special teams TDs NA: 0)
+//   QB unit (CIN)            rushing 12 + 3 = 15, passing 250 + 30 = 280,
+//                            TDs 2 passing + 1 rushing = 3, 1 interception
+//                            + 1 sack fumble lost = 2
+//   defense (SEA)            interceptions 1 + fumbles recovered 1 = 2,
+//                            yards 40 + 5 = 45, 1 TD
+//   kicker (CIN)             2 field goals, 85 yards, 3 extra points
+//   kicker (SEA)             nothing: selected, with 0s
+inline std::vector<Cells> two_weeks() {
+  return {
+      weekly_row("Ja'Marr Chase", "WR", "CIN", "1",
+                 {{"receptions", "7"}, {"targets", "10"}, {"carries", "1"}, {"rushing_yards", "5"},
+                  {"receiving_yards", "93"}, {"receiving_tds", "1"}, {"receiving_fumbles", "1"},
+                  {"receiving_fumbles_lost", "1"}, {"fantasy_points", "19.8"}, {"fantasy_points_ppr", "26.8"}}),
+      weekly_row("D.K. Metcalf", "WR", "SEA", "1",
+                 {{"receptions", "4"}, {"targets", "6"}, {"receiving_yards", "60"}, {"special_teams_tds", "NA"},
+                  {"fantasy_points", "6"}, {"fantasy_points_ppr", "10"}}),
+      weekly_row("Joe Burrow", "QB", "CIN", "1",
+                 {{"completions", "24"}, {"attempts", "35"}, {"passing_yards", "250"}, {"passing_tds", "2"},
+                  {"passing_interceptions", "1"}, {"sacks_suffered", "2"}, {"sack_fumbles", "1"},
+                  {"sack_fumbles_lost", "1"}, {"carries", "3"}, {"rushing_yards", "12"}, {"passing_epa", "3.21"}}),
+      weekly_row("Jake Browning", "QB", "CIN", "1",
+                 {{"completions", "3"}, {"attempts", "4"}, {"passing_yards", "30"}, {"carries", "1"},
+                  {"rushing_yards", "3"}, {"rushing_tds", "1"}}),
+      weekly_row("Riq Woolen", "CB", "SEA", "1",
+                 {{"def_tackles_solo", "4"}, {"def_interceptions", "1"}, {"def_interception_yards", "40"},
+                  {"def_pass_defended", "2"}, {"def_tds", "1"}}),
+      weekly_row("Ernest Jones", "LB", "SEA", "1",
+                 {{"def_tackles_solo", "6"}, {"def_tackle_assists", "3"}, {"fumble_recovery_opp", "1"},
+                  {"fumble_recovery_yards_opp", "5"}}),
+      weekly_row("Evan McPherson", "K", "CIN", "1",
+                 {{"fg_made", "2"}, {"fg_att", "3"}, {"fg_missed", "1"}, {"fg_long", "48"}, {"fg_made_40_49", "1"},
+                  {"fg_made_30_39", "1"}, {"fg_made_list", "37;48"}, {"fg_missed_list", "52"},
+                  {"fg_made_distance", "85"}, {"fg_missed_distance", "52"}, {"pat_made", "3"}, {"pat_att", "3"},
+                  {"pat_pct", "1"}}),
+      weekly_row("Patrick Mahomes", "QB", "KC", "1", {{"completions", "25"}, {"attempts", "33"}, {"passing_yards", "320"}}),
+      weekly_row("Ja'Marr Chase", "WR", "CIN", "2", {{"receptions", "9"}, {"receiving_yards", "140"}}),
+      weekly_row("Joe Burrow", "QB", "CIN", "2", {{"completions", "20"}, {"attempts", "31"}, {"passing_yards", "199"}}),
+  };
 }
 
 }  // namespace ffl::testing
