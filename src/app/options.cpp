@@ -302,8 +302,10 @@ std::string usage_text() {
   for (const OptionRow& row : kOptions) {
     std::string label = "  ";
     if (row.short_name != 0) label += std::string("-") + row.short_name + (row.name.empty() ? "" : ", ");
-    if (!row.name.empty()) label += "--" + std::string(row.name);
-    if (!row.value.empty()) label += " " + std::string(row.value);
+    // Appended piece by piece: g++ 12's optimiser misreads these
+    // concatenations as overlapping copies.
+    if (!row.name.empty()) label.append("--").append(row.name);
+    if (!row.value.empty()) label.append(" ").append(row.value);
     const std::string indent(kHelpColumn, ' ');
     const bool fits = label.size() + 2 <= kHelpColumn;
     text += fits ? label + std::string(kHelpColumn - label.size(), ' ') : label + "\n" + indent;

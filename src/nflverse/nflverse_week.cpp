@@ -121,10 +121,11 @@ struct Row {
   std::string key;   // name_key of its player's name
 };
 
-std::string_view cell(const Row& r, const Layout& at, Column c) {
-  if (!at[c] || *at[c] >= r.fields->size()) return {};
-  return (*r.fields)[*at[c]];
+std::string_view cell(const std::vector<std::string>& fields, const Layout& at, Column c) {
+  if (!at[c] || *at[c] >= fields.size()) return {};
+  return fields[*at[c]];
 }
+std::string_view cell(const Row& r, const Layout& at, Column c) { return cell(*r.fields, at, c); }
 
 // A number as the file writes it, in any locale; NA and an empty cell are 0.
 std::optional<double> number_in(std::string_view text) {
@@ -195,21 +196,37 @@ bool has_columns(const Layout& at, const WeekWanted& wanted, const PlayerTable& 
   return errors.empty();
 }
 
-// A file cut short, or one whose rows were edited by hand, would read its
-// missing cells as zeros.
-bool rows_are_whole(const std::vector<CsvRecord>& records, std::vector<std::string>& errors) {
-  const std::size_t width = records[0].fields.size();
-  for (std::size_t i = 1; i < records.size(); ++i) {
-    if (is_blank(records[i]) || records[i].fields.size() == width) continue;
-    errors.push_back(row_text(records[i].row) + ": " + std::to_string(records[i].fields.size()) +
-                     " cells, where the header names " + std::to_string(width) + " columns");
-    return false;
-  }
-  return true;
-}
+// Reads the header and the wanted week's rows only: a season's file holds
+// some twenty weeks. A row of more or fewer cells than the header names
+// (a file cut short, or edited by hand) would read its missing cells as 0s.
+struct Reading {
+  Layout at;
+  std::size_t width = 0;
+  bool header = false;
+  long uneven_row = 0;  // the first such row
+  std::size_t uneven_cells = 0;
 
-// The wanted week's rows, each with its team's league name; rows of a team
-// outside the league are left out.
+  bool keep(const CsvRecord& r, const WeekWanted& wanted) {
+    if (!header) {
+      header = true;
+      width = r.fields.size();
+      at = read_header(r);
+      return true;
+    }
+    if (is_blank(r)) return false;
+    if (r.fields.size() != width) {
+      if (uneven_row == 0) {
+        uneven_row = r.row;
+        uneven_cells = r.fields.size();
+      }
+      return false;
+    }
+    return number_in(cell(r.fields, at, kWeek)) == static_cast<double>(wanted.week);
+  }
+};
+
+// The wanted week's rows, as read, each with its team's league name; rows of
+// a team outside the league are left out.
 std::vector<Row> week_rows(const std::vector<CsvRecord>& records, const Layout& at, const WeekWanted& wanted,
                            std::span<const std::string> league, std::vector<std::string>& errors) {
   std::vector<Row> rows;
@@ -218,8 +235,6 @@ std::vector<Row> week_rows(const std::vector<CsvRecord>& records, const Layout& 
   for (std::size_t i = 1; i < records.size(); ++i) {
     if (is_blank(records[i])) continue;
     Row r{records[i].row, &records[i].fields, {}, {}};
-    const std::optional<double> week = number_in(cell(r, at, kWeek));
-    if (!week || *week != static_cast<double>(wanted.week)) continue;
     const std::optional<double> season = number_in(cell(r, at, kSeason));
     if (wanted.season && season != static_cast<double>(*wanted.season)) continue;
     seasons.insert(season.value_or(-1));
@@ -284,18 +299,23 @@ FileWeek read_file_week(std::string_view bytes, const WeekWanted& wanted, const 
     week.errors.push_back(*what);
     return week;
   }
-  const CsvSheet sheet = read_csv(text.utf8);
+  Reading reading;
+  const CsvSheet sheet = read_csv(text.utf8, ',', [&](const CsvRecord& r) { return reading.keep(r, wanted); });
   if (sheet.error) {
     week.errors.push_back(row_text(sheet.error->row) + ": " + std::string(describe(sheet.error->fault)));
     return week;
   }
-  if (sheet.records.empty() || is_blank(sheet.records[0])) {
+  if (sheet.records.empty() || sheet.records[0].row != 1 || is_blank(sheet.records[0])) {
     week.errors.emplace_back("the file has no header row");
     return week;
   }
-  const Layout at = read_header(sheet.records[0]);
+  const Layout& at = reading.at;
   if (!has_columns(at, wanted, players, count, week.errors)) return week;
-  if (!rows_are_whole(sheet.records, week.errors)) return week;
+  if (reading.uneven_row != 0) {
+    week.errors.push_back(row_text(reading.uneven_row) + ": " + std::to_string(reading.uneven_cells) +
+                          " cells, where the header names " + std::to_string(reading.width) + " columns");
+    return week;
+  }
   const std::vector<Row> rows = week_rows(sheet.records, at, wanted, league, week.errors);
   if (!week.errors.empty()) return week;
   if (rows.empty()) {

@@ -81,7 +81,7 @@ void drop_blank_tail(std::vector<CsvRecord>& records) {
 
 }  // namespace
 
-CsvSheet read_csv(std::string_view bytes, char separator) {
+CsvSheet read_csv(std::string_view bytes, char separator, const CsvKeep& keep) {
   CsvSheet sheet;
   Cursor in{bytes, separator};
   if (bytes.starts_with(kByteOrderMark)) in.pos = kByteOrderMark.size();
@@ -91,7 +91,7 @@ CsvSheet read_csv(std::string_view bytes, char separator) {
       sheet.error = CsvError{row, *fault};
       break;
     }
-    sheet.records.push_back(std::move(record));
+    if (!keep || keep(record)) sheet.records.push_back(std::move(record));
   }
   drop_blank_tail(sheet.records);
   return sheet;
