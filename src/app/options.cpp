@@ -13,6 +13,8 @@ namespace {
 using Modes = unsigned;
 constexpr Modes mode(Action action) { return 1u << static_cast<unsigned>(action); }
 constexpr Modes kAnyMode = ~0u;
+// The modes that credit a week from a file.
+constexpr Modes kImports = mode(Action::kImportStats) | mode(Action::kImportNflverse);
 
 // What an option does with its value: an empty text when it took it, else
 // what was wrong with it.
@@ -29,6 +31,9 @@ struct OptionRow {
   Modes goes_with;         // the modes it may be given in
   Apply apply;
   std::string_view help;   // its --help text; lines after the first are indented
+  // The value may be left out: the next word is taken for it only when it
+  // does not start with "-".
+  bool value_may_be_absent = false;
 };
 
 std::string add_folder(Options& o, std::string_view dir) {
@@ -88,6 +93,18 @@ std::string take_print_command(Options& o, std::string_view command) {
   return {};
 }
 
+std::string take_week(Options& o, std::string_view week) {
+  const bool digits = !week.empty() && week.size() <= 3 && week.find_first_not_of("0123456789") == std::string_view::npos;
+  o.week = digits ? std::stol(std::string(week)) : 0;
+  if (o.week < 1) return "a week is a number from 1 to 999, not '" + std::string(week) + "'";
+  return {};
+}
+
+std::string take_again(Options& o, std::string_view) {
+  o.again = true;
+  return {};
+}
+
 std::string nothing(Options&, std::string_view) { return {}; }
 
 constexpr OptionRow kOptions[] = {
@@ -120,8 +137,21 @@ constexpr OptionRow kOptions[] = {
      "the season of that week, where the file holds several"},
     {"dry-run", 0, "", "", false, false, Action::kRun, mode(Action::kImportNflverse), take_dry_run,
      "show what --import-nflverse would enter, and save nothing"},
-    {"date", 0, "TEXT", "a text", true, true, Action::kRun, mode(Action::kImportStats) | mode(Action::kImportNflverse),
-     take_date, "the date of the games for --import-stats or --import-nflverse"},
+    {"date", 0, "TEXT", "a text", true, true, Action::kRun, kImports, take_date,
+     "the date of the games for --import-stats or --import-nflverse"},
+    {"again", 0, "", "", false, false, Action::kRun, kImports, take_again,
+     "let --import-stats or --import-nflverse count a week whose\n"
+     "entries are those of the last week saved"},
+    {"weeks", 0, "N", "a week number", false, false, Action::kWeeks, kAnyMode, take_week,
+     "list the weeks of the season's ledger with each team's points\n"
+     "in each, or week N's team points and entries",
+     true},
+    {"undo-week", 0, "", "", false, false, Action::kUndoWeek, kAnyMode, nothing,
+     "take back the last week saved: the four data files return to\n"
+     "what they were just before it"},
+    {"weekly-report", 0, "N", "a week number", false, false, Action::kWeeklyReport, kAnyMode, take_week,
+     "print week N's weekly report again, from the ledger, to\n"
+     "PRINTER.TXT or the print command"},
 };
 
 // Options a mode cannot go without.
@@ -143,9 +173,11 @@ constexpr ModeRow kModes[] = {
     {"[-C DIR] [--print-command CMD]"},
     {"[-C DIR] --pro-teams current|classic"},
     {"[-C DIR] --stats-template FILE.csv"},
-    {"[-C DIR] --import-stats FILE.csv [--date TEXT]"},
+    {"[-C DIR] --import-stats FILE.csv [--date TEXT] [--again]"},
     {"[-C DIR] --import-nflverse FILE.csv --week N [--season YYYY]\n"
-     "                         [--date TEXT] [--dry-run]"},
+     "                         [--date TEXT] [--again] [--dry-run]"},
+    {"[-C DIR] --weeks [N] | --undo-week"},
+    {"[-C DIR] [--print-command CMD] --weekly-report N"},
     {"--help | --version"},
 };
 
@@ -244,12 +276,15 @@ Options parse_options(const std::vector<std::string_view>& args) {
     if (row == nullptr || (row->value.empty() && named.has_value)) {
       return usage_error("unknown option '" + std::string(arg) + "'");
     }
-    if (!row->value.empty() && !named.has_value && i + 1 < args.size()) {
+    const bool may_be_absent = row->value_may_be_absent;
+    if (!row->value.empty() && !named.has_value && i + 1 < args.size() &&
+        (!may_be_absent || args[i + 1].substr(0, 1) != "-")) {
       // The word after an option that takes one, whatever it looks like.
       named.value = args[++i];
       named.has_value = true;
     }
-    if (!row->value.empty() && (!named.has_value || (named.value.empty() && !row->empty_value_ok))) {
+    if (!row->value.empty() &&
+        (named.has_value ? named.value.empty() && !row->empty_value_ok : !may_be_absent)) {
       return usage_error("option " + spelling(*row) + " needs " + std::string(row->needs));
     }
     if (ends_reading(row->chooses)) {
@@ -266,7 +301,7 @@ Options parse_options(const std::vector<std::string_view>& args) {
       }
       chosen.action = row->chooses;
     }
-    std::string error = row->apply(chosen, named.value);
+    std::string error = named.has_value || row->value.empty() ? row->apply(chosen, named.value) : std::string();
     if (!error.empty()) return usage_error(std::move(error));
   }
   for (const OptionRow& row : kOptions) {
@@ -305,7 +340,9 @@ std::string usage_text() {
     // Appended piece by piece: g++ 12's optimiser misreads these
     // concatenations as overlapping copies.
     if (!row.name.empty()) label.append("--").append(row.name);
-    if (!row.value.empty()) label.append(" ").append(row.value);
+    if (!row.value.empty()) {
+      label.append(row.value_may_be_absent ? " [" : " ").append(row.value).append(row.value_may_be_absent ? "]" : "");
+    }
     const std::string indent(kHelpColumn, ' ');
     const bool fits = label.size() + 2 <= kHelpColumn;
     text += fits ? label + std::string(kHelpColumn - label.size(), ' ') : label + "\n" + indent;

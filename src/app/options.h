@@ -9,7 +9,19 @@
 
 namespace ffl {
 
-enum class Action { kRun, kHelp, kVersion, kUsageError, kWriteProTeams, kStatsTemplate, kImportStats, kImportNflverse };
+enum class Action {
+  kRun,
+  kHelp,
+  kVersion,
+  kUsageError,
+  kWriteProTeams,
+  kStatsTemplate,
+  kImportStats,
+  kWeeks,
+  kUndoWeek,
+  kWeeklyReport,
+  kImportNflverse,
+};
 
 // The pro team lists --pro-teams can write into the data folder.
 enum class ProTeamList { kCurrent, kClassic };
@@ -21,10 +33,11 @@ struct Options {
   ProTeamList pro_teams = ProTeamList::kCurrent;  // for kWriteProTeams
   std::string sheet;  // the statistics sheet of kStatsTemplate and kImportStats, the file of kImportNflverse
   std::string date;   // the week's date for kImportStats and kImportNflverse, as typed
-  long week = 0;      // the file's week for kImportNflverse
-  long season = 0;    // and its season; 0: the file's one season of that week
-  bool dry_run = false;  // kImportNflverse tells what it would enter and saves nothing
   std::string print_command;  // --print-command; empty: none given
+  long week = 0;      // the week of kWeeklyReport, of kWeeks (0: every week), of the file for kImportNflverse
+  bool again = false;  // --again: kImportStats and kImportNflverse count the last week's entries again
+  long season = 0;    // the file's season for kImportNflverse; 0: its one season of that week
+  bool dry_run = false;  // kImportNflverse tells what it would enter and saves nothing
 };
 
 // The command the printer reports go to: the option's, else the

@@ -12,21 +12,18 @@
 #include "league/player_file.h"
 #include "league/weekly_files.h"
 #include "league/week_credit.h"
+#include "ledger/ledger.h"
+#include "ledger/sha256.h"
 #include "nflverse/nflverse_week.h"
 #include "numbers/number.h"
 #include "stat_sheet/stat_sheet.h"
 #include "storage/journal.h"
+#include "storage/ledger_paths.h"
 
 namespace ffl {
 namespace {
 
-// Sheet text and file text reach the terminal as printable characters only.
-ModeReport failed(std::string message) {
-  ModeReport report;
-  report.status = 1;
-  report.errors.push_back(printable_text(message));
-  return report;
-}
+ModeReport failed(const std::string& message) { return mode_failure(message); }
 
 // What a failure means, in words for standard error.
 std::string failure_words(ErrorCode code) {
@@ -82,7 +79,7 @@ bool is_league_file(const DataDir& data, const std::filesystem::path& sheet) {
   const std::filesystem::path folder = std::filesystem::weakly_canonical(data.folder, ec);
   if (std::filesystem::weakly_canonical(folder_of(sheet).folder, ec) != folder) return false;
   const std::string name = sheet.filename().string();
-  if (name == kPrinterFileName) return true;
+  if (name == kPrinterFileName || name == kWeeksFolder) return true;
   for (const std::string_view file : kSavedFileNames) {
     if (name == file) return true;
   }
@@ -118,20 +115,43 @@ std::optional<ModeReport> load_week(const DataDir& data, Week& week) {
   return std::nullopt;
 }
 
+// Where a week comes from, for its refusals and its entry in the ledger.
+struct WeekFrom {
+  const std::filesystem::path& file;  // as the messages name it
+  std::string_view bytes;
+  std::string_view none_selected;  // why a week that selects no player is refused
+  const ImportChoices& choices;
+  bool saving = true;  // false: everything but the save
+};
+
 // Credits the selections as one game-stats run with `date` (read as the
-// typed date is) and, when `saving`, saves the week as one save; each
-// team's points of the week and of the season, one line a team.
+// typed date is) and saves the week, with its entry in the ledger, as one
+// save; each team's points of the week and of the season, one line a team.
+// A week that selects nobody is refused, and so is one whose entries are
+// those of the last week saved, unless --again.
 ModeReport credit_and_save(const DataDir& data, Week& week, const std::vector<Selection>& selections,
-                           std::string_view date, bool saving) {
+                           std::string_view date, const WeekFrom& from) {
+  // The untouched template would empty last week's report and count nothing.
+  if (selections.empty()) return failed(from.file.string() + ": " + std::string(from.none_selected));
   LeagueTables& t = *week.tables;
   const std::vector<PlayerRecord> records = credit_week(t.owners, week.owners, t.players, selections);
+  if (!from.choices.again) {
+    if (const std::string last = same_as_last_week(data, records); !last.empty()) {
+      return failed(from.file.string() + ": the same entries as " + last +
+                    "; nothing was counted (give --again to count them once more)");
+    }
+  }
   const std::string day = parse_text(date);
+  WeekSource source;
+  source.imported = true;
+  source.sheet = from.choices.given.empty() ? from.file.filename().string() : std::string(from.choices.given);
+  source.sheet_sha256 = sha256_hex(from.bytes);
   // A failure can come only before the commit, and then nothing has changed.
-  if (saving) {
+  if (from.saving) {
     try {
       Save save = begin_save(data);
       stage_weekly_stats(save, records);
-      save_week(save, {day, t.owners, week.owners, t.players, week.players});
+      save_week(save, {day, t.owners, week.owners, t.players, week.players}, records, source, from.choices.clock());
     } catch (const Failure& f) {
       return failed("cannot save the week (" + code_text(f) + ")");
     }
@@ -148,11 +168,15 @@ ModeReport credit_and_save(const DataDir& data, Week& week, const std::vector<Se
 
 // The league's players the file does not name that week, so that a name
 // spelt otherwise there is seen at once.
+std::string week_text(const WeekWanted& wanted) {
+  std::string text = "week " + std::to_string(wanted.week);
+  if (wanted.season) text += " of " + std::to_string(*wanted.season);
+  return text;
+}
+
 std::string unmentioned_lines(const Week& week, const std::vector<Unmentioned>& unmentioned, const WeekWanted& wanted) {
-  std::string week_text = "week " + std::to_string(wanted.week);
-  if (wanted.season) week_text += " of " + std::to_string(*wanted.season);
-  if (unmentioned.empty()) return "Every player of the league is in the file's " + week_text + ".\n";
-  std::string lines = "Not in the file's " + week_text + ", so not selected:\n";
+  if (unmentioned.empty()) return "Every player of the league is in the file's " + week_text(wanted) + ".\n";
+  std::string lines = "Not in the file's " + week_text(wanted) + ", so not selected:\n";
   for (const Unmentioned& u : unmentioned) {
     const PlayerRecord& p = week.tables->players[u.player];
     lines += printable_text("  " + player_text(p) + ", owner " + bare_number(p.owner) + ": " +
@@ -180,7 +204,8 @@ ModeReport write_stats_template(const DataDir& data, const std::filesystem::path
   return {};
 }
 
-ModeReport import_stats(const DataDir& data, const std::filesystem::path& sheet, std::string_view date) {
+ModeReport import_stats(const DataDir& data, const std::filesystem::path& sheet, std::string_view date,
+                        const ImportChoices& choices) {
   std::string bytes;
   if (std::optional<ModeReport> unread = read_given(sheet, kLargestDataFile, bytes)) return *unread;
   Week week;
@@ -196,20 +221,22 @@ ModeReport import_stats(const DataDir& data, const std::filesystem::path& sheet,
     for (const std::string& error : read.errors) report.errors.push_back(printable_text(sheet.string() + ": " + error));
     return report;
   }
-  ModeReport report = credit_and_save(data, week, read.selections, date, true);
+  ModeReport report = credit_and_save(
+      data, week, read.selections, date,
+      {sheet, bytes, "the sheet selects no player: no row has a number in its player's columns", choices});
   report.errors.insert(report.errors.begin(), told.begin(), told.end());
   return report;
 }
 
 ModeReport import_nflverse(const DataDir& data, const std::filesystem::path& file, std::string_view date,
-                           const FileWeekChoices& choices) {
+                           const FileWeekChoices& file_week, const ImportChoices& choices) {
   std::string bytes;
   if (std::optional<ModeReport> unread = read_given(file, kLargestWeeklyFile, bytes)) return *unread;
   Week week;
   if (std::optional<ModeReport> unloaded = load_week(data, week)) return *unloaded;
   ProTeamNames league;
   if (const std::string wrong = read_season_pro_teams(data, league); !wrong.empty()) return failed(wrong);
-  const WeekWanted wanted{choices.week, choices.season == 0 ? std::nullopt : std::optional<long>(choices.season)};
+  const WeekWanted wanted{file_week.week, file_week.season == 0 ? std::nullopt : std::optional<long>(file_week.season)};
   const FileWeek read = read_file_week(bytes, wanted, week.tables->players, week.players, league);
   if (!read.errors.empty()) {
     ModeReport report;
@@ -219,10 +246,12 @@ ModeReport import_nflverse(const DataDir& data, const std::filesystem::path& fil
   }
   // The players are named before the week is credited, as they stand in the player file.
   const std::string unmentioned = unmentioned_lines(week, read.unmentioned, wanted);
-  ModeReport report = credit_and_save(data, week, read.selections, date, !choices.dry_run);
+  const std::string none_selected = "no player of the league is in the file's " + week_text(wanted);
+  ModeReport report =
+      credit_and_save(data, week, read.selections, date, {file, bytes, none_selected, choices, !file_week.dry_run});
   if (report.status != 0) return report;
   report.out += unmentioned;
-  if (choices.dry_run) report.out += "--dry-run: nothing was saved\n";
+  if (file_week.dry_run) report.out += "--dry-run: nothing was saved\n";
   return report;
 }
 

@@ -16,9 +16,11 @@
 #include "app/menus.h"
 #include "league/player_file.h"
 #include "stat_sheet/stat_sheet.h"
+#include "ledger/sha256.h"
 #include "testing/calc.h"
 #include "testing/file_faults.h"
 #include "testing/harness.h"
+#include "testing/ledger_weeks.h"
 #include "testing/player_records.h"
 #include "testing/sheet_bytes.h"
 #include "testing/temp_folder.h"
@@ -76,13 +78,15 @@ struct League {
   Files files() const {
     Files now;
     for (const std::string& name : folder.names()) {
-      if (name != "week.csv") now[name] = folder.get(name);
+      // The ledger of weeks has tests of its own.
+      if (name != "week.csv" && name != "weeks") now[name] = folder.get(name);
     }
     return now;
   }
-  ModeReport import(std::string_view sheet, std::string_view date = " OCT 8, 1990", FileFaults* faults = nullptr) {
+  ModeReport import(std::string_view sheet, std::string_view date = " OCT 8, 1990", FileFaults* faults = nullptr,
+                    const ImportChoices& choices = {}) {
     folder.put("week.csv", sheet);
-    return import_stats(DataDir{folder.path, testing::hook(faults)}, folder / "week.csv", date);
+    return import_stats(DataDir{folder.path, testing::hook(faults)}, folder / "week.csv", date, choices);
   }
   std::string sheet_path() const { return (folder / "week.csv").string(); }
 };
@@ -114,7 +118,7 @@ TEST(StatsTemplate, NeverReplacesTheProTeamListNorWritesAJournal) {
   const struct {
     const char* name;
     bool elsewhere;  // in a folder of its own, not the data folder
-  } cases[] = {{"PROTEAMS.TXT", false}, {"SAVING.JNL", false}, {"SAVING.JNL", true}};
+  } cases[] = {{"PROTEAMS.TXT", false}, {"SAVING.JNL", false}, {"SAVING.JNL", true}, {"weeks", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + (c.elsewhere ? " in another folder" : ""));
     League league(with_list);
@@ -138,10 +142,13 @@ TEST(ImportStats, CreditsTheWeekAndTellsEachTeam) {
   EXPECT_EQ(league.files(), kCredited);
 }
 
-// The week's four files are one save: staged 1-16 (open, write, flush, close
-// each), the journal 17-20 and the folder flush that commits it, 21. A
-// failure up to there is an error and changes nothing; after it the renames
-// (22-25) are tried again and the import has succeeded.
+// The week's four files are one save with its entry in the ledger: staged
+// 1-16 (open, write, flush, close each), the ledger's first week 17-50 (its
+// two folders, the week's two files, BEFORE, the four files as they were,
+// WEEK.TXT, three folder flushes), the journal 51-54 and the folder flush
+// that commits it, 55. A failure up to there is an error and changes
+// nothing; after it the renames (56-60) are tried again and the import has
+// succeeded.
 TEST(ImportStats, AFailureBeforeTheCommitChangesNothingAndOneAfterItIsASuccess) {
   const struct {
     int fail_at;
@@ -150,8 +157,9 @@ TEST(ImportStats, AFailureBeforeTheCommitChangesNothingAndOneAfterItIsASuccess) 
     std::vector<std::string> errors;
   } cases[] = {
       {2, ENOSPC, 1, {"cannot save the week (the disk is full)"}},
-      {21, EIO, 1, {"cannot save the week (the disk reports an input/output error, or it has gone)"}},
-      {22, EIO, 0, {}},
+      {29, ENOSPC, 1, {"cannot save the week (the disk is full)"}},
+      {55, EIO, 1, {"cannot save the week (the disk reports an input/output error, or it has gone)"}},
+      {56, EIO, 0, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fail_at);
@@ -162,7 +170,65 @@ TEST(ImportStats, AFailureBeforeTheCommitChangesNothingAndOneAfterItIsASuccess) 
     EXPECT_EQ(r.errors, c.errors);
     EXPECT_EQ(r.out, c.status == 0 ? kCreditedOut : "");
     EXPECT_EQ(league.files(), c.status == 0 ? kCredited : kLeague);
+    EXPECT_EQ(league.folder.names().count("weeks"), c.status == 0 ? 1u : 0u);
   }
+}
+
+// A week is never counted twice by mistake: the same entries as the last
+// week saved are refused, naming that week, unless asked for again; a sheet
+// that selects nobody, as the untouched template, is refused always.
+TEST(ImportStats, TheSameWeekTwiceOnlyWhenAskedAndNeverAnEmptySheet) {
+  League league;
+  ASSERT_EQ(league.import(kWeek).status, 0);
+  const std::string sheet = league.sheet_path();
+  // The same rows in another order are the same entries.
+  const std::string reordered = kHeader + "1,DF,DEFENSE,N.Y. JETS,,,,,,1,5,,,,\r\n"
+                                          "1,QB,QUARTERBACKS,DALLAS COWBOYS,25,280,,3,2,,,,,,\r\n";
+  for (const std::string& again : {kWeek, reordered}) {
+    const ModeReport twice = league.import(again, "OCT 15");
+    EXPECT_EQ(twice.status, 1);
+    EXPECT_EQ(twice.out, "");
+    EXPECT_EQ(twice.errors, std::vector<std::string>{sheet + ": the same entries as week 1 of OCT 8; nothing was "
+                                                             "counted (give --again to count them once more)"});
+    EXPECT_EQ(league.files(), kCredited);
+  }
+  EXPECT_EQ(league.folder.get("weeks/01/FBSTATS.TMP"), kCredited.at("FBSTATS.TMP") + testing::kPlayerFileEnd);
+  EXPECT_FALSE(std::filesystem::exists(league.folder / "weeks/02"));
+
+  const std::string untouched = kHeader + "1,QB,QUARTERBACKS,DALLAS COWBOYS,,,,,,,,,,,\r\n";
+  for (const bool again : {false, true}) {
+    const ModeReport empty = league.import(untouched, "OCT 15", nullptr, {.again = again});
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_EQ(empty.errors, std::vector<std::string>{sheet + ": the sheet selects no player: no row has a number "
+                                                             "in its player's columns"});
+    EXPECT_EQ(league.files(), kCredited);
+  }
+
+  // Asked for, the week counts again: 437 + 337 for team 1.
+  const ModeReport counted = league.import(kWeek, "OCT 15", nullptr, {.again = true});
+  EXPECT_EQ(counted.status, 0);
+  EXPECT_EQ(counted.out, "1 BEARS: 337 this week, 774 this season\n2 LIONS: 0 this week, 20 this season\n");
+  EXPECT_TRUE(std::filesystem::exists(league.folder / "weeks/02/WEEK.TXT"));
+}
+
+// The ledger names the sheet as it was given and keeps its SHA-256.
+TEST(ImportStats, TheLedgerRecordsTheSheet) {
+  League league;
+  const auto at_nine = [] {
+    std::tm when{};
+    when.tm_year = 2026 - 1900;
+    when.tm_mon = 9;
+    when.tm_mday = 8;
+    when.tm_hour = 9;
+    when.tm_min = 0;
+    return when;
+  };
+  const ModeReport r = league.import(kWeek, " OCT 8, 1990", nullptr, {.given = "../sheets/week\t1.csv", .clock = at_nine});
+  EXPECT_EQ(r.status, 0);
+  const std::string text = league.folder.get("weeks/01/WEEK.TXT");
+  EXPECT_EQ(text.substr(0, text.find("entries:")),
+            "week: 1\r\ndate: OCT 8\r\nsaved: 2026-10-08 09:00\r\nsource: imported\r\nsheet: ../sheets/week?1.csv\r\n"
+            "sha256: " + sha256_hex(kWeek) + "\r\n");
 }
 
 TEST(ImportStats, ABadSheetListsEveryErrorAndChangesNothing) {
@@ -597,10 +663,12 @@ const std::string kFileOut =
 struct FileLeague {
   League league{kFileLeague};
   FileWeekChoices choices{1, 0, false};
+  ImportChoices imports{};
   std::filesystem::path file() const { return league.folder / "stats_player_week_2026.csv"; }
   ModeReport import(std::string_view bytes, FileFaults* faults = nullptr) {
     league.folder.put(file().filename().string(), bytes);
-    return import_nflverse(DataDir{league.folder.path, testing::hook(faults)}, file(), " OCT 8, 1990", choices);
+    return import_nflverse(DataDir{league.folder.path, testing::hook(faults)}, file(), " OCT 8, 1990", choices,
+                           imports);
   }
   Files files() const {
     Files now = league.files();
@@ -761,6 +829,61 @@ TEST(ImportNflverse, AFailedSaveChangesNothing) {
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.errors, std::vector<std::string>{"cannot save the week (the disk is full)"});
   EXPECT_EQ(in.files(), kFileLeague);
+}
+
+// The sheet import's refusals hold for the file: the week it was, unless
+// --again, and a week that selects nobody, always; a dry run tells them too.
+TEST(ImportNflverse, TheSameWeekTwiceOnlyWhenAskedAndNeverAWeekOfNobody) {
+  FileLeague in;
+  const std::string file = testing::weekly_file(testing::two_weeks());
+  ASSERT_EQ(in.import(file).status, 0);
+  const std::string twice = in.file().string() + ": the same entries as week 1 of OCT 8; nothing was counted (give "
+                                                 "--again to count them once more)";
+  for (const bool dry_run : {false, true}) {
+    in.choices.dry_run = dry_run;
+    const ModeReport r = in.import(file);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.errors, std::vector<std::string>{twice});
+    EXPECT_EQ(in.files(), kFileCredited);
+  }
+  EXPECT_FALSE(std::filesystem::exists(in.league.folder / "weeks/02"));
+
+  // Asked for, it counts again: 524 + 424 and 245 + 225.
+  in.choices.dry_run = false;
+  in.imports.again = true;
+  const ModeReport again = in.import(file);
+  EXPECT_EQ(again.status, 0);
+  EXPECT_EQ(again.out.substr(0, again.out.find("Not")),
+            "1 BEARS: 424 this week, 948 this season\n2 LIONS: 225 this week, 470 this season\n");
+  EXPECT_TRUE(std::filesystem::exists(in.league.folder / "weeks/02/WEEK.TXT"));
+
+  // Seattle has no rows in week 2: a league of Seahawks selects nobody.
+  Files seahawks = kFileLeague;
+  seahawks["FBPLAYER"] = player_record("2", "WR", "DK METCALF", "SEATTLE SEAHAWKS") +
+                         player_record("2", "DF", "DEFENSE", "SEATTLE SEAHAWKS") + testing::kPlayerFileEnd;
+  FileLeague nobody;
+  nobody.league.folder.put("FBPLAYER", seahawks.at("FBPLAYER"));
+  nobody.choices.week = 2;
+  nobody.imports.again = true;
+  const ModeReport none = nobody.import(file);
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.errors, std::vector<std::string>{nobody.file().string() + ": no player of the league is in the "
+                                                                           "file's week 2"});
+  EXPECT_EQ(nobody.files(), seahawks);
+}
+
+// The ledger names the file as it was given and keeps its SHA-256.
+TEST(ImportNflverse, TheLedgerRecordsTheFile) {
+  FileLeague in;
+  in.imports = {.given = "../downloads/stats_player_week_2026.csv", .clock = [] { return testing::october(8, 21, 14); }};
+  const std::string file = testing::weekly_file(testing::two_weeks());
+  ASSERT_EQ(in.import(file).status, 0);
+  const std::string text = in.league.folder.get("weeks/01/WEEK.TXT");
+  EXPECT_EQ(text.substr(0, text.find("owners:")),
+            "week: 1\r\ndate: OCT 8\r\nsaved: 2026-10-08 21:14\r\nsource: imported\r\n"
+            "sheet: ../downloads/stats_player_week_2026.csv\r\nsha256: " + sha256_hex(file) + "\r\nentries: 6\r\n");
+  EXPECT_EQ(in.league.folder.get("weeks/01/FBSTATS.TMP"), kFileCredited.at("FBSTATS.TMP") + testing::kPlayerFileEnd);
 }
 
 }  // namespace
