@@ -7,9 +7,9 @@
 
 #include "console/screen.h"
 #include "league/file_names.h"
-#include "league/pro_team_file.h"
 #include "league/owner_file.h"
 #include "league/player_file.h"
+#include "league/pro_team_file.h"
 #include "league/weekly_files.h"
 #include "league/week_credit.h"
 #include "ledger/ledger.h"
@@ -166,14 +166,14 @@ ModeReport credit_and_save(const DataDir& data, Week& week, const std::vector<Se
   return report;
 }
 
-// The league's players the file does not name that week, so that a name
-// spelt otherwise there is seen at once.
 std::string week_text(const WeekWanted& wanted) {
   std::string text = "week " + std::to_string(wanted.week);
   if (wanted.season) text += " of " + std::to_string(*wanted.season);
   return text;
 }
 
+// The league's players the file does not name that week, so that a name
+// spelt otherwise there is seen at once.
 std::string unmentioned_lines(const Week& week, const std::vector<Unmentioned>& unmentioned, const WeekWanted& wanted) {
   if (unmentioned.empty()) return "Every player of the league is in the file's " + week_text(wanted) + ".\n";
   std::string lines = "Not in the file's " + week_text(wanted) + ", so not selected:\n";
