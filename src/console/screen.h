@@ -38,9 +38,8 @@ inline char printable(char ch) {
   return c >= 0x20 && c < 0x7f ? ch : '?';
 }
 inline std::string printable_text(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char ch : text) out += printable(ch);
+  std::string out(text);
+  for (char& ch : out) ch = printable(ch);
   return out;
 }
 

@@ -94,23 +94,41 @@ LineOutput printer_output(const DataDir& dir, std::string_view command) {
   return LineOutput{.sink = Printer{.dir = dir, .command = std::string(command)}};
 }
 
+namespace {
+
+// `make_line` adds a line to the end of the printer's job, which is then
+// made printable (names and dates come from files: no form feed may reach
+// the paper) and ended.
+template <typename MakeLine>
+void print_into_job(Printer& printer, MakeLine make_line) {
+  open_printer(printer);
+  std::string& job = printer.job.text;
+  const std::size_t from = job.size();
+  make_line(job);
+  for (auto c = job.begin() + static_cast<std::ptrdiff_t>(from); c != job.end(); ++c) *c = printable(*c);
+  job += '\n';
+}
+
+}  // namespace
+
 void print_text(LineOutput& out, std::string_view text) {
   if (Console** con = std::get_if<Console*>(&out.sink)) {
     write_line((*con)->screen, text);
     return;
   }
-  // Names and dates come from files: no form feed may reach the paper.
-  std::string line = printable_text(text);
-  line += '\n';
-  add(std::get<Printer>(out.sink), line);
+  print_into_job(std::get<Printer>(out.sink), [&](std::string& job) { job += text; });
 }
 
 void print_line(LineOutput& out, std::string_view tmpl, std::span<const PrintValue> values) {
+  if (Printer* printer = std::get_if<Printer>(&out.sink)) {
+    print_into_job(*printer, [&](std::string& job) { append_line(job, tmpl, values); });
+    return;
+  }
   print_text(out, format_line(tmpl, values));
 }
 
 void print_line(LineOutput& out, std::string_view tmpl, std::initializer_list<PrintValue> values) {
-  print_text(out, format_line(tmpl, values));
+  print_line(out, tmpl, std::span<const PrintValue>(values.begin(), values.size()));
 }
 
 void empty_line(LineOutput& out, int count) {
