@@ -91,6 +91,7 @@ TEST(CommandLine, MistakesShowTheUsageOnStandardErrorAndEndWithTwo) {
       {{"--bogus"}, "ffleague: unknown option '--bogus'\n"},
       {{"league"}, "ffleague: unexpected argument 'league'\n"},
       {{"-C"}, "ffleague: option -C needs a folder\n"},
+      {{"--import-nflverse", "stats.csv"}, "ffleague: --import-nflverse needs --week N\n"},
   };
   for (const auto& c : cases) {
     const Ended r = run(dir, c.args);
@@ -168,6 +169,30 @@ TEST(CommandLine, AnImportTakesTheFolderLockAndTellsEachError) {
   EXPECT_EQ(dir.get("OWNERFBL"), owners);
   EXPECT_EQ(dir.get("FBPLAYER"), players);
   EXPECT_EQ(dir.names(), (std::set<std::string>{"FBPLAYER", "OWNERFBL", "week.csv"}));
+}
+
+// A week of the weekly player file that cannot be read is told on standard
+// error, with status 1 and the files untouched.
+TEST(CommandLine, AWeekOfTheWeeklyFileThatCannotBeCreditedEndsWithOne) {
+  TempFolder dir;
+  const std::string owners = "1,\"ANN\",\"555-0101\",\"BEARS\",100\r\n0,\"\",\"\",\"\",0\r\n";
+  const std::string players = "1,\"QB\",\"QUARTERBACKS\",\"DALLAS COWBOYS\"\r\n0,0,0,0,0\r\n0,\"\",\"\",\"\",0,0,0,0,0\r\n";
+  dir.put("OWNERFBL", owners);
+  dir.put("FBPLAYER", players);
+  dir.put("stats.csv", "player_display_name,position,team,season,week,passing_yards,passing_tds\n"
+                       "Dak Prescott,QB,DAL,2026,1,300,2\n");
+  const Ended r = run(dir, {"--import-nflverse", "stats.csv", "--week", "1"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  const std::string file = (dir / "stats.csv").string();
+  EXPECT_EQ(r.err, "ffleague: " + file + ": the file has no column passing_interceptions\nffleague: " + file +
+                       ": the file has no column sack_fumbles_lost\nffleague: " + file +
+                       ": the file has no column rushing_yards\nffleague: " + file +
+                       ": the file has no column rushing_tds\nffleague: " + file +
+                       ": the file has no column rushing_fumbles_lost\nffleague: " + file +
+                       ": the file has no column receiving_fumbles_lost\n");
+  EXPECT_EQ(dir.names(), (std::set<std::string>{"FBPLAYER", "OWNERFBL", "stats.csv"}));
+  EXPECT_EQ(dir.get("OWNERFBL"), owners);
 }
 
 // The ledger's modes take the folder as the program does: refused while

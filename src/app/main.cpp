@@ -9,7 +9,6 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -80,20 +79,9 @@ ffl::ModeReport write_pro_teams(ffl::ProTeamList list) {
 // The season's pro team list: the folder's own, or the built-in one. A list
 // that breaks a rule is refused with its line before the screen starts.
 bool read_pro_teams(ffl::ProTeamNames& names) {
-  const std::string name(ffl::kProTeamFileName);
-  try {
-    const std::optional<ffl::ProTeamListRead> read = ffl::read_pro_team_file(ffl::league_data_dir());
-    if (!read) return true;
-    if (read->line != 0) {
-      complain(name + " line " + std::to_string(read->line) + ": " + read->rule);
-      return false;
-    }
-    names = read->names;
-  } catch (const ffl::Failure& f) {
-    complain("cannot read " + name + " (error code " + std::to_string(f.code) + ")");
-    return false;
-  }
-  return true;
+  const std::string wrong = ffl::read_season_pro_teams(ffl::league_data_dir(), names);
+  if (!wrong.empty()) complain(wrong);
+  return wrong.empty();
 }
 
 // Takes the data folder for this run: its lock, held until the program ends,
@@ -145,6 +133,10 @@ int run_folder_mode(const ffl::Options& options, const std::filesystem::path& sh
       return report(ffl::write_stats_template(data, sheet));
     case ffl::Action::kImportStats:
       return report(ffl::import_stats(data, sheet, options.date, {.again = options.again, .given = options.sheet}));
+    case ffl::Action::kImportNflverse:
+      return report(ffl::import_nflverse(data, sheet, options.date,
+                                         {.week = options.week, .season = options.season, .dry_run = options.dry_run},
+                                         {.again = options.again, .given = options.sheet}));
     case ffl::Action::kWeeks:
       return report(options.week == 0 ? ffl::list_weeks(data) : ffl::show_week(data, options.week));
     case ffl::Action::kUndoWeek:
@@ -192,6 +184,7 @@ int main(int argc, char** argv) {
     case ffl::Action::kWeeks:
     case ffl::Action::kUndoWeek:
     case ffl::Action::kWeeklyReport:
+    case ffl::Action::kImportNflverse:
       break;
   }
   ffl::PrinterChoice printer = ffl::choose_printer(options, std::getenv("FFLEAGUE_PRINT_COMMAND"), ffl::locale_sheet);
@@ -221,9 +214,10 @@ int main(int argc, char** argv) {
   }
   if (const int status = take_folder(); status != 0) return status;
   if (options.action == ffl::Action::kWriteProTeams) return report(write_pro_teams(options.pro_teams));
-  // The sheets and the ledger name players by their stored pro team text: no list is read.
+  // The sheets and the ledger name players by their stored pro team text: no
+  // list is read before the mode (the weekly file's mode reads it itself).
   if (options.action != ffl::Action::kRun) return run_folder_mode(options, sheet, printer.target);
-  ffl::ProTeamNames pro_teams = ffl::classic_pro_teams();
+  ffl::ProTeamNames pro_teams;
   if (!read_pro_teams(pro_teams)) return kCannotStart;
   // Keys from a terminal but the screen into a file would fill the file with
   // escape sequences while the user types blind.

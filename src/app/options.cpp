@@ -13,6 +13,8 @@ namespace {
 using Modes = unsigned;
 constexpr Modes mode(Action action) { return 1u << static_cast<unsigned>(action); }
 constexpr Modes kAnyMode = ~0u;
+// The modes that credit a week from a file.
+constexpr Modes kImports = mode(Action::kImportStats) | mode(Action::kImportNflverse);
 
 // What an option does with its value: an empty text when it took it, else
 // what was wrong with it.
@@ -58,6 +60,31 @@ std::string take_sheet(Options& o, std::string_view sheet) {
 
 std::string take_date(Options& o, std::string_view date) {
   o.date = date;
+  return {};
+}
+
+// A number of 1 to `digits` digits, from 1 up; 0 when it is none.
+long whole_number(std::string_view text, std::size_t digits) {
+  if (text.empty() || text.size() > digits || text.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+  long n = 0;
+  for (const char ch : text) n = n * 10 + (ch - '0');
+  return n;
+}
+
+std::string take_file_week(Options& o, std::string_view week) {
+  o.week = whole_number(week, 2);
+  if (o.week < 1) return "a week of the file is a number from 1 to 99, not '" + std::string(week) + "'";
+  return {};
+}
+
+std::string take_season(Options& o, std::string_view season) {
+  o.season = season.size() == 4 ? whole_number(season, 4) : 0;
+  if (o.season < 1000) return "a season is a year of four digits, such as 2026, not '" + std::string(season) + "'";
+  return {};
+}
+
+std::string take_dry_run(Options& o, std::string_view) {
+  o.dry_run = true;
   return {};
 }
 
@@ -127,11 +154,21 @@ constexpr OptionRow kOptions[] = {
      "statistics"},
     {"import-stats", 0, "FILE.csv", "a file", false, false, Action::kImportStats, kAnyMode, take_sheet,
      "enter a filled sheet's statistics as one run of GAME STATS"},
-    {"date", 0, "TEXT", "a text", true, true, Action::kRun, mode(Action::kImportStats), take_date,
-     "the date of the games for --import-stats"},
-    {"again", 0, "", "", false, false, Action::kRun, mode(Action::kImportStats), take_again,
-     "let --import-stats count a sheet whose entries are those of\n"
-     "the last week saved"},
+    {"import-nflverse", 0, "FILE.csv", "a file", false, false, Action::kImportNflverse, kAnyMode, take_sheet,
+     "enter a week of nflverse's weekly player statistics file as\n"
+     "one run of GAME STATS"},
+    {"week", 0, "N", "a week", false, true, Action::kRun, mode(Action::kImportNflverse), take_file_week,
+     "the week of the file for --import-nflverse, as the file\n"
+     "numbers it (the post-season's weeks follow the season's)"},
+    {"season", 0, "YYYY", "a year", false, true, Action::kRun, mode(Action::kImportNflverse), take_season,
+     "the season of that week, where the file holds several"},
+    {"dry-run", 0, "", "", false, false, Action::kRun, mode(Action::kImportNflverse), take_dry_run,
+     "show what --import-nflverse would enter, and save nothing"},
+    {"date", 0, "TEXT", "a text", true, true, Action::kRun, kImports, take_date,
+     "the date of the games for --import-stats or --import-nflverse"},
+    {"again", 0, "", "", false, false, Action::kRun, kImports, take_again,
+     "let --import-stats or --import-nflverse count a week whose\n"
+     "entries are those of the last week saved"},
     {"weeks", 0, "N", "a week number", false, false, Action::kWeeks, kAnyMode, take_week,
      "list the weeks of the season's ledger with each team's points\n"
      "in each, or week N's team points and entries",
@@ -142,6 +179,16 @@ constexpr OptionRow kOptions[] = {
     {"weekly-report", 0, "N", "a week number", false, false, Action::kWeeklyReport, kAnyMode, take_week,
      "print week N's weekly report again, from the ledger, to\n"
      "PRINTER.TXT or the print command"},
+};
+
+// Options a mode cannot go without.
+struct NeededRow {
+  Action mode;
+  std::string_view option;  // its long name
+};
+
+constexpr NeededRow kNeeded[] = {
+    {Action::kImportNflverse, "week"},
 };
 
 // The ways the program is started, for the usage's first lines.
@@ -155,6 +202,8 @@ constexpr ModeRow kModes[] = {
     {"[-C DIR] --pro-teams current|classic"},
     {"[-C DIR] --stats-template FILE.csv"},
     {"[-C DIR] --import-stats FILE.csv [--date TEXT] [--again]"},
+    {"[-C DIR] --import-nflverse FILE.csv --week N [--season YYYY]\n"
+     "                         [--date TEXT] [--again] [--dry-run]"},
     {"[-C DIR] --weeks [N] | --undo-week"},
     {"[-C DIR] [--print-command CMD] --weekly-report N"},
     {"--help | --version"},
@@ -286,6 +335,12 @@ Options parse_options(const std::vector<std::string_view>& args) {
   for (const OptionRow& row : kOptions) {
     if (seen[static_cast<std::size_t>(&row - kOptions)] > 0 && (row.goes_with & mode(chosen.action)) == 0) {
       return usage_error("option " + spelling(row) + " goes with " + choosers(row.goes_with, " or "));
+    }
+  }
+  for (const NeededRow& needed : kNeeded) {
+    const OptionRow* row = find_long(needed.option);
+    if (chosen.action == needed.mode && seen[static_cast<std::size_t>(row - kOptions)] == 0) {
+      return usage_error(choosers(mode(needed.mode), "") + " needs " + spelling(*row) + " " + std::string(row->value));
     }
   }
   return chosen;

@@ -24,6 +24,7 @@ enum class Action {
   kWeeks,
   kUndoWeek,
   kWeeklyReport,
+  kImportNflverse,
 };
 
 // The pro team lists --pro-teams can write into the data folder.
@@ -34,11 +35,13 @@ struct Options {
   std::string folder;  // the data folder; empty: the current directory
   std::string error;   // what was wrong, for kUsageError
   ProTeamList pro_teams = ProTeamList::kCurrent;  // for kWriteProTeams
-  std::string sheet;  // the statistics sheet of kStatsTemplate and kImportStats
-  std::string date;   // the week's date for kImportStats, as typed
+  std::string sheet;  // the statistics sheet of kStatsTemplate and kImportStats, the file of kImportNflverse
+  std::string date;   // the week's date for kImportStats and kImportNflverse, as typed
   std::string print_command;  // --print-command; empty: none given
-  long week = 0;      // the week of kWeeklyReport, or of kWeeks (0: every week)
-  bool again = false;  // --again: kImportStats counts the last week's entries again
+  long week = 0;      // the week of kWeeklyReport, of kWeeks (0: every week), of the file for kImportNflverse
+  bool again = false;  // --again: kImportStats and kImportNflverse count the last week's entries again
+  long season = 0;    // the file's season for kImportNflverse; 0: its one season of that week
+  bool dry_run = false;  // kImportNflverse tells what it would enter and saves nothing
   std::string pdf_folder;     // --pdf, as typed; empty: none given
   std::optional<SheetSize> paper;  // --paper
   std::optional<bool> pdf_jobs;    // --print-format: pdf or text

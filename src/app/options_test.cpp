@@ -46,15 +46,18 @@ TEST(ParseOptions, Table) {
       {{"--import-stats"}, Action::kUsageError, "option --import-stats needs a file"},
       {{"--stats-template", ""}, Action::kUsageError, "option --stats-template needs a file"},
       {{"--stats-template", "a", "--import-stats", "b"}, Action::kUsageError,
-       "only one of --pro-teams, --stats-template, --import-stats, --weeks, --undo-week and --weekly-report"},
+       "only one of --pro-teams, --stats-template, --import-stats, --import-nflverse, --weeks, --undo-week and "
+       "--weekly-report"},
       {{"--pro-teams", "current", "--import-stats", "b"}, Action::kUsageError,
-       "only one of --pro-teams, --stats-template, --import-stats, --weeks, --undo-week and --weekly-report"},
+       "only one of --pro-teams, --stats-template, --import-stats, --import-nflverse, --weeks, --undo-week and "
+       "--weekly-report"},
       {{"--stats-template", "a", "--pro-teams", "current"}, Action::kUsageError,
-       "only one of --pro-teams, --stats-template, --import-stats, --weeks, --undo-week and --weekly-report"},
+       "only one of --pro-teams, --stats-template, --import-stats, --import-nflverse, --weeks, --undo-week and "
+       "--weekly-report"},
       {{"--import-stats", "a", "--date"}, Action::kUsageError, "option --date needs a text"},
       {{"--import-stats", "a", "--date", "1", "--date", "2"}, Action::kUsageError, "option --date given twice"},
-      {{"--stats-template", "a", "--date", "1"}, Action::kUsageError, "option --date goes with --import-stats"},
-      {{"--date", "1"}, Action::kUsageError, "option --date goes with --import-stats"},
+      {{"--stats-template", "a", "--date", "1"}, Action::kUsageError, "option --date goes with --import-stats or --import-nflverse"},
+      {{"--date", "1"}, Action::kUsageError, "option --date goes with --import-stats or --import-nflverse"},
       {{"--pro-teams", "current"}, Action::kWriteProTeams, ""},
       {{"--pro-teams=classic", "-C", "a"}, Action::kWriteProTeams, "a"},
       {{"--pro-teams"}, Action::kUsageError, "option --pro-teams needs current or classic"},
@@ -69,7 +72,7 @@ TEST(ParseOptions, Table) {
       {{"--import-stats="}, Action::kUsageError, "option --import-stats needs a file"},
       {{"--help=x"}, Action::kUsageError, "unknown option '--help=x'"},
       {{"-hx"}, Action::kUsageError, "unknown option '-hx'"},
-      {{"--date=1"}, Action::kUsageError, "option --date goes with --import-stats"},
+      {{"--date=1"}, Action::kUsageError, "option --date goes with --import-stats or --import-nflverse"},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -163,12 +166,13 @@ TEST(ParseOptions, TheLedgersModes) {
       {{"--weekly-report", "-1"}, Action::kUsageError, 0, false, "a week is a number from 1 to 999, not '-1'"},
       {{"--import-stats", "w.csv", "--again"}, Action::kImportStats, 0, true},
       {{"--again", "--import-stats", "w.csv"}, Action::kImportStats, 0, true},
-      {{"--again"}, Action::kUsageError, 0, false, "option --again goes with --import-stats"},
-      {{"--weeks", "--again"}, Action::kUsageError, 0, false, "option --again goes with --import-stats"},
+      {{"--again"}, Action::kUsageError, 0, false, "option --again goes with --import-stats or --import-nflverse"},
+      {{"--weeks", "--again"}, Action::kUsageError, 0, false, "option --again goes with --import-stats or --import-nflverse"},
       {{"--again=1", "--import-stats", "w.csv"}, Action::kUsageError, 0, false, "unknown option '--again=1'"},
       {{"--weeks", "--undo-week"}, Action::kUsageError, 0, false,
-       "only one of --pro-teams, --stats-template, --import-stats, --weeks, --undo-week and --weekly-report"},
-      {{"--date", "1", "--weeks"}, Action::kUsageError, 0, false, "option --date goes with --import-stats"},
+       "only one of --pro-teams, --stats-template, --import-stats, --import-nflverse, --weeks, --undo-week and "
+       "--weekly-report"},
+      {{"--date", "1", "--weeks"}, Action::kUsageError, 0, false, "option --date goes with --import-stats or --import-nflverse"},
   };
   for (const auto& c : cases) {
     std::string shown;
@@ -259,6 +263,53 @@ TEST(ParseOptions, PdfValues) {
   }
 }
 
+// The weekly file's mode: its week is needed, its season and a dry run may
+// be given, and none of the three goes with another mode.
+TEST(ParseOptions, TheWeeklyFilesMode) {
+  const struct {
+    std::vector<std::string_view> args;
+    std::string error;  // empty: the mode, with these
+    long week = 0;
+    long season = 0;
+    bool dry_run = false;
+  } cases[] = {
+      {{"--import-nflverse", "stats.csv", "--week", "3"}, "", 3},
+      {{"--week=18", "--import-nflverse=stats.csv", "--season", "2026", "--dry-run"}, "", 18, 2026, true},
+      {{"--import-nflverse", "stats.csv", "--week", "22", "--again", "--date", "JAN 5"}, "", 22},
+      {{"--import-nflverse", "stats.csv"}, "--import-nflverse needs --week N"},
+      {{"--import-nflverse", "stats.csv", "--season", "2026"}, "--import-nflverse needs --week N"},
+      {{"--import-nflverse"}, "option --import-nflverse needs a file"},
+      {{"--import-nflverse", "s.csv", "--week"}, "option --week needs a week"},
+      {{"--import-nflverse", "s.csv", "--week", "0"}, "a week of the file is a number from 1 to 99, not '0'"},
+      {{"--import-nflverse", "s.csv", "--week", "100"}, "a week of the file is a number from 1 to 99, not '100'"},
+      {{"--import-nflverse", "s.csv", "--week", "+3"}, "a week of the file is a number from 1 to 99, not '+3'"},
+      {{"--import-nflverse", "s.csv", "--week", "1", "--week", "2"}, "option --week given twice"},
+      {{"--import-nflverse", "s.csv", "--week", "1", "--season", "26"},
+       "a season is a year of four digits, such as 2026, not '26'"},
+      {{"--import-nflverse", "s.csv", "--week", "1", "--season", "0999"},
+       "a season is a year of four digits, such as 2026, not '0999'"},
+      {{"--import-nflverse", "s.csv", "--week", "1", "--dry-run=yes"}, "unknown option '--dry-run=yes'"},
+      {{"--import-stats", "w.csv", "--week", "1"}, "option --week goes with --import-nflverse"},
+      {{"--import-stats", "w.csv", "--dry-run"}, "option --dry-run goes with --import-nflverse"},
+      {{"--weeks", "--season", "2026"}, "option --season goes with --import-nflverse"},
+      {{"--import-nflverse", "s.csv", "--import-stats", "w.csv"},
+       "only one of --pro-teams, --stats-template, --import-stats, --import-nflverse, --weeks, --undo-week and "
+       "--weekly-report"},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (std::string_view a : c.args) shown += " [" + std::string(a) + "]";
+    const Options got = parse_options(c.args);
+    EXPECT_EQ(got.error, c.error) << shown;
+    if (!c.error.empty()) continue;
+    EXPECT_EQ(got.action, Action::kImportNflverse) << shown;
+    EXPECT_EQ(got.week, c.week) << shown;
+    EXPECT_EQ(got.season, c.season) << shown;
+    EXPECT_EQ(got.dry_run, c.dry_run) << shown;
+  }
+  EXPECT_EQ(parse_options({"--import-nflverse", "stats.csv", "--week", "3"}).sheet, "stats.csv");
+}
+
 // Each option's text starts in one column; a name too long for it stands on
 // a line of its own.
 TEST(UsageText, OptionsLineUp) {
@@ -267,9 +318,12 @@ TEST(UsageText, OptionsLineUp) {
            "  -C DIR      use DIR as the data folder\n",
            "  -h, --help  show this help and end\n",
            "  --version   show the version and end\n",
-           "  --date TEXT\n              the date of the games for --import-stats\n",
+           "  --date TEXT\n              the date of the games for --import-stats or --import-nflverse\n",
            "  --weeks [N]\n              list the weeks of the season's ledger",
-           "  --again     let --import-stats count",
+           "  --again     let --import-stats or --import-nflverse count",
+           "       ffleague [-C DIR] --import-nflverse FILE.csv --week N [--season YYYY]\n"
+           "                         [--date TEXT] [--again] [--dry-run]\n",
+           "  --dry-run   show what --import-nflverse would enter, and save nothing\n",
            "       ffleague [-C DIR] --weeks [N] | --undo-week\n",
            "  --print-command CMD\n              send each printer report to CMD, run by /bin/sh -c, as one\n"
            "              job on its standard input,",

@@ -1,8 +1,10 @@
-// A week in from a spreadsheet against the same week typed: a league of 15
-// teams and 199 players, its template written by the real program, filled in
-// here with a planned week and imported; the same week typed into GAME STATS
-// in a real terminal on a copy of the league. The four data files must then
-// be the same byte for byte, and so must the weekly report printed from each.
+// A week in from a file against the same week typed. First a spreadsheet:
+// a league of 15 teams and 199 players, its template written by the real
+// program, filled in here with a planned week and imported; the same week
+// typed into GAME STATS in a real terminal on a copy of the league. The four
+// data files must then be the same byte for byte, and so must the weekly
+// report printed from each. Then a week of the public weekly player
+// statistics file, at the end.
 //
 // The roster, pro team by pro team: pro team t = 1 to 28 has seven players,
 // the quarterback unit, the defense, the kicker, a WR, an RB, a WR (an IR
@@ -27,8 +29,10 @@
 #include <string_view>
 #include <vector>
 
+#include "testing/player_records.h"
 #include "testing/pro_team_names.h"
 #include "testing/tmux_program.h"
+#include "testing/weekly_file.h"
 
 namespace {
 
@@ -277,6 +281,114 @@ TEST_F(StatsSheet, AnImportedWeekIsTheTypedWeekByteForByte) {
   ASSERT_TRUE(reach_menu());
   ASSERT_NO_FATAL_FAILURE(print_weekly_report_and_end());
   EXPECT_EQ(read_if_present(imported / "PRINTER.TXT"), typed_report);
+}
+
+// A week of the public weekly player statistics file against the same
+// numbers typed. The fixture (testing/weekly_file.h, two_weeks(), worked
+// there by hand) in the file's own format; the league of the built-in 28:
+//   1 WR JAMARR CHASE  CINCINNATI BENGALS  team 1   5 rush, 93 rec, 1 TD, 1 fumble   105
+//   2 WR DK METCALF    SEATTLE SEAHAWKS    team 2   60 rec                           60
+//   3 QB QUARTERBACKS  CINCINNATI BENGALS  team 1   15, 280, 3 TD, 2                 319
+//   4 DF DEFENSE       SEATTLE SEAHAWKS    team 2   2 int/fum, 45 yards, 1 TD        61
+//   5 KR KICKER        CINCINNATI BENGALS  team 2   2 FG, 85 yards, 3 XP             104
+//   6 RB NOBODY HERE   SEATTLE SEAHAWKS    team 1   in no row
+//   7 KR KICKER        SEATTLE SEAHAWKS    team 2   Seattle played: selected, 0      0
+//   8 QB QUARTERBACKS  BUFFALO BILLS       team 2   Buffalo has no rows
+// Team 1: 424 this week, 100 + 424 for the season; team 2: 225, 20 + 225.
+const std::string kFileOwners =
+    "1,\"ANN\",\"555-0101\",\"BEARS\",100\r\n2,\"BOB\",\"555-0102\",\"LIONS\",20\r\n0,\"\",\"\",\"\",0\r\n";
+const std::string kFilePlayers = player_record("1", "WR", "JAMARR CHASE", "CINCINNATI BENGALS") +
+                                 player_record("2", "WR", "DK METCALF", "SEATTLE SEAHAWKS") +
+                                 player_record("1", "QB", "QUARTERBACKS", "CINCINNATI BENGALS") +
+                                 player_record("2", "DF", "DEFENSE", "SEATTLE SEAHAWKS") +
+                                 player_record("2", "KR", "KICKER", "CINCINNATI BENGALS") +
+                                 player_record("1", "RB", "NOBODY HERE", "SEATTLE SEAHAWKS") +
+                                 player_record("2", "KR", "KICKER", "SEATTLE SEAHAWKS") +
+                                 player_record("2", "QB", "QUARTERBACKS", "BUFFALO BILLS") + kPlayerFileEnd;
+const std::string kFileTeams = "1 BEARS: 424 this week, 524 this season\n2 LIONS: 225 this week, 245 this season\n";
+const std::string kFileNotIn =
+    "Not in the file's week 1, so not selected:\n"
+    "  RB NOBODY HERE (SEATTLE SEAHAWKS), owner 1: no row of that name\n"
+    "  QB QUARTERBACKS (BUFFALO BILLS), owner 2: no rows of the team\n";
+// The same numbers at the browse line, player by player.
+const std::string kFileKeys =
+    "\r5\r93\r1\r1\rY\r"    // Chase
+    "\r0\r60\r0\r0\rY\r"    // Metcalf
+    "\r15\r280\r3\r2\rY\r"  // the Bengals' quarterbacks
+    "\r2\r45\r1\rN\rY\r"    // the Seahawks' defense, one line
+    "\r2\r85\r3\rN\rY\r"    // the Bengals' kicker
+    "N\r"                   // NOBODY HERE
+    "\r0\r0\r0\rN\rY\r"     // the Seahawks' kicker
+    "X\r";                  // at the Bills' quarterbacks: the run ends
+
+// The week's files and its ledger entry, every file of the folder; of
+// WEEK.TXT the lines that say when and from where it was saved are left out.
+std::map<std::string, std::string> week_and_ledger(const fs::path& where) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(where)) {
+    if (entry.is_directory()) continue;
+    std::string bytes = read_if_present(entry.path());
+    if (entry.path().filename() == "WEEK.TXT") {
+      std::string kept;
+      for (const std::string& line : split(bytes, '\n')) {
+        if (line.empty() || line.starts_with("saved:") || line.starts_with("source:") ||
+            line.starts_with("sheet:") || line.starts_with("sha256:")) {
+          continue;
+        }
+        kept += line + "\n";
+      }
+      bytes = kept;
+    }
+    files[fs::relative(entry.path(), where).string()] = bytes;
+  }
+  return files;
+}
+
+TEST_F(StatsSheet, AWeekOfTheWeeklyFileIsTheTypedWeekByteForByte) {
+  const fs::path imported = base / "imported";
+  for (const fs::path& where : {folder, imported}) {
+    fs::create_directories(where);
+    write_file(where / "OWNERFBL", kFileOwners);
+    write_file(where / "FBPLAYER", kFilePlayers);
+  }
+  write_file(base / "stats_player_week_2026.csv", weekly_file(two_weeks()));
+  const std::string import = "cd " + quote(base.string()) + " && " + quote(kBinary) +
+                             " -C imported --import-nflverse stats_player_week_2026.csv --week 1 --date " +
+                             quote("OCT 8, 1990");
+
+  // A dry run tells the week and leaves the folder as it was.
+  const Result dry = run(import + " --dry-run 2>&1");
+  EXPECT_EQ(dry.status, 0);
+  EXPECT_EQ(dry.out, kFileTeams + kFileNotIn + "--dry-run: nothing was saved\n");
+  EXPECT_EQ(week_and_ledger(imported), (std::map<std::string, std::string>{{"OWNERFBL", kFileOwners},
+                                                                           {"FBPLAYER", kFilePlayers}}));
+
+  const Result in = run(import + " 2>&1");
+  EXPECT_EQ(in.status, 0);
+  EXPECT_EQ(in.out, kFileTeams + kFileNotIn);
+
+  // The same week typed.
+  start_wrapped();
+  ASSERT_TRUE(reach_menu());
+  type("6\rOCT 8, 1990\r");
+  ASSERT_TRUE(wait_for([](const Pane& p) { return p.text(8, 31, 12) == "JAMARR CHASE" && p.text(10, 1, 3) == "<N>"; }));
+  type(kFileKeys);
+  ASSERT_TRUE(wait_for_menu());
+  ASSERT_TRUE(end_at_menu());
+
+  const auto typed = week_and_ledger(folder);
+  EXPECT_EQ(week_and_ledger(imported), typed);
+  // Spot checks by hand: the week's records and the teams' points.
+  EXPECT_EQ(typed.at("FBSTATS.TMP"),
+            player_record("1", "WR", "JAMARR CHASE", "CINCINNATI BENGALS", "5,93,1,1,105") +
+                player_record("2", "WR", "DK METCALF", "SEATTLE SEAHAWKS", "0,60,0,0,60") +
+                player_record("1", "QB", "QUARTERBACKS", "CINCINNATI BENGALS", "15,280,3,2,319") +
+                player_record("2", "DF", "DEFENSE", "SEATTLE SEAHAWKS", "45,0,1,2,61") +
+                player_record("2", "KR", "KICKER", "CINCINNATI BENGALS", "85,2,3,0,104") +
+                player_record("2", "KR", "KICKER", "SEATTLE SEAHAWKS"));
+  EXPECT_EQ(typed.at("DAYFBTOT.TMP"), "\"OCT 8\"\r\n1,\"ANN\",\"BEARS\",424\r\n2,\"BOB\",\"LIONS\",225\r\n0,\"\",\"\",0\r\n");
+  EXPECT_EQ(typed.count("weeks/01/WEEK.TXT"), 1u);
+  EXPECT_EQ(typed.count("weeks/01/BEFORE/OWNERFBL"), 1u);
 }
 
 }  // namespace

@@ -3,15 +3,18 @@
 #include <sys/stat.h>
 
 #include <memory>
+#include <optional>
 
 #include "console/screen.h"
 #include "league/file_names.h"
 #include "league/owner_file.h"
 #include "league/player_file.h"
+#include "league/pro_team_file.h"
 #include "league/weekly_files.h"
 #include "league/week_credit.h"
 #include "ledger/ledger.h"
 #include "ledger/sha256.h"
+#include "nflverse/nflverse_week.h"
 #include "numbers/number.h"
 #include "stat_sheet/stat_sheet.h"
 #include "storage/journal.h"
@@ -41,11 +44,11 @@ std::string failure_words(ErrorCode code) {
 std::string code_text(const Failure& f) { return failure_words(f.code); }
 
 // Why `path` could not be read, told apart where one code stands for several causes.
-std::string read_failure(const std::filesystem::path& path, const Failure& f) {
+std::string read_failure(const std::filesystem::path& path, const Failure& f, long limit = kLargestDataFile) {
   struct stat st{};
   if (f.code != kNotADataFile || ::stat(path.c_str(), &st) != 0) return code_text(f);
   if (S_ISDIR(st.st_mode)) return "it is a folder, not a file";
-  if (S_ISREG(st.st_mode)) return "it is larger than the limit of " + std::to_string(kLargestDataFile >> 20) + " MB";
+  if (S_ISREG(st.st_mode)) return "it is larger than the limit of " + std::to_string(limit >> 20) + " MB";
   return "it is a device, a pipe or a socket, not a plain file";
 }
 
@@ -84,6 +87,106 @@ bool is_league_file(const DataDir& data, const std::filesystem::path& sheet) {
   return false;
 }
 
+// The file the mode was given, whole; or why it cannot be read.
+std::optional<ModeReport> read_given(const std::filesystem::path& file, long limit, std::string& bytes) {
+  try {
+    bytes = read_data_file(folder_of(file), file.filename().string(), limit);
+  } catch (const Failure& f) {
+    return failed("cannot read " + file.string() + " (" + read_failure(file, f, limit) + ")");
+  }
+  return std::nullopt;
+}
+
+// The league the week goes to, loaded as the game-stats entry loads it; or
+// why it cannot take a week.
+std::optional<ModeReport> load_week(const DataDir& data, Week& week) {
+  LeagueTables& t = *week.tables;
+  try {
+    week.owners = load_owner_file(data, t.owners).count;
+  } catch (const Failure& f) {
+    return failed(cannot_read_league_file(data, "owner", kOwnerFileName, f));
+  }
+  try {
+    week.players = load_player_file(data, t.players).count;
+  } catch (const Failure& f) {
+    return failed(cannot_read_league_file(data, "player", kPlayerFileName, f));
+  }
+  if (week.owners == 0) return failed("there are no teams in the owner file " + std::string(kOwnerFileName));
+  if (week.players == 0) return failed("there are no players in the player file " + std::string(kPlayerFileName));
+  return std::nullopt;
+}
+
+// Where a week comes from, for its refusals and its entry in the ledger.
+struct WeekFrom {
+  const std::filesystem::path& file;  // as the messages name it
+  std::string_view bytes;
+  std::string_view none_selected;  // why a week that selects no player is refused
+  const ImportChoices& choices;
+  bool saving = true;  // false: everything but the save
+};
+
+// Credits the selections as one game-stats run with `date` (read as the
+// typed date is) and saves the week, with its entry in the ledger, as one
+// save; each team's points of the week and of the season, one line a team.
+// A week that selects nobody is refused, and so is one whose entries are
+// those of the last week saved, unless --again.
+ModeReport credit_and_save(const DataDir& data, Week& week, const std::vector<Selection>& selections,
+                           std::string_view date, const WeekFrom& from) {
+  // The untouched template would empty last week's report and count nothing.
+  if (selections.empty()) return failed(from.file.string() + ": " + std::string(from.none_selected));
+  LeagueTables& t = *week.tables;
+  const std::vector<PlayerRecord> records = credit_week(t.owners, week.owners, t.players, selections);
+  if (!from.choices.again) {
+    if (const std::string last = same_as_last_week(data, records); !last.empty()) {
+      return failed(from.file.string() + ": the same entries as " + last +
+                    "; nothing was counted (give --again to count them once more)");
+    }
+  }
+  const std::string day = parse_text(date);
+  WeekSource source;
+  source.imported = true;
+  source.sheet = from.choices.given.empty() ? from.file.filename().string() : std::string(from.choices.given);
+  source.sheet_sha256 = sha256_hex(from.bytes);
+  // A failure can come only before the commit, and then nothing has changed.
+  if (from.saving) {
+    try {
+      Save save = begin_save(data);
+      stage_weekly_stats(save, records);
+      save_week(save, {day, t.owners, week.owners, t.players, week.players}, records, source, from.choices.clock());
+    } catch (const Failure& f) {
+      return failed("cannot save the week (" + code_text(f) + ")");
+    }
+  }
+  ModeReport report;
+  for (long team = 1; team <= week.owners; ++team) {
+    const OwnerRecord& owner = t.owners[team];
+    report.out += printable_text(std::to_string(team) + " " + owner.team_name + ": " + bare_number(owner.weekly_points) +
+                                 " this week, " + bare_number(owner.season_points) + " this season") +
+                  "\n";
+  }
+  return report;
+}
+
+std::string week_text(const WeekWanted& wanted) {
+  std::string text = "week " + std::to_string(wanted.week);
+  if (wanted.season) text += " of " + std::to_string(*wanted.season);
+  return text;
+}
+
+// The league's players the file does not name that week, so that a name
+// spelt otherwise there is seen at once.
+std::string unmentioned_lines(const Week& week, const std::vector<Unmentioned>& unmentioned, const WeekWanted& wanted) {
+  if (unmentioned.empty()) return "Every player of the league is in the file's " + week_text(wanted) + ".\n";
+  std::string lines = "Not in the file's " + week_text(wanted) + ", so not selected:\n";
+  for (const Unmentioned& u : unmentioned) {
+    const PlayerRecord& p = week.tables->players[u.player];
+    lines += printable_text("  " + player_text(p) + ", owner " + bare_number(p.owner) + ": " +
+                            (u.team_played ? "no row of that name" : "no rows of the team")) +
+             "\n";
+  }
+  return lines;
+}
+
 }  // namespace
 
 ModeReport write_stats_template(const DataDir& data, const std::filesystem::path& sheet) {
@@ -109,27 +212,10 @@ ModeReport write_stats_template(const DataDir& data, const std::filesystem::path
 ModeReport import_stats(const DataDir& data, const std::filesystem::path& sheet, std::string_view date,
                         const ImportChoices& choices) {
   std::string bytes;
-  try {
-    bytes = read_data_file(folder_of(sheet), sheet.filename().string());
-  } catch (const Failure& f) {
-    return failed("cannot read " + sheet.string() + " (" + read_failure(sheet, f) + ")");
-  }
+  if (std::optional<ModeReport> unread = read_given(sheet, kLargestDataFile, bytes)) return *unread;
   Week week;
-  LeagueTables& t = *week.tables;
-  try {
-    week.owners = load_owner_file(data, t.owners).count;
-  } catch (const Failure& f) {
-    return failed(cannot_read_league_file(data, "owner", kOwnerFileName, f));
-  }
-  try {
-    week.players = load_player_file(data, t.players).count;
-  } catch (const Failure& f) {
-    return failed(cannot_read_league_file(data, "player", kPlayerFileName, f));
-  }
-  if (week.owners == 0) return failed("there are no teams in the owner file " + std::string(kOwnerFileName));
-  if (week.players == 0) return failed("there are no players in the player file " + std::string(kPlayerFileName));
-
-  const StatSheet read = read_stat_sheet(bytes, t.players, week.players);
+  if (std::optional<ModeReport> unloaded = load_week(data, week)) return *unloaded;
+  const StatSheet read = read_stat_sheet(bytes, week.tables->players, week.players);
   // How the sheet was read is told whether or not it is imported.
   std::vector<std::string> told;
   for (const std::string& note : read.notes) told.push_back(printable_text(sheet.string() + ": " + note));
@@ -140,38 +226,37 @@ ModeReport import_stats(const DataDir& data, const std::filesystem::path& sheet,
     for (const std::string& error : read.errors) report.errors.push_back(printable_text(sheet.string() + ": " + error));
     return report;
   }
-  // The untouched template would empty last week's report and count nothing.
-  if (read.selections.empty()) {
-    return failed(sheet.string() + ": the sheet selects no player: no row has a number in its player's columns");
+  ModeReport report = credit_and_save(
+      data, week, read.selections, date,
+      {sheet, bytes, "the sheet selects no player: no row has a number in its player's columns", choices});
+  report.errors.insert(report.errors.begin(), told.begin(), told.end());
+  return report;
+}
+
+ModeReport import_nflverse(const DataDir& data, const std::filesystem::path& file, std::string_view date,
+                           const FileWeekChoices& file_week, const ImportChoices& choices) {
+  std::string bytes;
+  if (std::optional<ModeReport> unread = read_given(file, kLargestWeeklyFile, bytes)) return *unread;
+  Week week;
+  if (std::optional<ModeReport> unloaded = load_week(data, week)) return *unloaded;
+  ProTeamNames league;
+  if (const std::string wrong = read_season_pro_teams(data, league); !wrong.empty()) return failed(wrong);
+  const WeekWanted wanted{file_week.week, file_week.season == 0 ? std::nullopt : std::optional<long>(file_week.season)};
+  const FileWeek read = read_file_week(bytes, wanted, week.tables->players, week.players, league);
+  if (!read.errors.empty()) {
+    ModeReport report;
+    report.status = 1;
+    for (const std::string& error : read.errors) report.errors.push_back(printable_text(file.string() + ": " + error));
+    return report;
   }
-  const std::vector<PlayerRecord> records = credit_week(t.owners, week.owners, t.players, read.selections);
-  if (!choices.again) {
-    if (const std::string last = same_as_last_week(data, records); !last.empty()) {
-      return failed(sheet.string() + ": the same entries as " + last +
-                    "; nothing was counted (give --again to count them once more)");
-    }
-  }
-  const std::string day = parse_text(date);
-  WeekSource source;
-  source.imported = true;
-  source.sheet = choices.given.empty() ? sheet.filename().string() : std::string(choices.given);
-  source.sheet_sha256 = sha256_hex(bytes);
-  // A failure can come only before the commit, and then nothing has changed.
-  try {
-    Save save = begin_save(data);
-    stage_weekly_stats(save, records);
-    save_week(save, {day, t.owners, week.owners, t.players, week.players}, records, source, choices.clock());
-  } catch (const Failure& f) {
-    return failed("cannot save the week (" + code_text(f) + ")");
-  }
-  ModeReport report;
-  report.errors = std::move(told);
-  for (long team = 1; team <= week.owners; ++team) {
-    const OwnerRecord& owner = t.owners[team];
-    report.out += printable_text(std::to_string(team) + " " + owner.team_name + ": " + bare_number(owner.weekly_points) +
-                                 " this week, " + bare_number(owner.season_points) + " this season") +
-                  "\n";
-  }
+  // The players are named before the week is credited, as they stand in the player file.
+  const std::string unmentioned = unmentioned_lines(week, read.unmentioned, wanted);
+  const std::string none_selected = "no player of the league is in the file's " + week_text(wanted);
+  ModeReport report =
+      credit_and_save(data, week, read.selections, date, {file, bytes, none_selected, choices, !file_week.dry_run});
+  if (report.status != 0) return report;
+  report.out += unmentioned;
+  if (file_week.dry_run) report.out += "--dry-run: nothing was saved\n";
   return report;
 }
 

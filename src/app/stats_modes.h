@@ -1,8 +1,9 @@
 #pragma once
-// The two command-line modes for a week's statistics in a spreadsheet: the
-// template written from the player file, and a filled sheet credited as the
-// game-stats entry credits typed statistics. Neither draws a screen; what
-// they say is returned for the caller to put on standard output and error.
+// The command-line modes for a week's statistics from a file: the template
+// written from the player file, a filled sheet credited as the game-stats
+// entry credits typed statistics, and a week of the public weekly player
+// statistics file credited the same way. None draws a screen; what they say
+// is returned for the caller to put on standard output and error.
 
 #include <filesystem>
 #include <string>
@@ -33,5 +34,18 @@ struct ImportChoices {
 // caller has taken the folder (open_league_folder) before any file is read.
 ModeReport import_stats(const DataDir& data, const std::filesystem::path& sheet, std::string_view date,
                         const ImportChoices& choices = {});
+
+struct FileWeekChoices {
+  long week = 0;         // as the file numbers its weeks
+  long season = 0;       // 0: the one season the file holds that week of
+  bool dry_run = false;  // tell what would be credited, save nothing
+};
+
+// Credits a week of the public weekly player statistics file (nflverse's)
+// as import_stats credits a sheet, through the same save and refusals, with
+// the league's pro team list naming the file's teams; then names the
+// league's players the file does not. A dry run does all but the save.
+ModeReport import_nflverse(const DataDir& data, const std::filesystem::path& file, std::string_view date,
+                           const FileWeekChoices& file_week, const ImportChoices& choices = {});
 
 }  // namespace ffl

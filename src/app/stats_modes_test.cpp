@@ -22,9 +22,11 @@
 #include "testing/calc.h"
 #include "testing/file_faults.h"
 #include "testing/harness.h"
+#include "testing/ledger_weeks.h"
 #include "testing/player_records.h"
 #include "testing/sheet_bytes.h"
 #include "testing/temp_folder.h"
+#include "testing/weekly_file.h"
 
 namespace ffl {
 namespace {
@@ -637,6 +639,277 @@ TEST_F(CalcSheets, WorkbooksCalcSavesAreRefusedInOneLine) {
     EXPECT_EQ(r.errors, std::vector<std::string>{book.string() + c.error});
     EXPECT_EQ(league.files(), kSheetLeague);
   }
+}
+
+// The week of the public weekly player statistics file (testing/weekly_file.h,
+// two_weeks(), worked there by hand), into a league of the built-in 28 pro
+// teams. Its points, from the weights: Chase 5 + 93 + 10 - 3 = 105 and the
+// quarterbacks 15 + 280 + 3 x 10 - 2 x 3 = 319 for ANN, 424 this week and
+// 524 for the season; Metcalf 60, the defense 2 x 3 + 45 + 10 = 61, the
+// Bengals' kicker 85 + 2 x 5 + 3 x 3 = 104 and the Seahawks' 0 for BOB, 225
+// and 245. NOBODY HERE and the Bills' quarterbacks are in no row.
+const Files kFileLeague = {
+    {"OWNERFBL", kLeague.at("OWNERFBL")},
+    {"FBPLAYER", player_record("1", "WR", "JAMARR CHASE", "CINCINNATI BENGALS") +
+                     player_record("2", "WR", "DK METCALF", "SEATTLE SEAHAWKS") +
+                     player_record("1", "QB", "QUARTERBACKS", "CINCINNATI BENGALS") +
+                     player_record("2", "DF", "DEFENSE", "SEATTLE SEAHAWKS") +
+                     player_record("2", "KR", "KICKER", "CINCINNATI BENGALS") +
+                     player_record("1", "RB", "NOBODY HERE", "SEATTLE SEAHAWKS") +
+                     player_record("2", "KR", "KICKER", "SEATTLE SEAHAWKS") +
+                     player_record("2", "QB", "QUARTERBACKS", "BUFFALO BILLS") + testing::kPlayerFileEnd},
+    {"FBSTATS.TMP", kLeague.at("FBSTATS.TMP")},
+    {"DAYFBTOT.TMP", kLeague.at("DAYFBTOT.TMP")},
+};
+const Files kFileCredited = {
+    {"OWNERFBL", "1,\"ANN\",\"555-0101\",\"BEARS\",524\r\n2,\"BOB\",\"555-0102\",\"LIONS\",245\r\n0,\"\",\"\",\"\",0\r\n"},
+    {"FBPLAYER", player_record("1", "WR", "JAMARR CHASE", "CINCINNATI BENGALS", "5,93,1,1,105") +
+                     player_record("2", "WR", "DK METCALF", "SEATTLE SEAHAWKS", "0,60,0,0,60") +
+                     player_record("1", "QB", "QUARTERBACKS", "CINCINNATI BENGALS", "15,280,3,2,319") +
+                     player_record("2", "DF", "DEFENSE", "SEATTLE SEAHAWKS", "45,0,1,2,61") +
+                     player_record("2", "KR", "KICKER", "CINCINNATI BENGALS", "85,2,3,0,104") +
+                     player_record("1", "RB", "NOBODY HERE", "SEATTLE SEAHAWKS") +
+                     player_record("2", "KR", "KICKER", "SEATTLE SEAHAWKS") +
+                     player_record("2", "QB", "QUARTERBACKS", "BUFFALO BILLS") + testing::kPlayerFileEnd},
+    {"FBSTATS.TMP", player_record("1", "WR", "JAMARR CHASE", "CINCINNATI BENGALS", "5,93,1,1,105") +
+                        player_record("2", "WR", "DK METCALF", "SEATTLE SEAHAWKS", "0,60,0,0,60") +
+                        player_record("1", "QB", "QUARTERBACKS", "CINCINNATI BENGALS", "15,280,3,2,319") +
+                        player_record("2", "DF", "DEFENSE", "SEATTLE SEAHAWKS", "45,0,1,2,61") +
+                        player_record("2", "KR", "KICKER", "CINCINNATI BENGALS", "85,2,3,0,104") +
+                        player_record("2", "KR", "KICKER", "SEATTLE SEAHAWKS")},
+    {"DAYFBTOT.TMP", "\"OCT 8\"\r\n1,\"ANN\",\"BEARS\",424\r\n2,\"BOB\",\"LIONS\",225\r\n0,\"\",\"\",0\r\n"},
+};
+const std::string kFileOut =
+    "1 BEARS: 424 this week, 524 this season\n"
+    "2 LIONS: 225 this week, 245 this season\n"
+    "Not in the file's week 1, so not selected:\n"
+    "  RB NOBODY HERE (SEATTLE SEAHAWKS), owner 1: no row of that name\n"
+    "  QB QUARTERBACKS (BUFFALO BILLS), owner 2: no rows of the team\n";
+
+struct FileLeague {
+  League league{kFileLeague};
+  FileWeekChoices choices{1, 0, false};
+  ImportChoices imports{};
+  std::filesystem::path file() const { return league.folder / "stats_player_week_2026.csv"; }
+  ModeReport import(std::string_view bytes, FileFaults* faults = nullptr) {
+    league.folder.put(file().filename().string(), bytes);
+    return import_nflverse(league_data_dir(league.folder.path, testing::hook(faults)), file(), " OCT 8, 1990", choices,
+                           imports);
+  }
+  Files files() const {
+    Files now = league.files();
+    now.erase(file().filename().string());
+    return now;
+  }
+};
+
+TEST(ImportNflverse, CreditsTheWeekAndNamesThePlayersNotInIt) {
+  FileLeague in;
+  const ModeReport r = in.import(testing::weekly_file(testing::two_weeks()));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.errors, std::vector<std::string>{});
+  EXPECT_EQ(r.out, kFileOut);
+  EXPECT_EQ(in.files(), kFileCredited);
+}
+
+// The same numbers typed into choice 6, player by player: the same files.
+TEST(ImportNflverse, TheTypedWeekIsTheImportedOne) {
+  League typed(kFileLeague);
+  Session session = testing::make_session(typed.folder.path);
+  testing::Script script;
+  script.lines({"OCT 8",
+                "", "5", "93", "1", "1", "Y",        // Chase
+                "", "0", "60", "0", "0", "Y",        // Metcalf
+                "", "15", "280", "3", "2", "Y",      // the Bengals' quarterbacks
+                "", "2", "45", "1", "N", "Y",        // the Seahawks' defense, one line
+                "", "2", "85", "3", "N", "Y",        // the Bengals' kicker
+                "N",                                 // NOBODY HERE
+                "", "0", "0", "0", "N", "Y",         // the Seahawks' kicker
+                "X"});                               // at the Bills' quarterbacks
+  const MenuRow& game_stats = kMainMenu.rows[5];
+  const testing::Outcome out = testing::run_operation(session, game_stats.operation, script.key('x'), game_stats.handler);
+  EXPECT_FALSE(out.ran_out_of_keys);
+  EXPECT_EQ(typed.files(), kFileCredited);
+}
+
+// --dry-run says what the week would be and writes nothing.
+TEST(ImportNflverse, ADryRunSavesNothing) {
+  FileLeague in;
+  in.choices.dry_run = true;
+  const ModeReport r = in.import(testing::weekly_file(testing::two_weeks()));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.errors, std::vector<std::string>{});
+  EXPECT_EQ(r.out, kFileOut + "--dry-run: nothing was saved\n");
+  EXPECT_EQ(in.files(), kFileLeague);
+}
+
+TEST(ImportNflverse, OlderSpellingsImportAsTheNewer) {
+  FileLeague in;
+  const ModeReport r = in.import(
+      testing::weekly_file(testing::two_weeks(), {{"team", "recent_team"}, {"passing_interceptions", "interceptions"}}));
+  EXPECT_EQ(r.errors, std::vector<std::string>{});
+  EXPECT_EQ(r.out, kFileOut);
+  EXPECT_EQ(in.files(), kFileCredited);
+}
+
+// A season's file is larger than a data file may be; 5 MB of other weeks
+// around the one imported.
+TEST(ImportNflverse, ASeasonsFileIsNotHeldToTheDataFilesLimit) {
+  const testing::Cells other = testing::weekly_row("Someone Else", "WR", "KC", "9", {{"receiving_yards", "12"}});
+  const std::string filler = testing::weekly_file({other});
+  const std::string filler_row = filler.substr(filler.find('\n') + 1);
+  std::string big = testing::weekly_file(testing::two_weeks());
+  while (big.size() < (5u << 20)) big += filler_row;
+  FileLeague in;
+  const ModeReport r = in.import(big);
+  EXPECT_EQ(r.errors, std::vector<std::string>{});
+  EXPECT_EQ(in.files(), kFileCredited);
+}
+
+// Each refusal names what is wrong, with status 1 and every file as it was.
+TEST(ImportNflverse, Refusals) {
+  std::vector<testing::Cells> unknown = testing::two_weeks();
+  unknown.push_back(testing::weekly_row("Someone Else", "WR", "XYZ", "1", {}));
+  std::vector<testing::Cells> twins = testing::two_weeks();
+  twins.push_back(testing::weekly_row("JaMarr Chase", "WR", "CIN", "1", {}));
+  const struct {
+    const char* what;
+    std::string file;
+    long week;
+    std::vector<std::string> errors;  // after the file's path and ": "
+  } cases[] = {
+      {"an unknown abbreviation", testing::weekly_file(unknown), 1,
+       {"row 12: the team \"XYZ\" is no team abbreviation known here"}},
+      {"a header without a needed column", testing::weekly_file(testing::two_weeks(), {{"def_tds", ""}}), 1,
+       {"the file has no column def_tds"}},
+      {"a week with no rows", testing::weekly_file(testing::two_weeks()), 3,
+       {"the file has no rows of week 3 for the league's teams"}},
+      {"a name matching two rows", testing::weekly_file(twins), 1,
+       {"WR JAMARR CHASE (CINCINNATI BENGALS) matches rows 2 (Ja'Marr Chase) and 12 (JaMarr Chase) of the file"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FileLeague in;
+    in.choices.week = c.week;
+    const ModeReport r = in.import(c.file);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    std::vector<std::string> expected;
+    for (const std::string& e : c.errors) expected.push_back(in.file().string() + ": " + e);
+    EXPECT_EQ(r.errors, expected);
+    EXPECT_EQ(in.files(), kFileLeague);
+  }
+}
+
+// The pro team list the league keeps decides the names, and a list the
+// program cannot read stops the import before the file is read.
+TEST(ImportNflverse, TheLeaguesProTeamList) {
+  const struct {
+    const char* what;
+    std::string list;
+    std::vector<std::string> errors;  // none: imported as the built-in list imports it
+  } cases[] = {
+      {"today's 32, a part of them", "BUFFALO BILLS\r\nCINCINNATI BENGALS\r\nSEATTLE SEAHAWKS\r\n", {}},
+      {"names of its own", "BENGALS\r\nBILLS\r\nSEAHAWKS\r\n",
+       {"FILE: row 2: the team CIN has no name in the league's pro team list (PROTEAMS.TXT), which names teams the "
+        "abbreviations do not stand for",
+        "FILE: row 3: the team SEA has no name in the league's pro team list (PROTEAMS.TXT), which names teams the "
+        "abbreviations do not stand for",
+        "FILE: row 9: the team KC has no name in the league's pro team list (PROTEAMS.TXT), which names teams the "
+        "abbreviations do not stand for"}},
+      {"a list out of order", "SEATTLE SEAHAWKS\r\nCINCINNATI BENGALS\r\n",
+       {"PROTEAMS.TXT line 2: comes before the name on line 1; the names must ascend in character order"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Files league = kFileLeague;
+    league["PROTEAMS.TXT"] = c.list;
+    FileLeague in;
+    in.league.folder.put("PROTEAMS.TXT", c.list);
+    const ModeReport r = in.import(testing::weekly_file(testing::two_weeks()));
+    if (c.errors.empty()) {
+      EXPECT_EQ(r.errors, std::vector<std::string>{});
+      EXPECT_EQ(r.out, kFileOut);
+      Files credited = kFileCredited;
+      credited["PROTEAMS.TXT"] = c.list;
+      EXPECT_EQ(in.files(), credited);
+      continue;
+    }
+    std::vector<std::string> errors = c.errors;
+    for (std::string& e : errors) {
+      if (e.starts_with("FILE")) e.replace(0, 4, in.file().string());
+    }
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.errors, errors);
+    EXPECT_EQ(in.files(), league);
+  }
+}
+
+// The week's save is the sheet import's: a failure before its commit
+// changes nothing (the disk full at the first file's write).
+TEST(ImportNflverse, AFailedSaveChangesNothing) {
+  FileLeague in;
+  FileFaults faults{2, ENOSPC};
+  const ModeReport r = in.import(testing::weekly_file(testing::two_weeks()), &faults);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.errors, std::vector<std::string>{"cannot save the week (the disk is full)"});
+  EXPECT_EQ(in.files(), kFileLeague);
+}
+
+// The sheet import's refusals hold for the file: the week it was, unless
+// --again, and a week that selects nobody, always; a dry run tells them too.
+TEST(ImportNflverse, TheSameWeekTwiceOnlyWhenAskedAndNeverAWeekOfNobody) {
+  FileLeague in;
+  const std::string file = testing::weekly_file(testing::two_weeks());
+  ASSERT_EQ(in.import(file).status, 0);
+  const std::string twice = in.file().string() + ": the same entries as week 1 of OCT 8; nothing was counted (give "
+                                                 "--again to count them once more)";
+  for (const bool dry_run : {false, true}) {
+    in.choices.dry_run = dry_run;
+    const ModeReport r = in.import(file);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.errors, std::vector<std::string>{twice});
+    EXPECT_EQ(in.files(), kFileCredited);
+  }
+  EXPECT_FALSE(std::filesystem::exists(in.league.folder / "weeks/02"));
+
+  // Asked for, it counts again: 524 + 424 and 245 + 225.
+  in.choices.dry_run = false;
+  in.imports.again = true;
+  const ModeReport again = in.import(file);
+  EXPECT_EQ(again.status, 0);
+  EXPECT_EQ(again.out.substr(0, again.out.find("Not")),
+            "1 BEARS: 424 this week, 948 this season\n2 LIONS: 225 this week, 470 this season\n");
+  EXPECT_TRUE(std::filesystem::exists(in.league.folder / "weeks/02/WEEK.TXT"));
+
+  // Seattle has no rows in week 2: a league of Seahawks selects nobody.
+  Files seahawks = kFileLeague;
+  seahawks["FBPLAYER"] = player_record("2", "WR", "DK METCALF", "SEATTLE SEAHAWKS") +
+                         player_record("2", "DF", "DEFENSE", "SEATTLE SEAHAWKS") + testing::kPlayerFileEnd;
+  FileLeague nobody;
+  nobody.league.folder.put("FBPLAYER", seahawks.at("FBPLAYER"));
+  nobody.choices.week = 2;
+  nobody.imports.again = true;
+  const ModeReport none = nobody.import(file);
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.errors, std::vector<std::string>{nobody.file().string() + ": no player of the league is in the "
+                                                                           "file's week 2"});
+  EXPECT_EQ(nobody.files(), seahawks);
+}
+
+// The ledger names the file as it was given and keeps its SHA-256.
+TEST(ImportNflverse, TheLedgerRecordsTheFile) {
+  FileLeague in;
+  in.imports = {.given = "../downloads/stats_player_week_2026.csv", .clock = [] { return testing::october(8, 21, 14); }};
+  const std::string file = testing::weekly_file(testing::two_weeks());
+  ASSERT_EQ(in.import(file).status, 0);
+  const std::string text = in.league.folder.get("weeks/01/WEEK.TXT");
+  EXPECT_EQ(text.substr(0, text.find("owners:")),
+            "week: 1\r\ndate: OCT 8\r\nsaved: 2026-10-08 21:14\r\nsource: imported\r\n"
+            "sheet: ../downloads/stats_player_week_2026.csv\r\nsha256: " + sha256_hex(file) + "\r\nentries: 6\r\n");
+  EXPECT_EQ(in.league.folder.get("weeks/01/FBSTATS.TMP"), kFileCredited.at("FBSTATS.TMP") + testing::kPlayerFileEnd);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ std::optional<CsvFault> read_record(Cursor& in, CsvRecord& record) {
 
 }  // namespace
 
-CsvSheet read_csv(std::string_view bytes, char separator) {
+CsvSheet read_csv(std::string_view bytes, char separator, const CsvKeep& keep) {
   CsvSheet sheet;
   Cursor in{bytes, separator};
   if (bytes.starts_with(kByteOrderMark)) in.pos = kByteOrderMark.size();
@@ -87,7 +87,7 @@ CsvSheet read_csv(std::string_view bytes, char separator) {
     }
     // A blank row carries nothing but its place, which the rows' numbers keep:
     // a sheet of blank rows is held in no more than its own size.
-    if (!is_blank(record)) sheet.records.push_back(std::move(record));
+    if (!is_blank(record) && (!keep || keep(record))) sheet.records.push_back(std::move(record));
   }
   return sheet;
 }

@@ -10,6 +10,7 @@
 // formula giving nothing, for one), and no line end after the last record.
 // Each record keeps its row in the sheet for messages.
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,7 +47,12 @@ struct CsvSheet {
   std::optional<CsvError> error;
 };
 
-CsvSheet read_csv(std::string_view bytes, char separator = ',');
+// Which records to keep, asked of each as it is read, the first one too:
+// the others count in the rows but are dropped, so that a large file need
+// not be held as records whole. None given: every record is kept.
+using CsvKeep = std::function<bool(const CsvRecord&)>;
+
+CsvSheet read_csv(std::string_view bytes, char separator = ',', const CsvKeep& keep = {});
 
 // True when no field of the record holds any text: a blank row.
 bool is_blank(const CsvRecord& record);

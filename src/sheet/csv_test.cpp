@@ -79,6 +79,19 @@ TEST(ReadCsv, HoldsNothingOfBlankRows) {
   EXPECT_EQ(sheet.records, (Records{{1000001, {"A"}}}));
 }
 
+// Records dropped as they are read still count in the rows, and a fault
+// after them is told with its row.
+TEST(ReadCsv, KeepsOnlyTheRecordsAsked) {
+  const auto first_is_a = [](const CsvRecord& r) { return r.fields[0] == "A"; };
+  const CsvSheet kept = read_csv("A,1\r\nB,2\r\nA,3\r\n\r\nA,\"4\"\r\n", ',', first_is_a);
+  EXPECT_FALSE(kept.error);
+  EXPECT_EQ(kept.records, (Records{{1, {"A", "1"}}, {3, {"A", "3"}}, {5, {"A", "4"}}}));
+  const CsvSheet faulty = read_csv("A,1\r\nB,2\r\nA\"\r\n", ',', first_is_a);
+  ASSERT_TRUE(faulty.error);
+  EXPECT_EQ(*faulty.error, (CsvError{3, CsvFault::kStrayQuote}));
+  EXPECT_EQ(faulty.records, (Records{{1, {"A", "1"}}}));
+}
+
 struct FaultCase {
   const char* what;
   std::string_view bytes;

@@ -140,10 +140,10 @@ int lock_data_folder(const std::filesystem::path& folder) {
   fail_errno(err);
 }
 
-std::string read_data_file(const DataDir& dir, std::string_view name) {
+std::string read_data_file(const DataDir& dir, std::string_view name, long limit) {
   complete_save(dir);
   std::string contents;
-  const int err = read_whole(dir.folder / name, kLargestDataFile, contents);
+  const int err = read_whole(dir.folder / name, limit, contents);
   if (err == kNotRegular) fail(kNotADataFile);
   if (err != 0) fail_errno(err);
   return contents;

@@ -43,9 +43,9 @@ int lock_data_folder(const std::filesystem::path& folder);
 constexpr long kLargestDataFile = 4L << 20;
 
 // The whole contents of a data file; a missing file is code 53, one that is
-// not a regular file or is larger than kLargestDataFile code 64, any other
-// failure its own code. A save cut off after its commit is completed first.
-std::string read_data_file(const DataDir& dir, std::string_view name);
+// not a regular file or is larger than `limit` code 64, any other failure
+// its own code. A save cut off after its commit is completed first.
+std::string read_data_file(const DataDir& dir, std::string_view name, long limit = kLargestDataFile);
 
 // Who may read a data file that a save makes where there was none: as the
 // umask allows, or its owner only, whatever the umask (telephone numbers).
