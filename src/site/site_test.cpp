@@ -1,0 +1,134 @@
+#include "site/site.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "site/charts.h"
+#include "site/html.h"
+#include "testing/site_league.h"
+
+namespace ffl {
+namespace {
+
+std::map<std::string, std::string> files_of(const SiteLeague& league) {
+  std::map<std::string, std::string> files;
+  for (SiteFile& f : league_site(league)) {
+    EXPECT_TRUE(files.emplace(f.name, f.bytes).second) << "twice: " << f.name;
+  }
+  return files;
+}
+
+TEST(Site, EveryPageAndTable) {
+  const auto files = files_of(testing::three_week_league());
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : files) names.push_back(name);
+  const std::vector<std::string> expected = {
+      ".ffleague-site", "index.html",        "players.csv",      "players.html",       "rosters.csv",
+      "season.csv",     "standings.csv",     "style.css",        "team-01.html",       "team-02.html",
+      "team-03.html",   "week-01-teams.csv", "week-01.csv",      "week-01.html",       "week-02-teams.csv",
+      "week-02.csv",    "week-02.html",      "week-03-teams.csv", "week-03.csv",       "week-03.html",
+      "weekly-points.csv"};
+  EXPECT_EQ(names, expected);
+}
+
+// Worked by hand: 70 for JONES's team, then the two teams of 60 sharing the
+// second rank in the order the standings report leaves them; the season
+// points after each week worked back from the season's.
+TEST(Site, StandingsAndSeasonByHand) {
+  const auto files = files_of(testing::three_week_league());
+  EXPECT_EQ(files.at("standings.csv"),
+            "RANK,TEAM,TEAM_NAME,OWNER,SEASON_POINTS,LAST_WEEK_POINTS\r\n"
+            "1,2,\"<b>R&D \"\"OLD\"\"</b>\",JONES,70,40\r\n"
+            "2,1,BEARS FANS,SMITH,60,30\r\n"
+            "2,3,MULLER 12345678901,O'BRIEN & SONS,60,10\r\n");
+  EXPECT_EQ(files.at("season.csv"),
+            "TEAM,TEAM_NAME,WEEK_01,WEEK_02,WEEK_03\r\n"
+            "1,BEARS FANS,10,30,60\r\n"
+            "2,\"<b>R&D \"\"OLD\"\"</b>\",25,30,70\r\n"
+            "3,MULLER 12345678901,0,50,60\r\n");
+  EXPECT_EQ(files.at("week-02-teams.csv"),
+            "TEAM,OWNER,TEAM_NAME,WEEK_POINTS\r\n"
+            "1,SMITH,BEARS FANS,20\r\n"
+            "2,JONES,\"<b>R&D \"\"OLD\"\"</b>\",5\r\n"
+            "3,O'BRIEN & SONS,MULLER 12345678901,50\r\n");
+}
+
+// The sheet's columns, each player's numbers in his family's own.
+TEST(Site, PlayersAsTheSheetLaysThemOut) {
+  const auto files = files_of(testing::three_week_league());
+  EXPECT_EQ(files.at("players.csv"),
+            "OWNER,POS,NAME,TEAM,RUSH_YDS,PASS_YDS,REC_YDS,TD,INT_FUM,DEF_INT_FUM,DEF_YDS,DEF_TD,FG,FG_YDS,XP,POINTS\r\n"
+            "2,DF,DEFENSE,N.Y. JETS,,,,,,2,30,1,,,,46\r\n"
+            "3,KR,KICKER,DALLAS COWBOYS,,,,,,,,,2,85,3,104\r\n"
+            "1,QB,QUARTERBACKS,CHICAGO BEARS,20,400,,3,1,,,,,,,447\r\n"
+            "1,WR,RICE,S.F. 49ERS,0,,112,1,1,,,,,,,119\r\n"
+            "2,IR,<SMITH>,N.Y. JETS,5,,10,0,0,,,,,,,15\r\n");
+}
+
+TEST(Site, HostileTextsShowAsStored) {
+  const auto files = files_of(testing::three_week_league());
+  for (const auto& [name, bytes] : files) {
+    if (name.size() < 5 || name.substr(name.size() - 5) != ".html") continue;
+    EXPECT_EQ(bytes.find("<b>"), std::string::npos) << name;
+    EXPECT_EQ(bytes.find("<SMITH>"), std::string::npos) << name;
+  }
+  EXPECT_NE(files.at("index.html").find("&lt;b&gt;R&amp;D &quot;OLD&quot;&lt;/b&gt;"), std::string::npos);
+  EXPECT_NE(files.at("team-03.html").find("O&#39;BRIEN &amp; SONS"), std::string::npos);
+  EXPECT_EQ(escaped("a\tb\x7f\xc3"), "a b  ");
+}
+
+// Not a byte of a telephone number leaves without the option.
+TEST(Site, TelephonesOnlyWhenAskedFor) {
+  SiteLeague league = testing::three_week_league();
+  for (const bool with : {false, true}) {
+    league.with_phones = with;
+    bool seen = false;
+    for (const auto& [name, bytes] : files_of(league)) {
+      for (const OwnerRecord& o : league.owners) seen = seen || bytes.find(o.telephone) != std::string::npos;
+      if (!with) {
+        EXPECT_EQ(bytes.find("555-01"), std::string::npos) << name;
+      }
+    }
+    EXPECT_EQ(seen, with);
+  }
+}
+
+TEST(Site, ALeagueWithoutWeeks) {
+  SiteLeague league = testing::three_week_league();
+  league.weeks.clear();
+  const auto files = files_of(league);
+  EXPECT_EQ(files.count("week-01.html"), 0u);
+  EXPECT_EQ(files.count("season.csv"), 0u);
+  EXPECT_NE(files.at("index.html").find("No week is in the ledger yet."), std::string::npos);
+  EXPECT_EQ(files.at("index.html").find("<svg"), std::string::npos);
+}
+
+TEST(ChartAxis, RoundSteps) {
+  const struct {
+    double low, high;
+    Axis axis;
+  } cases[] = {
+      {0, 70, {0, 80, 20}},      {0, 0, {0, 1, 0.2}},        {-13, 40, {-20, 40, 20}},
+      {0, 1234, {0, 1500, 500}}, {0, 5, {0, 5, 1}},          {0, 2514, {0, 3000, 1000}},
+  };
+  for (const auto& c : cases) {
+    const Axis a = axis_for(c.low, c.high);
+    EXPECT_DOUBLE_EQ(a.low, c.axis.low) << c.low << " " << c.high;
+    EXPECT_DOUBLE_EQ(a.high, c.axis.high) << c.low << " " << c.high;
+    EXPECT_DOUBLE_EQ(a.step, c.axis.step) << c.low << " " << c.high;
+  }
+}
+
+// Points placed on the plot by hand: the axis runs 0 to 60, 0 at the bottom
+// (296) and 60 at the top (16), the three weeks at 64, 330 and 596.
+TEST(ChartLine, PointsWhereTheyBelong) {
+  const std::string svg = line_chart_svg("c", "T", {"Week 1", "Week 2", "Week 3"}, {{"A", {10, 30, 60}}});
+  EXPECT_NE(svg.find("points=\"64,249.3 330,156 596,16\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("<title>A, Week 2: 30</title>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ffl
