@@ -27,7 +27,7 @@ test:
 	cd build-test && ctest --output-on-failure -j $(JOBS)
 	JOBS=$(JOBS) fuzz/run check
 
-# A release build of the benchmark; it prints one table and checks nothing.
+# A release build of the benchmark; it prints one table and fails only on a fault of its own.
 bench:
 	@sh tools/check-prerequisites bench
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DFFLEAGUE_WERROR=ON -DFFLEAGUE_BENCH=ON \

@@ -1,6 +1,8 @@
 // `make bench`: what the frames cost the terminal and what a key costs the
-// program, each figure beside its reference. A benchmark, not a test: it
-// measures and prints, and decides nothing.
+// program, each figure beside its reference, every reference measured in the
+// same run. A benchmark, not a test: it prints each target as met or not;
+// it fails only when a figure comes in below its least, which is a fault of
+// the benchmark's own.
 //
 //   ffleague_bench [Google Benchmark flags]
 //   ffleague_bench --typing N    one line of N keys and Enter from standard
@@ -31,6 +33,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench/file_calls.h"
+#include "bench/least.h"
 #include "session/session.h"
 #include "app/shell.h"
 #include "console/keyboard.h"
@@ -50,13 +54,6 @@ using ffl::Screen;
 
 constexpr int kTeams = 15;
 constexpr int kPlayers = 199;
-
-// The least bytes each frame can take, and what an ncurses program sends for
-// the same frames, both measured once outside this benchmark; -1: none.
-struct Reference {
-  long least;
-  long ncurses;
-};
 
 // ---------------------------------------------------------------- helpers
 
@@ -153,13 +150,55 @@ Recorded record_frames(const fs::path& folder, const ffl::testing::Script& scrip
   return std::move(rec.out);
 }
 
-// The bytes of each frame of `frames` drawn one after another on one terminal.
-std::vector<long> frame_sizes(const std::vector<Screen>& frames, bool fits_exactly) {
+// The bytes of each frame of `frames` drawn one after another on one
+// terminal, and the least each could have taken from where the terminal was.
+struct FrameSizes {
+  std::vector<long> program, least;
+};
+
+FrameSizes frame_sizes(const std::vector<Screen>& frames, bool fits_exactly) {
   ffl::Display display;
   display.fits_exactly = fits_exactly;
+  FrameSizes sizes;
+  sizes.program.reserve(frames.size());
+  sizes.least.reserve(frames.size());
+  for (const Screen& s : frames) {
+    ffl::bench::Start from;
+    if (display.known) {
+      from = {&display.shown, display.pen, std::clamp(display.shown.row, 1, ffl::kRows),
+              std::clamp(display.shown.col, 1, ffl::kCols)};
+    } else {
+      from.pen = display.pen;
+    }
+    sizes.least.push_back(ffl::bench::least_bytes(from, s, fits_exactly));
+    sizes.program.push_back(static_cast<long>(ffl::render(display, s).size()));
+  }
+  return sizes;
+}
+
+// What the ncurses program in the tree sends for each of `frames`; empty
+// when it could not be run.
+std::vector<long> ncurses_sizes(const std::vector<Screen>& frames, const fs::path& folder) {
+  const fs::path in = folder / "frames.bin";
+  const fs::path out = folder / "ncurses.out";
+  FILE* f = std::fopen(in.c_str(), "wb");
+  if (f == nullptr) return {};
+  for (const Screen& s : frames) {
+    std::string bytes;
+    for (const auto& row : s.cells) {
+      for (const ffl::Cell& c : row) bytes += {c.ch, static_cast<char>(c.fg), static_cast<char>(c.bg)};
+    }
+    const int span = s.cursor_bottom - s.cursor_top;
+    bytes += {static_cast<char>(std::clamp(s.row, 1, ffl::kRows)), static_cast<char>(std::clamp(s.col, 1, ffl::kCols)),
+              static_cast<char>(s.cursor_visible), static_cast<char>(span < 0 || span >= 3)};
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+  }
+  std::fclose(f);
   std::vector<long> sizes;
-  sizes.reserve(frames.size());
-  for (const Screen& s : frames) sizes.push_back(static_cast<long>(ffl::render(display, s).size()));
+  FILE* p = popen(("'" FFLEAGUE_NCURSES "' '" + in.string() + "' '" + out.string() + "'").c_str(), "r");
+  if (p == nullptr) return {};
+  for (long n; std::fscanf(p, "%ld", &n) == 1;) sizes.push_back(n);
+  if (pclose(p) != 0 || sizes.size() != frames.size()) return {};
   return sizes;
 }
 
@@ -301,10 +340,56 @@ long peak_kb(pid_t pid) {
   return kb;
 }
 
+// ---------------------------------------------------------------- memory
+
+// The resident memory of a process from its memory map: the binary's own
+// pages, what it allocated (heap and anonymous maps), its stack.
+struct Resident {
+  long peak_kb = -1;
+  long binary_kb = 0, allocated_kb = 0, stack_kb = 0;
+};
+
+Resident resident_of(pid_t pid) {
+  Resident r;
+  r.peak_kb = peak_kb(pid);
+  const std::string proc = "/proc/" + std::to_string(pid);
+  std::error_code ec;
+  const std::string binary = fs::read_symlink(proc + "/exe", ec).string();
+  FILE* f = std::fopen((proc + "/smaps").c_str(), "r");
+  if (f == nullptr) return r;
+  char line[1024];
+  std::string name;
+  while (std::fgets(line, sizeof line, f) != nullptr) {
+    if (std::strncmp(line, "Rss:", 4) == 0) {
+      const long kb = std::atol(line + 4);
+      if (name == binary) {
+        r.binary_kb += kb;
+      } else if (name.empty() || name == "[heap]") {
+        r.allocated_kb += kb;
+      } else if (name == "[stack]") {
+        r.stack_kb += kb;
+      }
+      continue;
+    }
+    // A map's first line: address, permissions, offset, device, inode, path.
+    char range[128], perms[8], offset[32], dev[32];
+    long inode = 0;
+    int used = 0;
+    if (std::sscanf(line, "%127s %7s %31s %31s %ld %n", range, perms, offset, dev, &inode, &used) >= 5 &&
+        std::strchr(range, '-') != nullptr) {
+      name = line + used;
+      while (!name.empty() && (name.back() == '\n' || name.back() == ' ')) name.pop_back();
+    }
+  }
+  std::fclose(f);
+  return r;
+}
+
 struct ProcessRun {
   double seconds = 0;  // start to end, or to the first output byte
   long output_bytes = 0;
   long peak_kb = -1;   // when asked for
+  long binary_kb = 0, allocated_kb = 0, stack_kb = 0;
   bool ok = false;
 };
 
@@ -392,7 +477,11 @@ ProcessRun run_process(const std::vector<std::string>& argv, const fs::path& cwd
     wrote = write(in[1], input.data(), first_part) == static_cast<ssize_t>(first_part);
     if (until == Until::kWaitBeforeLast) {
       wrote = wrote && until_waiting(pid, in[1]);
-      r.peak_kb = peak_kb(pid);
+      const Resident resident = resident_of(pid);
+      r.peak_kb = resident.peak_kb;
+      r.binary_kb = resident.binary_kb;
+      r.allocated_kb = resident.allocated_kb;
+      r.stack_kb = resident.stack_kb;
       wrote = wrote && write(in[1], input.data() + first_part, held) == static_cast<ssize_t>(held);
     }
   }
@@ -406,8 +495,26 @@ ProcessRun run_process(const std::vector<std::string>& argv, const fs::path& cwd
   return r;
 }
 
+// The spread of paired runs: the ratio of each pair, A over B.
+struct Ratios {
+  double min = 0, median = 0;
+};
+
+Ratios ratios(const std::vector<double>& a, const std::vector<double>& b) {
+  std::vector<double> r;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    if (b[i] > 0) r.push_back(a[i] / b[i]);
+  }
+  if (r.empty()) return {};
+  return {*std::min_element(r.begin(), r.end()), median(r)};
+}
+
+// Pair i runs A then B when i % 4 is 0 or 3, else B then A (A B B A ...), so
+// that neither always has the warmer machine.
+bool a_first(int i) { return i % 4 == 0 || i % 4 == 3; }
+
 // The program and a floor program typed the same keys `rounds` times, each
-// pair in fresh folders under `base`, interleaved so that load hits both alike.
+// pair in fresh folders under `base`.
 struct PairedRuns {
   std::vector<double> program_s, floor_s;
   long program_bytes = 0;  // what the program's last run sent to its output
@@ -424,14 +531,178 @@ PairedRuns paired_runs(const fs::path& base, const std::string& keys, const std:
     const fs::path b = base / "floor" / n;
     fs::create_directories(a);
     fs::create_directories(b);
-    const ProcessRun p = run_process({FFLEAGUE_BINARY}, a, keys);
-    const ProcessRun f = run_process(floor_argv, b, keys);
+    ProcessRun p, f;
+    if (a_first(i)) {
+      p = run_process({FFLEAGUE_BINARY}, a, keys);
+      f = run_process(floor_argv, b, keys);
+    } else {
+      f = run_process(floor_argv, b, keys);
+      p = run_process({FFLEAGUE_BINARY}, a, keys);
+    }
     r.ok = r.ok && p.ok && f.ok;
     r.program_s.push_back(p.seconds);
     r.floor_s.push_back(f.seconds);
     r.program_bytes = p.output_bytes;
   }
   return r;
+}
+
+// The writes, file and folder flushes and renames the floor program counted.
+ffl::bench::FileCalls floor_calls(const fs::path& folder, const std::string& keys, std::vector<std::string> argv) {
+  const fs::path counts = folder / "counts.txt";
+  argv.push_back(counts.string());
+  fs::create_directories(folder / "run");
+  ffl::bench::FileCalls calls;
+  if (!run_process(argv, folder / "run", keys).ok) return calls;
+  FILE* f = std::fopen(counts.c_str(), "r");
+  if (f == nullptr) return calls;
+  if (std::fscanf(f, "%ld %ld %ld %ld", &calls.writes, &calls.file_flushes, &calls.folder_flushes, &calls.renames) != 4) {
+    calls = {};
+  }
+  std::fclose(f);
+  return calls;
+}
+
+// ---------------------------------------------------------------- start-up, a frame at a time
+
+// A process typed `keys` one byte at a time, each once it has sent the
+// bytes of the frame before it: `sizes[k]` bytes before key k, when given;
+// otherwise once it waits for keys, its output up to there kept as a frame.
+// After the last key its standard input is closed and the rest of its output
+// is the last frame.
+struct Typed {
+  double seconds = 0;
+  std::vector<std::string> frames;
+  bool ok = false;
+};
+
+Typed run_typist(const std::vector<std::string>& argv, const fs::path& cwd, const std::string& keys,
+                 const std::vector<long>* sizes) {
+  Typed t;
+  int in[2], out[2];
+  if (pipe(in) != 0 || pipe(out) != 0) return t;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  for (int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&actions, fd);
+  posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  const auto begun = Clock::now();
+  pid_t pid = -1;
+  const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(in[0]);
+  close(out[1]);
+  if (spawned != 0) {
+    close(in[1]);
+    close(out[0]);
+    return t;
+  }
+  char buf[65536];
+  bool ok = true;
+  for (std::size_t k = 0; k <= keys.size() && ok; ++k) {
+    std::string frame;
+    if (k == keys.size()) {
+      close(in[1]);
+      for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) frame.append(buf, static_cast<std::size_t>(n));
+    } else if (sizes != nullptr) {
+      while (static_cast<long>(frame.size()) < (*sizes)[k]) {
+        const ssize_t n = read(out[0], buf, sizeof buf);
+        if (n <= 0) break;
+        frame.append(buf, static_cast<std::size_t>(n));
+      }
+      ok = static_cast<long>(frame.size()) == (*sizes)[k];
+    } else {
+      ok = until_waiting(pid, in[1]);
+      int queued = 0;
+      while (ok && ioctl(out[0], FIONREAD, &queued) == 0 && queued > 0) {
+        const ssize_t n = read(out[0], buf, std::min(sizeof buf, static_cast<std::size_t>(queued)));
+        if (n <= 0) break;
+        frame.append(buf, static_cast<std::size_t>(n));
+      }
+    }
+    t.frames.push_back(std::move(frame));
+    if (ok && k < keys.size()) ok = write(in[1], &keys[k], 1) == 1;
+  }
+  if (!ok) close(in[1]);
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  t.seconds = std::chrono::duration<double>(Clock::now() - begun).count();
+  t.ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return t;
+}
+
+// The frames for the bare program: their number, their lengths, the bytes.
+bool write_frames_file(const fs::path& path, const std::vector<std::string>& frames) {
+  std::string bytes;
+  const auto put_int = [&](int n) { bytes.append(reinterpret_cast<const char*>(&n), sizeof n); };
+  put_int(static_cast<int>(frames.size()));
+  for (const std::string& f : frames) put_int(static_cast<int>(f.size()));
+  for (const std::string& f : frames) bytes += f;
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return false;
+  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+struct StartUp {
+  long frame_bytes = 0;
+  bool identical = false;  // the bare program sent the very bytes
+  std::vector<double> program_s, bare_s;
+  bool ok = false;
+};
+
+// Start-up to the full main menu and exit in `folder`, the program and the
+// bare program replaying its frames paired A B B A.
+StartUp time_start_up(const fs::path& folder, const std::string& keys, int rounds) {
+  StartUp r;
+  const Typed captured = run_typist({FFLEAGUE_BINARY}, folder, keys, nullptr);
+  const fs::path frames = folder.parent_path() / (folder.filename().string() + "-frames.bin");
+  if (!captured.ok || !write_frames_file(frames, captured.frames)) return r;
+  std::vector<long> sizes;
+  for (const std::string& f : captured.frames) {
+    sizes.push_back(static_cast<long>(f.size()));
+    r.frame_bytes += static_cast<long>(f.size());
+  }
+  const std::vector<std::string> bare = {FFLEAGUE_BARE, frames.string()};
+  r.identical = run_typist(bare, folder, keys, &sizes).frames == captured.frames;
+  r.ok = r.identical;
+  for (int i = 0; i < rounds; ++i) {
+    Typed p, b;
+    if (a_first(i)) {
+      p = run_typist({FFLEAGUE_BINARY}, folder, keys, &sizes);
+      b = run_typist(bare, folder, keys, &sizes);
+    } else {
+      b = run_typist(bare, folder, keys, &sizes);
+      p = run_typist({FFLEAGUE_BINARY}, folder, keys, &sizes);
+    }
+    r.ok = r.ok && p.ok && b.ok;
+    r.program_s.push_back(p.seconds);
+    r.bare_s.push_back(b.seconds);
+  }
+  return r;
+}
+
+// Instructions callgrind counts for the program typed `keys` as above in
+// `folder`; -1 when the run failed.
+long program_instructions(const fs::path& folder, const std::string& keys, const fs::path& log) {
+  const Typed run = run_typist({"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+                                "--log-file=" + log.string(), FFLEAGUE_BINARY},
+                               folder, keys, nullptr);
+  if (!run.ok) return -1;
+  FILE* f = std::fopen(log.c_str(), "r");
+  if (f == nullptr) return -1;
+  long collected = -1;
+  char line[512];
+  while (std::fgets(line, sizeof line, f) != nullptr) {
+    if (const char* at = std::strstr(line, "Collected :")) collected = std::atol(at + 11);
+  }
+  std::fclose(f);
+  return collected;
 }
 
 // ---------------------------------------------------------------- instructions per typed character
@@ -555,12 +826,6 @@ std::string num(double v, int decimals = 0) {
   return buf;
 }
 
-std::string against(long least, long ncurses) {
-  std::string s;
-  if (least >= 0) s += "least " + std::to_string(least);
-  if (ncurses >= 0) s += (s.empty() ? "" : ", ") + std::string("ncurses ") + std::to_string(ncurses);
-  return s;
-}
 
 // ---------------------------------------------------------------- the whole season
 
@@ -635,7 +900,93 @@ ffl::testing::Script whole_season() {
   return keys;
 }
 
+// ---------------------------------------------------------------- the saves' flushes
+
+// What the file layer did for each kind of save, named by the files it
+// renamed into place; appends without a save are a kind of their own.
+struct SaveKind {
+  long saves = 0, writes = 0, file_flushes = 0, folder_flushes = 0;
+};
+
+struct FileWork {
+  std::vector<std::pair<std::string, SaveKind>> kinds;  // in the order first seen
+  ffl::bench::FileCalls all;
+  bool ok = false;
+};
+
+struct FileWorkRun {
+  FileWork work;
+  ffl::testing::ScriptedKeys keys;
+  ffl::ConsoleIo scripted;
+
+  // Each key read closes what the keys before it made the file layer do.
+  void close_step() {
+    const ffl::bench::FileCalls c = ffl::bench::take_file_calls();
+    if (c.writes == 0 && c.file_flushes == 0 && c.folder_flushes == 0 && c.renames == 0) return;
+    std::string name;
+    for (const std::string& to : c.renamed_to) name += (name.empty() ? "" : " ") + to;
+    if (name.empty()) name = "writes outside a commit (records, printouts)";
+    auto it = std::find_if(work.kinds.begin(), work.kinds.end(), [&](const auto& k) { return k.first == name; });
+    if (it == work.kinds.end()) it = work.kinds.insert(work.kinds.end(), {name, SaveKind{}});
+    ++it->second.saves;
+    it->second.writes += c.writes;
+    it->second.file_flushes += c.file_flushes;
+    it->second.folder_flushes += c.folder_flushes;
+    work.all.writes += c.writes;
+    work.all.file_flushes += c.file_flushes;
+    work.all.folder_flushes += c.folder_flushes;
+    work.all.renames += c.renames;
+  }
+};
+
+FileWork file_work(const fs::path& folder, const ffl::testing::Script& script) {
+  FileWorkRun run;
+  run.keys.keys.assign(script.keys.begin(), script.keys.end());
+  run.scripted = ffl::testing::scripted_io(run.keys);
+  ffl::ConsoleIo io = run.scripted;
+  io.context = &run;
+  io.show = [](void*, const Screen&) {};
+  io.pause = [](void*, const Screen&, std::chrono::milliseconds) {};
+  io.key = [](void* r, const Screen& s, bool answer_starts) {
+    FileWorkRun& me = *static_cast<FileWorkRun*>(r);
+    me.close_step();
+    return me.scripted.key(me.scripted.context, s, answer_starts);
+  };
+  (void)ffl::bench::take_file_calls();
+  auto session = std::make_unique<ffl::Session>();
+  session->data.folder = folder;
+  session->console.io = io;
+  try {
+    ffl::run_program(*session);
+    run.work.ok = true;
+  } catch (const ffl::EndOfInput&) {
+  }
+  run.close_step();
+  return std::move(run.work);
+}
+
 }  // namespace
+
+// ---------------------------------------------------------------- the figures
+
+// A figure against its least, which it can never be below: that would be a
+// fault of the benchmark's own, reported and counted.
+int g_faults = 0;
+
+std::string bytes_against(long figure, long least, long ncurses) {
+  std::string s = "least " + std::to_string(least);
+  if (ncurses >= 0) s += ", ncurses " + std::to_string(ncurses);
+  if (least > 0) s += ", x" + num(static_cast<double>(figure) / static_cast<double>(least), 2) + " of least";
+  if (figure < least) {
+    s += "  BENCH FAULT: below the least";
+    ++g_faults;
+  }
+  return s;
+}
+
+std::string met(bool yes) { return yes ? "met" : "NOT met"; }
+
+std::string spread(const Ratios& r) { return "min " + num(r.min, 2) + ", median " + num(r.median, 2); }
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--typing") == 0) return typing(std::atoi(argv[2]));
@@ -643,6 +994,7 @@ int main(int argc, char** argv) {
     const std::string keys = walk_bytes(whole_season());
     return std::fwrite(keys.data(), 1, keys.size(), stdout) == keys.size() ? 0 : 1;
   }
+  const auto begun = Clock::now();
 
   const auto& walk = the_walk();
   const auto& frames = the_frames();
@@ -652,76 +1004,106 @@ int main(int argc, char** argv) {
   Medians medians;
   benchmark::RunSpecifiedBenchmarks(&medians);
 
-  // Bytes per frame.
-  const std::vector<long> exact = frame_sizes(frames.frames, true);
-  const std::vector<long> larger = frame_sizes(frames.frames, false);
-  const auto after = [&](std::size_t key) { return exact.at(frames.at_key.at(key + 1)); };
-  const std::map<std::string, TypedOn> typed_on = typed_characters(frames, exact, walk.script);
+  ScratchFolder disk(fs::temp_directory_path());
+
+  // Bytes per frame, beside the least and what ncurses sends.
+  const FrameSizes exact = frame_sizes(frames.frames, true);
+  const FrameSizes larger = frame_sizes(frames.frames, false);
+  const std::vector<long> curses = ncurses_sizes(frames.frames, disk.path);
+  const auto at = [&](const std::vector<long>& v, std::size_t frame) { return v.empty() ? -1L : v.at(frame); };
+  const std::map<std::string, TypedOn> typed_on = typed_characters(frames, exact.program, walk.script);
 
   // The real terminal layer, one key at a time.
   ScratchFolder paced_dir(memory_folder());
   const Paced paced = paced_walk(walk, paced_dir.path);
 
+  // The file layer's work for the whole season, in this process.
+  const ffl::testing::Script season_script = whole_season();
+  ScratchFolder saves_dir(memory_folder());
+  const FileWork saves = file_work(saves_dir.path, season_script);
+
   // Whole processes: the set-up typed through a pipe, against the floor.
-  ScratchFolder disk(fs::temp_directory_path());
   const std::string keys = walk_bytes(walk.script);
   const fs::path reference = disk.path / "reference";
   fs::create_directories(reference);
-  // The last keys are "9" and Enter; held back, the program waits at the menu
-  // with the whole season behind it.
+  // The last keys end the program; held back, the program waits at the menu
+  // with the whole set-up behind it.
   const ProcessRun memory = run_process({FFLEAGUE_BINARY}, reference, keys, Until::kWaitBeforeLast, 2);
-  const PairedRuns setup = paired_runs(disk.path / "setup", keys, {FFLEAGUE_FLOOR, reference.string()}, 9, memory.ok);
+  const PairedRuns setup = paired_runs(disk.path / "setup", keys, {FFLEAGUE_FLOOR, reference.string()}, 12, memory.ok);
 
   // The whole season typed through a pipe, against the floor doing its saves.
-  const std::string season_keys = walk_bytes(whole_season());
+  const std::string season_keys = walk_bytes(season_script);
   const fs::path season_reference = disk.path / "season-reference";
   fs::create_directories(season_reference);
   const ProcessRun season_first = run_process({FFLEAGUE_BINARY}, season_reference, season_keys);
-  const PairedRuns season =
-      paired_runs(disk.path / "season", season_keys, {FFLEAGUE_FLOOR, "--season", season_reference.string()}, 5,
-                  season_first.ok);
+  const std::vector<std::string> season_floor = {FFLEAGUE_FLOOR, "--season", season_reference.string()};
+  const PairedRuns season = paired_runs(disk.path / "season", season_keys, season_floor, 8, season_first.ok);
+  const ffl::bench::FileCalls floor = floor_calls(disk.path / "floor-counts", season_keys, season_floor);
 
-  // Start-up to the first frame, against a bare C program.
-  std::vector<double> start_s, bare_s;
-  long start_kb = 0, bare_kb = 0;
-  for (int i = 0; i < 31; ++i) {
-    const ProcessRun p = run_process({FFLEAGUE_BINARY}, disk.path, "", Until::kFirstByte);
-    const ProcessRun b = run_process({FFLEAGUE_BARE}, disk.path, "", Until::kFirstByte);
-    start_s.push_back(p.seconds);
-    bare_s.push_back(b.seconds);
-    start_kb = std::max(start_kb, p.peak_kb);
-    bare_kb = std::max(bare_kb, b.peak_kb);
+  // Start-up to the full main menu and exit: the welcome screen's key, then
+  // the keys that end the program, as the set-up walk ends.
+  const auto& k = walk.script.keys;
+  const std::string start_keys =
+      key_bytes(k.at(walk.welcome_to_menu)) + key_bytes(k.at(k.size() - 2)) + key_bytes(k.at(k.size() - 1));
+  const fs::path plain = disk.path / "start-plain";
+  const fs::path listed = disk.path / "start-listed";
+  fs::create_directories(plain);
+  fs::create_directories(listed);
+  {
+    // The built-in list written as the folder's own.
+    const ProcessRun written = run_process({FFLEAGUE_BINARY, "--pro-teams", "classic"}, listed, "");
+    (void)written;
   }
+  const StartUp start_plain = time_start_up(plain, start_keys, 32);
+  const StartUp start_listed = time_start_up(listed, start_keys, 32);
 
-  long typed_instructions = -1;
+  long typed_instructions = -1, start_instructions = -1;
   if (have_valgrind()) {
     constexpr int kTyped = 50;
     const std::string self = fs::canonical("/proc/self/exe").string();
     const long none = typing_instructions(self.c_str(), 0, disk.path);
     const long some = typing_instructions(self.c_str(), kTyped, disk.path);
     if (none > 0 && some > 0) typed_instructions = (some - none) / kTyped;
+    start_instructions = program_instructions(plain, start_keys, disk.path / "start-up.log");
   }
 
-  std::printf("\nffleague benchmark: %d teams, %d players, %zu keys; each figure beside its reference\n",
+  std::printf("\nffleague benchmark: %d teams, %d players, %zu keys; every reference measured in this run\n",
               kTeams, kPlayers, walk.script.keys.size());
   // Start-up and the whole-process figures depend on it.
   std::printf("The program measured is linked %s.\n",
               FFLEAGUE_LINKED_STATIC ? "statically (FFLEAGUE_STATIC=ON)" : "the usual way, with shared libraries");
   std::printf("\nBytes to an 80 x 25 terminal, every frame: the progress texts and one per key wait\n");
-  row("first frame (welcome screen)", num(static_cast<double>(exact.at(0))), against(278, 395));
-  row("welcome -> main menu", num(static_cast<double>(after(walk.welcome_to_menu))), against(333, 533));
-  row("main menu -> input team owners", num(static_cast<double>(after(walk.menu_to_owners))), against(72, 120));
-  row("main menu -> pro team list", num(static_cast<double>(after(walk.menu_to_players))), against(678, 2261));
-  row("next player (fields blanked)", num(static_cast<double>(after(walk.next_player))), against(55, 62));
-  row("typed character", num(static_cast<double>(after(walk.typed))), against(1, -1));
-  row("Backspace", num(static_cast<double>(after(walk.backspace))), against(3, 37));
-  row("Esc over ten characters", num(static_cast<double>(after(walk.escape))), "");
+  std::printf("  (least: this benchmark's own least-bytes encoder; ncurses: bench/ncurses_replay.c%s)\n",
+              curses.empty() ? ", which could not be run" : "");
+  const auto frame_row = [&](const char* what, std::size_t frame) {
+    row(what, num(static_cast<double>(exact.program.at(frame))),
+        bytes_against(exact.program.at(frame), exact.least.at(frame), at(curses, frame)));
+  };
+  const auto after = [&](std::size_t key) { return frames.at_key.at(key + 1); };
+  frame_row("first frame (welcome screen)", 0);
+  frame_row("welcome -> main menu", after(walk.welcome_to_menu));
+  frame_row("main menu -> input team owners", after(walk.menu_to_owners));
+  frame_row("main menu -> pro team list", after(walk.menu_to_players));
+  frame_row("next player (fields blanked)", after(walk.next_player));
+  frame_row("typed character", after(walk.typed));
+  frame_row("Backspace", after(walk.backspace));
+  frame_row("Esc over ten characters", after(walk.escape));
   for (const auto& [prompt, t] : typed_on) {
     row(("  typed at " + prompt.substr(0, 34)).c_str(), num(static_cast<double>(t.most)),
         "least 1, of " + std::to_string(t.count) + " typed");
   }
-  row("whole set-up walk", num(static_cast<double>(total(exact))), against(52000, 198615));
-  row("whole set-up walk, window larger than 80 x 25", num(static_cast<double>(total(larger))), "");
+  long curses_total = curses.empty() ? -1 : total(curses);
+  row("whole set-up walk", num(static_cast<double>(total(exact.program))),
+      bytes_against(total(exact.program), total(exact.least), curses_total));
+  row("whole set-up walk, window larger than 80 x 25", num(static_cast<double>(total(larger.program))),
+      bytes_against(total(larger.program), total(larger.least), -1));
+  long frames_below = 0;
+  for (const FrameSizes* f : {&exact, &larger}) {
+    for (std::size_t i = 0; i < f->program.size(); ++i) frames_below += f->program[i] < f->least[i] ? 1 : 0;
+  }
+  row("frames below their least", num(static_cast<double>(frames_below)),
+      frames_below == 0 ? "none, as it must be" : "BENCH FAULT");
+  if (frames_below > 0) ++g_faults;
 
   std::printf("\nPer key wait, the real terminal layer, each key typed once the program waits\n");
   if (paced.ok && paced.waits > 0) {
@@ -741,31 +1123,70 @@ int main(int argc, char** argv) {
       program_ns + render_ns > 0 ? num(100 * render_ns / (program_ns + render_ns)) + " % of the two" : "");
   row("typed character, echo and frame (ns)", num(medians.ns_per_item["BM_TypedCharacter"]), "");
   row("instructions per character typed in a line", typed_instructions >= 0 ? num(static_cast<double>(typed_instructions)) : "n/a",
-      typed_instructions >= 0 ? "target at most 5000 (callgrind)" : "valgrind not found");
+      typed_instructions >= 0 ? "target at most 5000 (callgrind): " + met(typed_instructions <= 5000) : "valgrind not found");
 
-  std::printf("\nWhole process, the set-up typed through a pipe (median of 9, interleaved)\n");
-  const double ps = median(setup.program_s), fs_ = median(setup.floor_s);
-  row("ffleague (ms)", num(1000 * ps, 1), "floor " + num(1000 * fs_, 1) + " ms");
-  row("ratio to the floor program", num(fs_ > 0 ? ps / fs_ : 0, 2), setup.ok ? "target at most 2" : "a run failed");
+  std::printf("\nStart-up to the full main menu and exit, each frame awaited (pairs A B B A, 32 of each)\n");
+  for (const auto& [what, st] : {std::pair<const char*, const StartUp*>{"no PROTEAMS.TXT (ratio)", &start_plain},
+                                 {"with PROTEAMS.TXT (ratio)", &start_listed}}) {
+    const Ratios r = ratios(st->program_s, st->bare_s);
+    if (!st->ok) {
+      row(what, "n/a", st->identical ? "a run failed" : "the bare program's bytes differ");
+      continue;
+    }
+    row(what, num(r.median, 2),
+        "ffleague " + num(1e6 * median(st->program_s)) + " us, bare C " + num(1e6 * median(st->bare_s)) + " us; " +
+            spread(r) + "; target at most 1.1: " + met(r.min <= 1.1 && r.median <= 1.1));
+  }
+  row("bytes of its frames, the bare C program's the same", num(static_cast<double>(start_plain.frame_bytes)),
+      start_plain.identical && start_listed.identical ? "byte for byte" : "they differ");
+  // The first frame takes part of these: they bound it.
+  row("instructions to the main menu and exit", start_instructions >= 0 ? num(static_cast<double>(start_instructions)) : "n/a",
+      start_instructions >= 0 ? "the first frame's within them; target at most 1,000,000 (callgrind): " +
+                                    met(start_instructions <= 1000000)
+                              : "valgrind not found");
+
+  std::printf("\nWhole process, the set-up typed through a pipe (pairs A B B A, 12 of each)\n");
+  const Ratios setup_r = ratios(setup.program_s, setup.floor_s);
+  row("ffleague (ms)", num(1000 * median(setup.program_s), 1), "floor " + num(1000 * median(setup.floor_s), 1) + " ms");
+  row("ratio to the floor program", num(setup_r.median, 2),
+      setup.ok ? spread(setup_r) + "; target at most 2: " + met(setup_r.min <= 2) : "a run failed");
   row("bytes to the terminal (keys typed ahead)", num(static_cast<double>(setup.program_bytes)), "");
 
-  std::printf("\nWhole process, the season typed through a pipe: set-up, three weeks, every report (median of 5)\n");
-  const double ss5 = median(season.program_s), sf5 = median(season.floor_s);
-  row("ffleague (ms)", num(1000 * ss5, 1), "floor " + num(1000 * sf5, 1) + " ms");
-  row("ratio to the floor program", num(sf5 > 0 ? ss5 / sf5 : 0, 2), season.ok ? "target at most 1.5" : "a run failed");
+  std::printf("\nWhole process, the season typed through a pipe: set-up, three weeks, every report (pairs A B B A, 8 of each)\n");
+  const Ratios season_r = ratios(season.program_s, season.floor_s);
+  row("ffleague (ms)", num(1000 * median(season.program_s), 1), "floor " + num(1000 * median(season.floor_s), 1) + " ms");
+  row("ratio to the floor program", num(season_r.median, 2),
+      season.ok ? spread(season_r) + "; target at most 1.2 (min): " + met(season_r.min <= 1.2) : "a run failed");
   row("keys typed", num(static_cast<double>(season_keys.size())), "");
   row("bytes to the terminal (keys typed ahead)", num(static_cast<double>(season.program_bytes)), "");
+  const bool fair = floor.writes <= saves.all.writes &&
+                    floor.file_flushes + floor.folder_flushes <= saves.all.file_flushes + saves.all.folder_flushes;
+  row("file writes, the program and the floor", num(static_cast<double>(saves.all.writes)),
+      "floor " + std::to_string(floor.writes) + (fair ? "" : "  BENCH FAULT: the floor does more"));
+  row("flushes, the program and the floor", num(static_cast<double>(saves.all.file_flushes + saves.all.folder_flushes)),
+      "floor " + std::to_string(floor.file_flushes + floor.folder_flushes) + (fair ? "" : "  BENCH FAULT: the floor does more"));
+  if (!fair) ++g_faults;
 
-  std::printf("\nStart-up to the first frame (median of 31, interleaved)\n");
-  const double ss = median(start_s), bs = median(bare_s);
-  row("ffleague (us)", num(1e6 * ss), "bare C " + num(1e6 * bs) + " us");
-  row("ratio to the bare C program", num(bs > 0 ? ss / bs : 0, 2), "target at most 1.1");
+  std::printf("\nThe season's flushes by kind of save, counted at the file layer's calls%s\n",
+              saves.ok ? "" : " (the run did not finish)");
+  std::printf("  %-44s %6s %7s %7s %7s\n", "files renamed into place", "times", "writes", "files", "folders");
+  for (const auto& [name, kind] : saves.kinds) {
+    std::printf("  %-44s %6ld %7ld %7ld %7ld   %s each\n", name.substr(0, 44).c_str(), kind.saves, kind.writes,
+                kind.file_flushes, kind.folder_flushes,
+                num(static_cast<double>(kind.file_flushes + kind.folder_flushes) / static_cast<double>(kind.saves), 1).c_str());
+  }
+  std::printf("  %-44s %6s %7ld %7ld %7ld   %ld flushes\n", "the whole season", "", saves.all.writes,
+              saves.all.file_flushes, saves.all.folder_flushes, saves.all.file_flushes + saves.all.folder_flushes);
 
-  std::printf("\nPeak memory (resident)\n");
-  row("ffleague, after the whole set-up (KB)", num(static_cast<double>(memory.peak_kb)),
-      "target under 1536 KB");
-  row("ffleague, at its first frame (KB)", num(static_cast<double>(start_kb)),
-      "bare C " + std::to_string(bare_kb) + " KB");
-  std::printf("\n");
-  return 0;
+  std::printf("\nMemory (resident), after the whole set-up, waiting at the main menu\n");
+  row("peak (KB)", num(static_cast<double>(memory.peak_kb)),
+      std::string("target at most 1200 KB") + (FFLEAGUE_LINKED_STATIC ? "" : " (for the static build)") + ": " +
+          met(memory.peak_kb <= 1200));
+  row("  the binary's own pages (KB)", num(static_cast<double>(memory.binary_kb)), "");
+  row("  allocated: heap and anonymous maps (KB)", num(static_cast<double>(memory.allocated_kb)), "");
+  row("  stack (KB)", num(static_cast<double>(memory.stack_kb)), "");
+
+  std::printf("\nmake bench took %.0f s%s\n\n", std::chrono::duration<double>(Clock::now() - begun).count(),
+              g_faults > 0 ? "; the benchmark is at fault, see BENCH FAULT above" : "");
+  return g_faults > 0 ? 1 : 0;
 }

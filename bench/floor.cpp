@@ -1,15 +1,16 @@
 // The least a program can do for keys typed through a pipe: read every key,
 // then make the same saves through the same file layer (so with the same
-// flushes). The contents are those a real run left in the folder named by
-// the first argument.
+// flushes), each file in one write. The contents are those a real run left
+// in the folder named by the first argument.
 //
 // The set-up: the two empty files of the new year in one save, as NEW YEAR
 // makes them, then the owner file and the player file. With --season, then
-// three weeks, each: the week's statistics appended a record at a time and
-// flushed, the owner, player and weekly totals files in one save, an owner
-// and a player update, and five printouts appended a line at a time.
+// three weeks, each: the week's statistics, the owner, player and weekly
+// totals files in one save, an owner and a player update, and five
+// printouts appended in one write each. With COUNTS, the file layer's writes,
+// flushes and renames are written there.
 //
-//   ffleague_floor [--season] REFERENCE_FOLDER < keys
+//   ffleague_floor [--season] REFERENCE_FOLDER [COUNTS] < keys
 
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/file_calls.h"
 #include "storage/files.h"
 
 namespace {
@@ -45,12 +47,14 @@ std::vector<std::string_view> lines_of(std::string_view file) {
   return lines;
 }
 
-// Appends `lines`, one write each, then closes; flushed first when asked.
+// Lines [from, to) of `lines` in one write.
 void append_lines(const ffl::DataDir& dir, std::string_view name, const std::vector<std::string_view>& lines,
-                  std::size_t from, std::size_t to, bool flush) {
+                  std::size_t from, std::size_t to) {
+  std::string bytes;
+  for (std::size_t i = from; i < to && i < lines.size(); ++i) bytes += lines[i];
+  if (bytes.empty()) return;
   ffl::AppendFile file = ffl::open_append(dir, name);
-  for (std::size_t i = from; i < to && i < lines.size(); ++i) ffl::append(dir, file, lines[i]);
-  if (flush) ffl::flush_append(dir, file);
+  ffl::append(dir, file, bytes);
   ffl::close_append(dir, file);
 }
 
@@ -59,18 +63,17 @@ void play_weeks(const ffl::DataDir& reference, const ffl::DataDir& here, const s
   const std::string stats = ffl::read_data_file(reference, "FBSTATS.TMP");
   const std::string totals = ffl::read_data_file(reference, "DAYFBTOT.TMP");
   const std::string printer = ffl::read_data_file(reference, "PRINTER.TXT");
-  const std::vector<std::string_view> stat_lines = lines_of(stats);
   const std::vector<std::string_view> printed = lines_of(printer);
   const std::size_t per_printout = printed.size() / (kWeeks * kPrintoutsPerWeek) + 1;
   std::size_t next_line = 0;
   for (int week = 0; week < kWeeks; ++week) {
-    append_lines(here, "FBSTATS.TMP", stat_lines, 0, stat_lines.size(), true);
-    const ffl::NewContents results[] = {{"OWNERFBL", owners}, {"FBPLAYER", players}, {"DAYFBTOT.TMP", totals}};
+    const ffl::NewContents results[] = {
+        {"FBSTATS.TMP", stats}, {"OWNERFBL", owners}, {"FBPLAYER", players}, {"DAYFBTOT.TMP", totals}};
     ffl::replace_data_files(here, results);
     ffl::replace_data_file(here, "OWNERFBL", owners);
     ffl::replace_data_file(here, "FBPLAYER", players);
     for (int p = 0; p < kPrintoutsPerWeek; ++p, next_line += per_printout) {
-      append_lines(here, "PRINTER.TXT", printed, next_line, next_line + per_printout, false);
+      append_lines(here, "PRINTER.TXT", printed, next_line, next_line + per_printout);
     }
   }
 }
@@ -78,12 +81,14 @@ void play_weeks(const ffl::DataDir& reference, const ffl::DataDir& here, const s
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool season = argc == 3 && std::strcmp(argv[1], "--season") == 0;
-  if (argc != 2 && !season) {
-    std::fputs("usage: ffleague_floor [--season] REFERENCE_FOLDER < keys\n", stderr);
+  const bool season = argc >= 2 && std::strcmp(argv[1], "--season") == 0;
+  const int first = season ? 2 : 1;
+  if (argc <= first || argc > first + 2) {
+    std::fputs("usage: ffleague_floor [--season] REFERENCE_FOLDER [COUNTS] < keys\n", stderr);
     return 2;
   }
-  const ffl::DataDir reference{argv[argc - 1]};
+  const ffl::DataDir reference{argv[first]};
+  const char* counts = argc == first + 2 ? argv[first + 1] : nullptr;
   const std::string owners = ffl::read_data_file(reference, "OWNERFBL");
   const std::string players = ffl::read_data_file(reference, "FBPLAYER");
 
@@ -99,5 +104,12 @@ int main(int argc, char** argv) {
   ffl::replace_data_file(here, "OWNERFBL", owners);
   ffl::replace_data_file(here, "FBPLAYER", players);
   if (season) play_weeks(reference, here, owners, players);
+  const ffl::bench::FileCalls calls = ffl::bench::take_file_calls();
+  if (counts != nullptr) {
+    FILE* f = std::fopen(counts, "w");
+    if (f == nullptr) return 1;
+    std::fprintf(f, "%ld %ld %ld %ld\n", calls.writes, calls.file_flushes, calls.folder_flushes, calls.renames);
+    if (std::fclose(f) != 0) return 1;
+  }
   return keys > 0 ? 0 : 1;
 }

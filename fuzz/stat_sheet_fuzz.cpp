@@ -1,6 +1,7 @@
 // Statistics sheets: any bytes after a good header read without a crash; a
 // sheet without errors gives each matched player at most once, in file order,
-// with values his family's week accepts; every error names its row.
+// with values his family's week accepts; every error names its row, but for
+// the one line that refuses bytes that are no text.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "fuzz/records_check.h"
 #include "league/points.h"
+#include "sheet/sheet_text.h"
 #include "stat_sheet/stat_sheet.h"
 
 namespace {
@@ -32,6 +34,10 @@ constexpr long kCount = 5;
 
 void require_checked(std::string_view sheet_bytes) {
   const StatSheet sheet = read_stat_sheet(sheet_bytes, league(), kCount);
+  if (decode_sheet(sheet_bytes).refused) {
+    fuzz::require(sheet.errors.size() == 1 && sheet.selections.empty());
+    return;
+  }
   for (const std::string& error : sheet.errors) fuzz::require(error.rfind("row ", 0) == 0);
   if (!sheet.errors.empty()) return;
   long before = 0;

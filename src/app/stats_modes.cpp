@@ -1,5 +1,7 @@
 #include "app/stats_modes.h"
 
+#include <sys/stat.h>
+
 #include <memory>
 
 #include "console/screen.h"
@@ -23,7 +25,38 @@ ModeReport failed(std::string message) {
   return report;
 }
 
-std::string code_text(const Failure& f) { return "error code " + std::to_string(f.code); }
+// What a failure means, in words for standard error.
+std::string failure_words(ErrorCode code) {
+  switch (code) {
+    case kFileNotFound: return "there is no such file";
+    case kFileAlreadyOpen: return "another program holds it busy";
+    case kDiskFull: return "the disk is full";
+    case kReadPastEnd: return "it ends before its terminator record";
+    case kDamagedFile: return "it is damaged: something follows the record where reading stopped";
+    case kNotADataFile: return "it is not a plain file, or larger than " + std::to_string(kLargestDataFile >> 20) + " MB";
+    case kWriteProtected: return "permission denied, or a read-only disk";
+    case kDiskNotReady: return "the disk reports an input/output error, or it has gone";
+    default: break;
+  }
+  return "a system error, code " + std::to_string(code);
+}
+
+std::string code_text(const Failure& f) { return failure_words(f.code); }
+
+// Why `path` could not be read, told apart where one code stands for several causes.
+std::string read_failure(const std::filesystem::path& path, const Failure& f) {
+  struct stat st{};
+  if (f.code != kNotADataFile || ::stat(path.c_str(), &st) != 0) return code_text(f);
+  if (S_ISDIR(st.st_mode)) return "it is a folder, not a file";
+  if (S_ISREG(st.st_mode)) return "it is larger than the limit of " + std::to_string(kLargestDataFile >> 20) + " MB";
+  return "it is a device, a pipe or a socket, not a plain file";
+}
+
+std::string cannot_read_league_file(const DataDir& data, std::string_view what, std::string_view name,
+                                    const Failure& f) {
+  return "cannot read the " + std::string(what) + " file " + std::string(name) + " (" +
+         read_failure(data.folder / name, f) + ")";
+}
 
 DataDir folder_of(const std::filesystem::path& sheet) {
   const std::filesystem::path parent = sheet.parent_path();
@@ -76,23 +109,31 @@ ModeReport import_stats(const DataDir& data, const std::filesystem::path& sheet,
   try {
     bytes = read_data_file(folder_of(sheet), sheet.filename().string());
   } catch (const Failure& f) {
-    return failed("cannot read " + sheet.string() + " (" + code_text(f) + ")");
+    return failed("cannot read " + sheet.string() + " (" + read_failure(sheet, f) + ")");
   }
   Week week;
   LeagueTables& t = *week.tables;
   try {
     week.owners = load_owner_file(data, t.owners).count;
+  } catch (const Failure& f) {
+    return failed(cannot_read_league_file(data, "owner", kOwnerFileName, f));
+  }
+  try {
     week.players = load_player_file(data, t.players).count;
   } catch (const Failure& f) {
-    return failed("cannot read the league files (" + code_text(f) + ")");
+    return failed(cannot_read_league_file(data, "player", kPlayerFileName, f));
   }
   if (week.owners == 0) return failed("there are no teams in the owner file " + std::string(kOwnerFileName));
   if (week.players == 0) return failed("there are no players in the player file " + std::string(kPlayerFileName));
 
   const StatSheet read = read_stat_sheet(bytes, t.players, week.players);
+  // How the sheet was read is told whether or not it is imported.
+  std::vector<std::string> told;
+  for (const std::string& note : read.notes) told.push_back(printable_text(sheet.string() + ": " + note));
   if (!read.errors.empty()) {
     ModeReport report;
     report.status = 1;
+    report.errors = std::move(told);
     for (const std::string& error : read.errors) report.errors.push_back(printable_text(sheet.string() + ": " + error));
     return report;
   }
@@ -107,6 +148,7 @@ ModeReport import_stats(const DataDir& data, const std::filesystem::path& sheet,
     return failed("cannot save the week (" + code_text(f) + ")");
   }
   ModeReport report;
+  report.errors = std::move(told);
   for (long team = 1; team <= week.owners; ++team) {
     const OwnerRecord& owner = t.owners[team];
     report.out += printable_text(std::to_string(team) + " " + owner.team_name + ": " + bare_number(owner.weekly_points) +

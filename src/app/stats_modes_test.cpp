@@ -8,19 +8,27 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "app/menus.h"
+#include "league/player_file.h"
+#include "stat_sheet/stat_sheet.h"
 #include "testing/calc.h"
 #include "testing/file_faults.h"
+#include "testing/harness.h"
 #include "testing/player_records.h"
+#include "testing/sheet_bytes.h"
 #include "testing/temp_folder.h"
 
 namespace ffl {
 namespace {
 
 using testing::player_record;
+using testing::separated;
+using testing::utf16le;
 using testing::TempFolder;
 using Files = std::map<std::string, std::string>;
 
@@ -140,8 +148,8 @@ TEST(ImportStats, AFailureBeforeTheCommitChangesNothingAndOneAfterItIsASuccess) 
     int status;
     std::vector<std::string> errors;
   } cases[] = {
-      {2, ENOSPC, 1, {"cannot save the week (error code 61)"}},
-      {21, EIO, 1, {"cannot save the week (error code 71)"}},
+      {2, ENOSPC, 1, {"cannot save the week (the disk is full)"}},
+      {21, EIO, 1, {"cannot save the week (the disk reports an input/output error, or it has gone)"}},
       {22, EIO, 0, {}},
   };
   for (const auto& c : cases) {
@@ -170,7 +178,7 @@ TEST(ImportStats, ABadSheetListsEveryErrorAndChangesNothing) {
       {"unmatched", kHeader + "2,WR,IRVING,DALLAS COWBOYS,,,,1,,,,,,,\r\n",
        {"row 2: no player WR IRVING (DALLAS COWBOYS) in the player file"}},
       {"two players", kHeader + "2,WR,TWIN,MIAMI DOLPHINS,,,,1,,,,,,,\r\n",
-       {"row 2: 2 players of the player file are WR TWIN (MIAMI DOLPHINS)"}},
+       {"row 2: 2 players of the player file are WR TWIN (MIAMI DOLPHINS), and OWNER does not tell them apart"}},
       {"a duplicate row", kHeader + qb + "1,,,,,,,,,,\r\n" + qb + "2,,,,,,,,,,\r\n", {"row 3: the same player as row 2"}},
       {"every error of a sheet, with control bytes shown as '?'",
        kHeader + qb + "1\x1b,,,,,,,,,,\r\n" + "2,WR,IRVIN,DALLAS COWBOYS,,,,,,,,,,,,9\r\n",
@@ -189,29 +197,238 @@ TEST(ImportStats, ABadSheetListsEveryErrorAndChangesNothing) {
   }
 }
 
+// A league that cannot take the week: each refusal in words, nothing changed.
 TEST(ImportStats, NothingToImportInto) {
-  {
-    League league;
-    const ModeReport r = import_stats(DataDir{league.folder.path}, league.folder / "none.csv", "");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.errors, std::vector<std::string>{"cannot read " + (league.folder / "none.csv").string() +
-                                                  " (error code 53)"});
-    EXPECT_EQ(league.files(), kLeague);
-  }
   Files no_teams = kLeague;
   no_teams["OWNERFBL"] = "0,\"\",\"\",\"\",0\r\n";
-  League league(no_teams);
-  const ModeReport r = league.import(kWeek);
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.errors, std::vector<std::string>{"there are no teams in the owner file OWNERFBL"});
-  EXPECT_EQ(league.files(), no_teams);
+  Files no_players = kLeague;
+  no_players["FBPLAYER"] = testing::kPlayerFileEnd;
+  Files no_owner_file = kLeague;
+  no_owner_file.erase("OWNERFBL");
+  Files cut_short = kLeague;
+  cut_short["FBPLAYER"] = player_record("1", "QB", "QUARTERBACKS", "DALLAS COWBOYS");
+  Files damaged = kLeague;
+  damaged["OWNERFBL"] += "3,\"CAL\",\"\",\"RAMS\",0\r\n";
+  const struct {
+    const char* what;
+    Files league;
+    std::string error;
+  } cases[] = {
+      {"no teams", no_teams, "there are no teams in the owner file OWNERFBL"},
+      {"no players", no_players, "there are no players in the player file FBPLAYER"},
+      {"no owner file", no_owner_file, "cannot read the owner file OWNERFBL (there is no such file)"},
+      {"a player file cut short", cut_short, "cannot read the player file FBPLAYER (it ends before its terminator record)"},
+      {"an owner file with text after its end", damaged,
+       "cannot read the owner file OWNERFBL (it is damaged: something follows the record where reading stopped)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    League league(c.league);
+    const ModeReport r = league.import(kWeek);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.errors, std::vector<std::string>{c.error});
+    EXPECT_EQ(league.files(), c.league);
+  }
 }
+
+// What is no sheet to read: each refused in one line that says why, with
+// status 1 and every file as it was.
+TEST(ImportStats, RefusesWhatIsNoSheetInOneLine) {
+  using namespace std::string_literals;
+  const std::string zip = "PK\x03\x04\x14\0\0\0\0\0"s + std::string(16, '\x01') + "\x08\0\0\0"s;
+  const std::string save_as =
+      ", not a CSV file; save the sheet as CSV (in Calc: File > Save As, file type Text CSV; in Excel: CSV UTF-8)";
+  const struct {
+    const char* name;
+    std::string bytes;  // a folder of that name when empty
+    std::string error;  // after the sheet's path
+  } cases[] = {
+      {"week.ods", zip + "mimetypeapplication/vnd.oasis.opendocument.spreadsheet", ": an OpenDocument spreadsheet (.ods)" + save_as},
+      {"week.xlsx", zip + "[Content_Types].xmlPK\x03\x04" + zip + "xl/workbook.xml", ": an Excel workbook (.xlsx)" + save_as},
+      {"week.png", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10"s, ": a binary file (a picture or a program, say)" + save_as},
+      {"week.csv", std::string(5 << 20, 'A'), " (it is larger than the limit of 4 MB)"},
+      {"folder.csv", "", " (it is a folder, not a file)"},
+      {"missing.csv", "", " (there is no such file)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    League league;
+    const TempFolder sheets;
+    if (!c.bytes.empty()) sheets.put(c.name, c.bytes);
+    if (std::string_view(c.name) == "folder.csv") std::filesystem::create_directory(sheets / c.name);
+    const std::filesystem::path sheet = sheets / c.name;
+    const ModeReport r = import_stats(DataDir{league.folder.path}, sheet, "OCT 8");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    const bool unread = c.error.starts_with(" (");
+    EXPECT_EQ(r.errors, std::vector<std::string>{(unread ? "cannot read " : "") + sheet.string() + c.error});
+    EXPECT_EQ(league.files(), kLeague);
+  }
+}
+
+// Two quarterback units of one pro team on two fantasy teams: the template
+// tells them apart by OWNER, so the untouched one reads without an error
+// and the filled one imports. Unit 1: 25 + 280 + 3 x 10 - 2 x 3 = 329 for
+// ANN; unit 2: 10 + 100 + 10 = 120 for BOB.
+TEST(ImportStats, TwoUnitsOfOneProTeamOnTwoTeams) {
+  const std::string owners = "1,\"ANN\",\"555-0101\",\"BEARS\",100\r\n2,\"BOB\",\"555-0102\",\"LIONS\",20\r\n0,\"\",\"\",\"\",0\r\n";
+  const Files units = {
+      {"OWNERFBL", owners},
+      {"FBPLAYER", player_record("1", "QB", "QUARTERBACKS", "DALLAS COWBOYS") +
+                       player_record("2", "QB", "QUARTERBACKS", "DALLAS COWBOYS") + testing::kPlayerFileEnd},
+  };
+  League league(units);
+  ASSERT_EQ(write_stats_template(DataDir{league.folder.path}, league.folder / "week.csv").status, 0);
+  const std::string untouched = league.folder.get("week.csv");
+  ASSERT_EQ(untouched, kHeader + "1,QB,QUARTERBACKS,DALLAS COWBOYS,,,,,,,,,,,\r\n2,QB,QUARTERBACKS,DALLAS COWBOYS,,,,,,,,,,,\r\n");
+  auto players = std::make_unique<PlayerTable>();
+  const long count = load_player_file(DataDir{league.folder.path}, *players).count;
+  const StatSheet read = read_stat_sheet(untouched, *players, count);
+  EXPECT_EQ(read.errors, std::vector<std::string>{});
+  EXPECT_TRUE(read.selections.empty());
+
+  const ModeReport r = league.import(kHeader + "1,QB,QUARTERBACKS,DALLAS COWBOYS,25,280,,3,2,,,,,,\r\n"
+                                               "2,QB,QUARTERBACKS,DALLAS COWBOYS,10,100,,1,,,,,,,\r\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.errors, std::vector<std::string>{});
+  EXPECT_EQ(r.out, "1 BEARS: 329 this week, 429 this season\n2 LIONS: 120 this week, 140 this season\n");
+  const Files credited = {
+      {"OWNERFBL", "1,\"ANN\",\"555-0101\",\"BEARS\",429\r\n2,\"BOB\",\"555-0102\",\"LIONS\",140\r\n0,\"\",\"\",\"\",0\r\n"},
+      {"FBPLAYER", player_record("1", "QB", "QUARTERBACKS", "DALLAS COWBOYS", "25,280,3,2,329") +
+                       player_record("2", "QB", "QUARTERBACKS", "DALLAS COWBOYS", "10,100,1,0,120") +
+                       testing::kPlayerFileEnd},
+      {"FBSTATS.TMP", player_record("1", "QB", "QUARTERBACKS", "DALLAS COWBOYS", "25,280,3,2,329") +
+                          player_record("2", "QB", "QUARTERBACKS", "DALLAS COWBOYS", "10,100,1,0,120")},
+      {"DAYFBTOT.TMP", "\"OCT 8\"\r\n1,\"ANN\",\"BEARS\",329\r\n2,\"BOB\",\"LIONS\",120\r\n0,\"\",\"\",0\r\n"},
+  };
+  EXPECT_EQ(league.files(), credited);
+}
+
+// A week as sheets are really saved. Its players stand in the player file
+// sorted by pro team; worked out by hand: MULLER 7 + 10 = 17 for BOB; the
+// quarterbacks 12.5 + 1234.5 + 3 x 10 - 2 x 3 = 1271 and the defense
+// 1 x 3 + 5 = 8 for ANN, 1279 in all.
+const Files kSheetLeague = {
+    {"OWNERFBL", kLeague.at("OWNERFBL")},
+    {"FBPLAYER", player_record("2", "WR", "MULLER", "CHICAGO BEARS", "0,50,0,0,50") +
+                     player_record("1", "QB", "QUARTERBACKS", "DALLAS COWBOYS", "10,200,2,1,227") +
+                     player_record("1", "DF", "DEFENSE", "N.Y. JETS", "20,0,1,2,36") + testing::kPlayerFileEnd},
+    {"FBSTATS.TMP", kLeague.at("FBSTATS.TMP")},
+    {"DAYFBTOT.TMP", kLeague.at("DAYFBTOT.TMP")},
+};
+const Files kSheetCredited = {
+    {"OWNERFBL", "1,\"ANN\",\"555-0101\",\"BEARS\",1379\r\n2,\"BOB\",\"555-0102\",\"LIONS\",37\r\n0,\"\",\"\",\"\",0\r\n"},
+    {"FBPLAYER", player_record("2", "WR", "MULLER", "CHICAGO BEARS", "0,57,1,0,67") +
+                     player_record("1", "QB", "QUARTERBACKS", "DALLAS COWBOYS", "22.5,1434.5,5,3,1498") +
+                     player_record("1", "DF", "DEFENSE", "N.Y. JETS", "25,0,1,3,44") + testing::kPlayerFileEnd},
+    {"FBSTATS.TMP", player_record("2", "WR", "MULLER", "CHICAGO BEARS", "0,7,1,0,17") +
+                        player_record("1", "QB", "QUARTERBACKS", "DALLAS COWBOYS", "12.5,1234.5,3,2,1271") +
+                        player_record("1", "DF", "DEFENSE", "N.Y. JETS", "5,0,0,1,8")},
+    {"DAYFBTOT.TMP", "\"OCT 8\"\r\n1,\"ANN\",\"BEARS\",1279\r\n2,\"BOB\",\"LIONS\",17\r\n0,\"\",\"\",0\r\n"},
+};
+const std::string kSheetOut = "1 BEARS: 1279 this week, 1379 this season\n2 LIONS: 17 this week, 37 this season\n";
+
+// The same week typed into choice 6: the files it leaves, which must be the hand-worked ones.
+const Files& typed_week() {
+  static const Files files = [] {
+    League typed(kSheetLeague);
+    Session session = testing::make_session(typed.folder.path);
+    testing::Script script;
+    script.lines({"OCT 8", "", "0", "7", "1", "0", "Y", "", "12.5", "1234.5", "3", "2", "Y", "", "1", "5", "0", "N"});
+    const MenuRow& game_stats = kMainMenu.rows[5];
+    const testing::Outcome out = testing::run_operation(session, game_stats.operation, script.key('x'), game_stats.handler);
+    EXPECT_FALSE(out.ran_out_of_keys);
+    return typed.files();
+  }();
+  return files;
+}
+
+TEST(ImportStats, TheTypedWeekIsTheOneWorkedOutByHand) { EXPECT_EQ(typed_week(), kSheetCredited); }
+
+std::string sheet_path_note(const League& league, std::string_view note) { return league.sheet_path() + ": " + std::string(note); }
+constexpr std::string_view kReadAsWindows1252 = "not UTF-8 text, so read as Windows-1252 (which holds ISO-8859-1)";
+
+// Imports the sheet into a fresh copy of the sheets' league: the typed week's
+// files and lines, and on standard error only the notes given.
+void expect_the_typed_week(std::string_view sheet, const std::vector<std::string_view>& notes = {}) {
+  League league(kSheetLeague);
+  const ModeReport r = league.import(sheet);
+  std::vector<std::string> told;
+  for (const std::string_view note : notes) told.push_back(sheet_path_note(league, note));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.errors, told);
+  EXPECT_EQ(r.out, kSheetOut);
+  EXPECT_EQ(league.files(), typed_week());
+}
+
+// Byte for byte as each way of saving writes the week.
+TEST(ImportStats, SheetsAsSpreadsheetsSaveThemImportAsTheTypedWeek) {
+  const std::string header = kHeader.substr(0, kHeader.size() - 2);
+  const struct {
+    const char* what;
+    std::string sheet;
+    std::vector<std::string_view> notes;
+  } cases[] = {
+      {"German Calc, the README's export: numbers quoted, decimal commas",
+       header + "\n"
+       "\"2\",WR,M\xC3\x9CLLER,CHICAGO BEARS,,,\"7\",\"1\",,,,,,,\n"
+       "\"1\",QB,QUARTERBACKS,DALLAS COWBOYS,\"12,5\",\"1234,5\",,\"3\",\"2\",,,,,,\n"
+       "\"1\",DF,DEFENSE,N.Y. JETS,,,,,,\"1\",\"5\",,,,\n",
+       {}},
+      {"German defaults: semicolons, shown as #,##0.00",
+       separated(header, ';') + "\n"
+       "2;WR;M\xC3\x9CLLER;CHICAGO BEARS;;;7,00;1,00;;;;;;;\n"
+       "1;QB;QUARTERBACKS;DALLAS COWBOYS;12,50;1.234,50;;3,00;2,00;;;;;;\n"
+       "1;DF;DEFENSE;N.Y. JETS;;;;;;1,00;5,00;;;;\n",
+       {}},
+      {"tabs",
+       separated(header, '\t') + "\n" +
+           separated("2,WR,M\xC3\x9CLLER,CHICAGO BEARS,,,7,1,,,,,,,\n"
+                     "1,QB,QUARTERBACKS,DALLAS COWBOYS,12.5,1234.5,,3,2,,,,,,\n"
+                     "1,DF,DEFENSE,N.Y. JETS,,,,,,1,5,,,,\n",
+                     '\t'),
+       {}},
+      {"shown as #,##0.00",
+       header + "\n"
+       "2,WR,M\xC3\x9CLLER,CHICAGO BEARS,,,7.00,1.00,,,,,,,\n"
+       "1,QB,QUARTERBACKS,DALLAS COWBOYS,12.50,\"1,234.50\",,3.00,2.00,,,,,,\n"
+       "1,DF,DEFENSE,N.Y. JETS,,,,,,1.00,5.00,,,,\n",
+       {}},
+      {"Windows-1252",
+       kHeader +
+           "2,WR,M\xDCLLER,CHICAGO BEARS,,,7,1,,,,,,,\r\n"
+           "1,QB,QUARTERBACKS,DALLAS COWBOYS,12.5,1234.5,,3,2,,,,,,\r\n"
+           "1,DF,DEFENSE,N.Y. JETS,,,,,,1,5,,,,\r\n",
+       {kReadAsWindows1252}},
+      {"UTF-16 LE with its byte-order mark, tab-separated, CR LF: Excel's Unicode text",
+       utf16le(separated(kHeader +
+                             "2,WR,M\xDCLLER,CHICAGO BEARS,,,7,1,,,,,,,\r\n"
+                             "1,QB,QUARTERBACKS,DALLAS COWBOYS,12.5,1234.5,,3,2,,,,,,\r\n"
+                             "1,DF,DEFENSE,N.Y. JETS,,,,,,1,5,,,,\r\n",
+                         '\t')),
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    expect_the_typed_week(c.sheet, c.notes);
+  }
+}
+
+// Calc headless, where it is installed; where it must be (in CI), a test fails without it.
+class CalcSheets : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    soffice = testing::find_soffice();
+    if (soffice.empty() && testing::calc_required()) FAIL() << testing::kNoCalc << ", though FFLEAGUE_CALC_REQUIRED is set";
+    if (soffice.empty()) GTEST_SKIP() << testing::kNoCalc;
+  }
+  std::filesystem::path soffice;
+};
 
 // The same week filled in, then opened and saved again by Calc: the import
 // writes the same files.
-TEST(ImportStats, ASheetSavedByCalcImportsTheSame) {
-  const std::filesystem::path soffice = testing::find_soffice();
-  if (soffice.empty()) GTEST_SKIP() << testing::kNoCalc;
+TEST_F(CalcSheets, ASheetSavedAgainImportsTheSame) {
   const std::string filled = "\xEF\xBB\xBF" + kHeader +
                              "1,QB,\"QUARTERBACKS\",DALLAS COWBOYS,25,280,,3,2,,,,,,\r\n"
                              "2,WR,IRVIN,DALLAS COWBOYS,,,,,,,,,,,\r\n"
@@ -224,6 +441,110 @@ TEST(ImportStats, ASheetSavedByCalcImportsTheSame) {
     EXPECT_EQ(r.errors, std::vector<std::string>{}) << sheet;
     EXPECT_EQ(r.out, kCreditedOut);
     EXPECT_EQ(league.files(), kCredited);
+  }
+}
+
+// The sheets' week as a Calc document: OWNER and the statistics are numbers,
+// the statistics formatted #,##0.00, which only a sheet saved "as shown" shows.
+std::string week_document() {
+  const std::vector<std::vector<std::string>> rows = {
+      {"2", "WR", "M\xC3\x9CLLER", "CHICAGO BEARS", "", "", "7", "1", "", "", "", "", "", "", ""},
+      {"1", "QB", "QUARTERBACKS", "DALLAS COWBOYS", "12.5", "1234.5", "", "3", "2", "", "", "", "", "", ""},
+      {"1", "DF", "DEFENSE", "N.Y. JETS", "", "", "", "", "", "1", "5", "", "", "", ""},
+  };
+  const auto text_cell = [](std::string_view text) {
+    return "<table:table-cell office:value-type=\"string\"><text:p>" + std::string(text) + "</text:p></table:table-cell>";
+  };
+  std::string out =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\"\n"
+      " xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\"\n"
+      " xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"\n"
+      " xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\"\n"
+      " xmlns:number=\"urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0\"\n"
+      " office:version=\"1.2\" office:mimetype=\"application/vnd.oasis.opendocument.spreadsheet\">\n"
+      "<office:automatic-styles>\n"
+      " <number:number-style style:name=\"N1\"><number:number number:decimal-places=\"2\""
+      " number:min-decimal-places=\"2\" number:min-integer-digits=\"1\" number:grouping=\"true\"/></number:number-style>\n"
+      " <style:style style:name=\"ce1\" style:family=\"table-cell\" style:data-style-name=\"N1\"/>\n"
+      "</office:automatic-styles>\n"
+      "<office:body><office:spreadsheet><table:table table:name=\"Week\">\n<table:table-row>";
+  const std::string names = kHeader.substr(0, kHeader.size() - 2) + ",";
+  for (std::size_t from = 0, comma = names.find(','); comma != std::string::npos;
+       from = comma + 1, comma = names.find(',', from)) {
+    out += text_cell(std::string_view(names).substr(from, comma - from));
+  }
+  out += "</table:table-row>\n";
+  for (const auto& row : rows) {
+    out += "<table:table-row>";
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      if (row[c].empty()) {
+        out += "<table:table-cell/>";
+      } else if (c >= 1 && c <= 3) {
+        out += text_cell(row[c]);
+      } else {
+        out += std::string("<table:table-cell") + (c > 3 ? " table:style-name=\"ce1\"" : "") +
+               " office:value-type=\"float\" office:value=\"" + row[c] + "\"/>";
+      }
+    }
+    out += "</table:table-row>\n";
+  }
+  return out + "</table:table></office:spreadsheet></office:body></office:document>\n";
+}
+
+std::string calc_csv(std::string_view options) { return "csv:Text - txt - csv (StarCalc):" + std::string(options); }
+
+// The week saved by Calc itself, each way a user may save it: each imports
+// as the typed week. What shows that Calc saved it so is checked first.
+TEST_F(CalcSheets, SheetsCalcSavesImportAsTheTypedWeek) {
+  const TempFolder folder;
+  folder.put("week.fods", week_document());
+  const struct {
+    const char* what;
+    std::string format;
+    const char* locale;
+    std::string_view shows;  // bytes that the way of saving writes
+    std::vector<std::string_view> notes;
+  } cases[] = {
+      {"German Calc, the README's export", calc_csv("44,34,76,1,,1033,false,false,false,false,false,0"), "de-DE",
+       "\"12,5\",\"1234,5\"", {}},
+      {"German Calc's defaults: semicolons, as shown", calc_csv("59,34,76"), "de-DE", ";12,50;1.234,50;;3,00;2,00;", {}},
+      {"tabs", calc_csv("9,34,76,1,,1033,false,true,false,false,false,0"), "en-US", "\t12.5\t1234.5\t", {}},
+      {"as shown", calc_csv("44,34,76,1,,1033,false,true,true,false,false,0"), "en-US", ",12.50,\"1,234.50\",", {}},
+      {"Windows-1252", calc_csv("44,34,1,1,,1033,false,true,false,false,false,0"), "en-US", "M\xDCLLER",
+       {kReadAsWindows1252}},
+      {"UTF-16, tabs", calc_csv("9,34,65535,1,,1033,false,true,false,false,false,0"), "en-US", "\xFF\xFEO\0W\0", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string sheet = testing::calc_sheet_to_csv(soffice, folder / "week.fods", c.format, c.locale);
+    ASSERT_NE(sheet.find(c.shows), std::string::npos) << sheet;
+    expect_the_typed_week(sheet, c.notes);
+  }
+}
+
+// The workbook itself, as Calc saves it, given instead of its CSV.
+TEST_F(CalcSheets, WorkbooksCalcSavesAreRefusedInOneLine) {
+  const TempFolder folder;
+  folder.put("week.fods", week_document());
+  const std::string save_as =
+      ", not a CSV file; save the sheet as CSV (in Calc: File > Save As, file type Text CSV; in Excel: CSV UTF-8)";
+  const struct {
+    const char* format;
+    std::string error;
+  } cases[] = {
+      {"ods", ": an OpenDocument spreadsheet (.ods)" + save_as},
+      {"xlsx", ": an Excel workbook (.xlsx)" + save_as},
+      {"xls", ": an Excel 97-2003 workbook (.xls)" + save_as},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    League league(kSheetLeague);
+    const std::filesystem::path book = testing::calc_convert(soffice, folder / "week.fods", c.format, folder.path);
+    const ModeReport r = import_stats(DataDir{league.folder.path}, book, "OCT 8");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.errors, std::vector<std::string>{book.string() + c.error});
+    EXPECT_EQ(league.files(), kSheetLeague);
   }
 }
 

@@ -487,19 +487,24 @@ void encode_changes(Display& d, const Screen& next, const RowMask& changed, std:
 // given (-1: the most common one): clearing to them leaves the most cells
 // right, and the fewest blanks a cursor may come to in another foreground.
 Cell common_blank(const Screen& next, int given_bg, int fallback_fg) {
-  int count[16][16] = {};
-  int per_bg[16] = {};
+  // Counted by colour pair (background high); a row of one cell, as most
+  // blank rows are, is counted whole.
+  int count[256] = {};
   for (const Row& row : next.cells) {
+    if (std::memcmp(row.data(), row.data() + 1, sizeof(Row) - sizeof(Cell)) == 0) {
+      if (is_blank(row[0])) count[(row[0].bg & 15) << 4 | (row[0].fg & 15)] += kCols;
+      continue;
+    }
     for (const Cell& c : row) {
-      if (!is_blank(c)) continue;
-      ++count[c.bg & 15][c.fg & 15];
-      ++per_bg[c.bg & 15];
+      if (is_blank(c)) ++count[(c.bg & 15) << 4 | (c.fg & 15)];
     }
   }
+  int per_bg[16] = {};
+  for (int i = 0; i < 256; ++i) per_bg[i >> 4] += count[i];
   const int bg = given_bg >= 0 ? given_bg : static_cast<int>(std::max_element(per_bg, per_bg + 16) - per_bg);
   // No blank in that background: any foreground will do.
-  const int fg = per_bg[bg] == 0 ? fallback_fg
-                                 : static_cast<int>(std::max_element(count[bg], count[bg] + 16) - count[bg]);
+  const int* of_bg = count + bg * 16;
+  const int fg = per_bg[bg] == 0 ? fallback_fg : static_cast<int>(std::max_element(of_bg, of_bg + 16) - of_bg);
   return Cell{' ', static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)};
 }
 

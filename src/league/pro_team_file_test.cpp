@@ -16,9 +16,13 @@ namespace {
 
 using testing::TempFolder;
 
+// A link to nothing reads as missing, as the file itself does.
 TEST(ProTeamFile, AFolderWithoutOneHasNoList) {
-  TempFolder folder;
-  EXPECT_EQ(read_pro_team_file(DataDir{folder.path}), std::nullopt);
+  TempFolder none;
+  EXPECT_EQ(read_pro_team_file(DataDir{none.path}), std::nullopt);
+  TempFolder dangling;
+  std::filesystem::create_symlink(dangling.path / "GONE.TXT", dangling.path / "PROTEAMS.TXT");
+  EXPECT_EQ(read_pro_team_file(DataDir{dangling.path}), std::nullopt);
 }
 
 TEST(ProTeamFile, IsReadAndChecked) {

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace ffl {
@@ -118,17 +118,22 @@ long round_half_even(float value) {
 }
 
 std::string standard_number(float value) {
-  std::string out(value < 0 ? "-" : " ");
-  const double magnitude = std::fabs(static_cast<double>(value));
+  // to_chars writes what "%.0f" and "%.7G" wrote, without a format string to
+  // read for each number; only its letters are lower case.
   char buf[32];
+  buf[0] = value < 0 ? '-' : ' ';
+  const double magnitude = std::fabs(static_cast<double>(value));
+  char* end = buf + 1;
   if (magnitude == std::floor(magnitude) && magnitude < 1.0e7) {
-    std::snprintf(buf, sizeof buf, "%.0f", magnitude);
+    end = std::to_chars(end, std::end(buf) - 1, static_cast<long>(magnitude)).ptr;
   } else {
-    std::snprintf(buf, sizeof buf, "%.7G", magnitude);
+    end = std::to_chars(end, std::end(buf) - 1, magnitude, std::chars_format::general, 7).ptr;
+    for (char* c = buf + 1; c != end; ++c) {
+      if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
+    }
   }
-  out += buf;
-  out += ' ';
-  return out;
+  *end++ = ' ';
+  return std::string(buf, end);
 }
 
 std::string bare_number(float value) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
 #include <string>
 
 namespace ffl {
@@ -90,6 +95,47 @@ TEST(StandardNumber, SignOrBlankThenDigitsThenBlank) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(standard_number(c.value), c.text) << c.value;
+  }
+}
+
+// The letters of the large, the tiny and the non-numbers are upper case.
+TEST(StandardNumber, ExponentsAndNonNumbersInCapitals) {
+  const struct {
+    float value;
+    const char* text;
+  } cases[] = {
+      {1.0e7f, " 1E+07 "},
+      {-2.5e-8f, "-2.5E-08 "},
+      {FLT_MAX, " 3.402823E+38 "},
+      {std::numeric_limits<float>::infinity(), " INF "},
+      {-std::numeric_limits<float>::infinity(), "-INF "},
+      {std::nanf(""), " NAN "},
+      {-0.0f, " 0 "},
+      {9999999.0f, " 9999999 "},
+      {0.5f, " 0.5 "},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(standard_number(c.value), c.text) << c.value;
+  }
+}
+
+// What the C library's "%.0f" and "%.7G" wrote, the format the screens and
+// files have always had, for floats spread over the whole range.
+TEST(StandardNumber, WritesWhatPrintfWrote) {
+  std::uint32_t bits = 12345;
+  for (int i = 0; i < 60000; ++i) {
+    bits = bits * 1664525u + 1013904223u;
+    // Every third one a whole number, as most of a season's are.
+    const float value = i % 3 == 0 ? static_cast<float>(static_cast<std::int32_t>(bits) >> (i % 31))
+                                   : std::bit_cast<float>(bits);
+    const double magnitude = std::fabs(static_cast<double>(value));
+    char printed[64];
+    if (magnitude == std::floor(magnitude) && magnitude < 1.0e7) {
+      std::snprintf(printed, sizeof printed, "%.0f", magnitude);
+    } else {
+      std::snprintf(printed, sizeof printed, "%.7G", magnitude);
+    }
+    ASSERT_EQ(standard_number(value), (value < 0 ? "-" : " ") + std::string(printed) + " ") << bits;
   }
 }
 

@@ -1,7 +1,7 @@
 #include "print/template.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "numbers/number.h"
 
@@ -54,9 +54,13 @@ constexpr float kAllWhole = 8388608.0f;  // 2^23
 
 // The digits of a whole magnitude, grouped by threes with commas if asked.
 std::string digits(double magnitude, bool commas) {
+  // As "%.0f" writes it: through the integer digits where the magnitude fits
+  // one (it is whole), else every digit of the largest float.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.0f", magnitude);
-  std::string plain(buf);
+  char* end = magnitude < 1.0e18
+                        ? std::to_chars(buf, buf + sizeof buf, static_cast<unsigned long long>(magnitude)).ptr
+                        : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, 0).ptr;
+  const std::string plain(buf, static_cast<std::size_t>(end - buf));
   if (!commas) return plain;
   std::string grouped;
   for (std::size_t k = 0; k < plain.size(); ++k) {

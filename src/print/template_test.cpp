@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
-
+#include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -65,6 +67,22 @@ TEST(FormatLine, AnOverflowingNumberPushesTheRestRight) {
       {"###,###-", {-kInf}, "   %INF-"},  // the mark is right-aligned in a wider field
       {"######", {std::nanf("")}, "  %NAN"},
   });
+}
+
+// Whole numbers of any size a float reaches, every digit as "%.0f" wrote it.
+TEST(FormatLine, WholeNumbersAsPrintfWroteThem) {
+  const std::string tmpl(40, '#');
+  std::uint32_t bits = 777;
+  for (int i = 0; i < 20000; ++i) {
+    bits = bits * 1664525u + 1013904223u;
+    float value = std::bit_cast<float>(bits);
+    if (!std::isfinite(value)) continue;
+    // Below 2^23 a float may have a fraction; a whole one is taken as it is.
+    if (std::fabs(value) < 8388608.0f) value = std::trunc(value);
+    char printed[64];
+    std::snprintf(printed, sizeof printed, "%40.0f", static_cast<double>(value) == 0 ? 0.0 : static_cast<double>(value));
+    ASSERT_EQ(format_line(tmpl, {value}), printed) << bits;
+  }
 }
 
 TEST(FormatLine, TextFields) {

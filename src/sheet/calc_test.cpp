@@ -19,6 +19,7 @@ class CalcCsv : public ::testing::Test {
  protected:
   void SetUp() override {
     soffice = testing::find_soffice();
+    if (soffice.empty() && testing::calc_required()) FAIL() << testing::kNoCalc << ", though FFLEAGUE_CALC_REQUIRED is set";
     if (soffice.empty()) GTEST_SKIP() << testing::kNoCalc;
   }
   std::filesystem::path soffice;

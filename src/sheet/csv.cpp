@@ -6,11 +6,12 @@ namespace ffl {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// What ends an unquoted field; a quote there is a fault.
-constexpr std::string_view kPlainStops = ",\r\n\"";
 
 struct Cursor {
   std::string_view bytes;
+  char separator = ',';
+  // What ends an unquoted field; a quote there is a fault.
+  std::string plain_stops = std::string(1, separator) + "\r\n\"";
   std::size_t pos = 0;
 
   bool done() const { return pos >= bytes.size(); }
@@ -18,7 +19,7 @@ struct Cursor {
 };
 
 bool ends_field(const Cursor& in) {
-  return in.done() || in.next() == ',' || in.next() == '\r' || in.next() == '\n';
+  return in.done() || in.next() == in.separator || in.next() == '\r' || in.next() == '\n';
 }
 
 // A quoted field, its opening quote already taken; a doubled quote is one.
@@ -37,7 +38,7 @@ std::optional<CsvFault> read_quoted(Cursor& in, std::string& field) {
 }
 
 std::optional<CsvFault> read_plain(Cursor& in, std::string& field) {
-  const std::size_t stop = std::min(in.bytes.find_first_of(kPlainStops, in.pos), in.bytes.size());
+  const std::size_t stop = std::min(in.bytes.find_first_of(in.plain_stops, in.pos), in.bytes.size());
   field.assign(in.bytes.substr(in.pos, stop - in.pos));
   in.pos = stop;
   if (!in.done() && in.next() == '"') return CsvFault::kStrayQuote;
@@ -65,7 +66,7 @@ std::optional<CsvFault> read_record(Cursor& in, CsvRecord& record) {
     if (const auto fault = read_field(in, field)) return fault;
     record.fields.push_back(std::move(field));
     if (in.done()) return std::nullopt;
-    if (in.next() != ',') break;
+    if (in.next() != in.separator) break;
     ++in.pos;
   }
   skip_line_end(in);
@@ -80,9 +81,9 @@ void drop_blank_tail(std::vector<CsvRecord>& records) {
 
 }  // namespace
 
-CsvSheet read_csv(std::string_view bytes) {
+CsvSheet read_csv(std::string_view bytes, char separator) {
   CsvSheet sheet;
-  Cursor in{bytes};
+  Cursor in{bytes, separator};
   if (bytes.starts_with(kByteOrderMark)) in.pos = kByteOrderMark.size();
   for (long row = 1; !in.done(); ++row) {
     CsvRecord record{row, {}};

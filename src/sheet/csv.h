@@ -3,7 +3,8 @@
 // text fields, a field quoted when it holds a comma, a double quote or a line
 // break. Pure: bytes in, records out, and back.
 //
-// Reading takes what any spreadsheet's export gives: CR LF, LF or a lone CR
+// Reading takes what any spreadsheet's export gives: fields separated by a
+// comma or by another character (a semicolon, a tab), CR LF, LF or a lone CR
 // ending a record, a UTF-8 byte-order mark, line breaks inside quoted
 // fields, blank rows after the last one with text, and no line end after
 // the last record. Each record keeps its row in the sheet for messages.
@@ -43,7 +44,7 @@ struct CsvSheet {
   std::optional<CsvError> error;
 };
 
-CsvSheet read_csv(std::string_view bytes);
+CsvSheet read_csv(std::string_view bytes, char separator = ',');
 
 // True when no field of the record holds any text: a blank row.
 bool is_blank(const CsvRecord& record);

@@ -48,6 +48,27 @@ TEST(ReadCsv, ReadsWhatSpreadsheetsExport) {
   }
 }
 
+// What a semicolon or a tab separates, a comma does not, and the other way round.
+TEST(ReadCsv, ReadsOtherSeparators) {
+  const struct {
+    char separator;
+    std::string_view bytes;
+    Records records;
+  } cases[] = {
+      {';', "A;B,C;\"D;E\"\r\n1,5;;2\r\n", {{1, {"A", "B,C", "D;E"}}, {2, {"1,5", "", "2"}}}},
+      {'\t', "A\tB,C\t\"D\tE\"\n;\t\t\n", {{1, {"A", "B,C", "D\tE"}}, {2, {";", "", ""}}}},
+      {';', "A,B\r\n", {{1, {"A,B"}}}},
+  };
+  for (const auto& c : cases) {
+    const CsvSheet sheet = read_csv(c.bytes, c.separator);
+    EXPECT_FALSE(sheet.error) << c.bytes;
+    EXPECT_EQ(sheet.records, c.records) << c.bytes;
+  }
+  const CsvSheet stray = read_csv("\"A\",B;C\r\n", ';');
+  ASSERT_TRUE(stray.error);
+  EXPECT_EQ(*stray.error, (CsvError{1, CsvFault::kStrayQuote}));
+}
+
 struct FaultCase {
   const char* what;
   std::string_view bytes;

@@ -44,7 +44,20 @@ int run(const std::vector<std::string>& args, const fs::path& log) {
 
 std::string_view extension_of(std::string_view format) { return format.substr(0, format.find(':')); }
 
+// The locale setting of a profile about to be made, as Calc keeps it.
+void set_locale(const fs::path& profile, std::string_view locale) {
+  fs::create_directories(profile / "user");
+  write_file(profile / "user" / "registrymodifications.xcu",
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+             "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\">\n"
+             "<item oor:path=\"/org.openoffice.Setup/L10N\"><prop oor:name=\"ooSetupSystemLocale\" oor:op=\"fuse\">"
+             "<value>" + std::string(locale) + "</value></prop></item>\n"
+             "</oor:items>\n");
+}
+
 }  // namespace
+
+bool calc_required() { return std::getenv("FFLEAGUE_CALC_REQUIRED") != nullptr; }
 
 fs::path find_soffice() {
   const char* path = std::getenv("PATH");
@@ -59,8 +72,9 @@ fs::path find_soffice() {
 }
 
 fs::path calc_convert(const fs::path& soffice, const fs::path& input, std::string_view format,
-                      const fs::path& out_folder, std::string_view import_filter) {
+                      const fs::path& out_folder, std::string_view import_filter, std::string_view locale) {
   const TempFolder profile;
+  if (!locale.empty()) set_locale(profile / "user", locale);
   std::vector<std::string> args = {soffice.string(), "-env:UserInstallation=file://" + (profile / "user").string(),
                                    "--headless", "--norestore"};
   if (!import_filter.empty()) args.push_back("--infilter=" + std::string(import_filter));
@@ -87,9 +101,10 @@ std::string calc_resave_csv(const fs::path& soffice, std::string_view csv) {
   return read_file(calc_convert(soffice, folder / "sheet.csv", kCalcCsvExport, folder / "out", kCalcCsvImport));
 }
 
-std::string calc_sheet_to_csv(const fs::path& soffice, const fs::path& sheet) {
+std::string calc_sheet_to_csv(const fs::path& soffice, const fs::path& sheet, std::string_view format,
+                              std::string_view locale) {
   const TempFolder folder;
-  return read_file(calc_convert(soffice, sheet, kCalcCsvExport, folder.path));
+  return read_file(calc_convert(soffice, sheet, format, folder.path, {}, locale));
 }
 
 }  // namespace ffl::testing
