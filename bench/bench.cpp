@@ -33,10 +33,11 @@
 #include <thread>
 #include <vector>
 
+#include "app/menus.h"
 #include "bench/file_calls.h"
 #include "bench/least.h"
-#include "session/session.h"
 #include "app/shell.h"
+#include "session/session.h"
 #include "console/keyboard.h"
 #include "console/keys.h"
 #include "console/render.h"
@@ -79,6 +80,10 @@ std::string typing_keys(int n) {
   for (int i = 0; i < n; ++i) keys += static_cast<char>('A' + i % 26);
   return keys + "\r";
 }
+
+// The main menu's exit row, and how many keys choose it.
+long exit_choice() { return ffl::exit_number(ffl::kMainMenu); }
+std::size_t end_keys() { return ffl::testing::Script().choice(exit_choice()).keys.size(); }
 
 std::string walk_bytes(const ffl::testing::Script& script) {
   std::string out;
@@ -731,7 +736,7 @@ bool have_valgrind() { return std::system("valgrind --version >/dev/null 2>&1") 
 // ---------------------------------------------------------------- Google Benchmark
 
 const ffl::testing::SeasonWalk& the_walk() {
-  static const ffl::testing::SeasonWalk walk = ffl::testing::season_walk(kTeams, kPlayers);
+  static const ffl::testing::SeasonWalk walk = ffl::testing::season_walk(kTeams, kPlayers, exit_choice());
   return walk;
 }
 
@@ -861,9 +866,9 @@ std::map<std::string, TypedOn> typed_characters(const Recorded& r, const std::ve
 }
 
 // The keys from `from` on, without the welcome screen's key and the final
-// choice 9: a part of one long run.
+// choice of the exit row: a part of one long run.
 std::vector<int> middle(const ffl::testing::Script& part) {
-  return std::vector<int>(part.keys.begin() + 1, part.keys.end() - 2);
+  return std::vector<int>(part.keys.begin() + 1, part.keys.end() - static_cast<long>(end_keys()));
 }
 
 bool shows_main_menu(const Screen& s) { return ffl::text_at(s, 2, 10, 10) == " MAIN MENU"; }
@@ -887,16 +892,16 @@ void add_paged_report(ffl::testing::Script& keys, std::initializer_list<int> rep
 // followed by every report, in one run of the program.
 ffl::testing::Script whole_season() {
   ffl::testing::Script keys = the_walk().script;
-  keys.keys.resize(keys.keys.size() - 2);  // its choice 9
+  keys.keys.resize(keys.keys.size() - end_keys());  // its exit row's choice
   for (int week = 1; week <= 3; ++week) {
-    const std::vector<int> stats = middle(ffl::testing::season_week(kPlayers));
+    const std::vector<int> stats = middle(ffl::testing::season_week(kPlayers, exit_choice()));
     keys.keys.insert(keys.keys.end(), stats.begin(), stats.end());
     for (int printout : {'2', '4', '6', '7', '8'}) keys.line("7").line(std::string(1, static_cast<char>(printout)));
     add_paged_report(keys, {'7', ffl::kEnter, '1', ffl::kEnter});
     add_paged_report(keys, {'7', ffl::kEnter, '5', ffl::kEnter});
     add_paged_report(keys, {'8', ffl::kEnter});
   }
-  keys.line("9");
+  keys.choice(exit_choice());
   return keys;
 }
 
@@ -1026,9 +1031,9 @@ int main(int argc, char** argv) {
   const std::string keys = walk_bytes(walk.script);
   const fs::path reference = disk.path / "reference";
   fs::create_directories(reference);
-  // The last keys end the program; held back, the program waits at the menu
-  // with the whole set-up behind it.
-  const ProcessRun memory = run_process({FFLEAGUE_BINARY}, reference, keys, Until::kWaitBeforeLast, 2);
+  // The last keys choose the exit row; held back, the program waits at the
+  // menu with the whole set-up behind it.
+  const ProcessRun memory = run_process({FFLEAGUE_BINARY}, reference, keys, Until::kWaitBeforeLast, end_keys());
   const PairedRuns setup = paired_runs(disk.path / "setup", keys, {FFLEAGUE_FLOOR, reference.string()}, 12, memory.ok);
 
   // The whole season typed through a pipe, against the floor doing its saves.

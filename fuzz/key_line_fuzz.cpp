@@ -1,14 +1,17 @@
 // Terminal bytes decoded into keys and typed into a line entry: the line
-// holds only printable characters, at most 255, and so does the screen.
+// holds only printable characters, at most 255, and so does the screen, for
+// a UTF-8 keyboard and a Latin-1 one alike.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "console/key_decode.h"
 #include "console/keyboard.h"
 #include "console/keys.h"
 #include "fuzz/records_check.h"
 #include "testing/scripted_keys.h"
+#include "text/charset.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace ffl;
@@ -18,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   con.io = testing::scripted_io(script);
   // Start near the bottom right, where echoes wrap and scroll.
   locate(con.screen, size % 2 == 0 ? 25 : 1, 70);
-  while (const auto key = decode_key(bytes, false)) {
+  static const std::optional<ByteCharset> latin1 = byte_charset("ISO-8859-1");
+  const ByteCharset* eight_bit = size % 4 >= 2 && latin1 ? &*latin1 : nullptr;
+  while (const auto key = decode_key(bytes, false, eight_bit)) {
     fuzz::require(key->length >= 1 && key->length <= bytes.size());
     script.keys.push_back(key->key);
     bytes.remove_prefix(key->length);

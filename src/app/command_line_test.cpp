@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/menus.h"
 #include "storage/journal.h"
 #include "testing/temp_folder.h"
 
@@ -25,6 +26,8 @@ namespace {
 using testing::TempFolder;
 
 const std::string kBinary = FFLEAGUE_BINARY;
+// The main menu's exit row chosen, as piped keys.
+const std::string kEnd = std::to_string(exit_number(kMainMenu)) + "\r";
 
 std::string quote(std::string_view s) {
   std::string out = "'";
@@ -46,7 +49,7 @@ Ended run(const TempFolder& folder, const std::vector<std::string>& args,
           const std::string& out = "") {
   std::string command = "cd " + quote(folder.path.string()) + " && printf %s " + quote(keys) +
                         " | " + environment + " " + quote(kBinary);
-  for (const std::string& a : args) command += " " + quote(a);
+  for (const std::string& a : args) command.append(" ").append(quote(a));
   command += " >" + quote(out.empty() ? (folder / ".out").string() : out) + " 2>" +
              quote((folder / ".err").string());
   Ended r;
@@ -109,7 +112,7 @@ TEST(CommandLine, AFolderThatCannotBeUsedIsNamedAndEndsWithTwo) {
       {"notes", "ffleague: cannot use 'notes' as the data folder: Not a directory\n"},
   };
   for (const auto& c : cases) {
-    const Ended r = run(dir, {"-C", c.folder}, "x9\r");
+    const Ended r = run(dir, {"-C", c.folder}, std::string("x") + kEnd);
     EXPECT_EQ(r.status, 2) << c.folder;
     EXPECT_EQ(r.out, "") << c.folder;  // no screen drawn
     EXPECT_EQ(r.err, c.message);
@@ -121,7 +124,7 @@ TEST(CommandLine, TheDataFilesGoIntoTheFolderOfC) {
   TempFolder dir;
   std::filesystem::create_directories(dir / "seasons" / "2027");
   // Welcome key, NEW YEAR, yes, any key, END.
-  const std::string keys = "x1\ry\r 9\r";
+  const std::string keys = std::string("x1\ry\r ") + kEnd;
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"-C", "seasons/2027"}, {"-Cseasons", "-C2027"}}) {
     std::filesystem::remove(dir / "seasons" / "2027" / "OWNERFBL");
@@ -200,21 +203,26 @@ TEST(CommandLine, AnImportFirstCompletesASaveThatWasCutOff) {
 }
 
 // A first line of each list, so that the whole file need not be spelt here.
+// What was written is told on standard output; a list written with no
+// output to tell it on still ends with status 0.
 TEST(CommandLine, ProTeamsWritesTheChosenListOnceAndEndsWithZero) {
   const struct {
     std::string list;
     std::string first_lines;
     std::size_t lines;
+    std::string told;
   } cases[] = {
-      {"current", "ARIZONA CARDINALS\r\nATLANTA FALCONS\r\nBALTIMORE RAVENS\r\n", 32},
-      {"classic", "ATLANTA FALCONS\r\nBUFFALO BILLS\r\nCHICAGO BEARS\r\n", 28},
+      {"current", "ARIZONA CARDINALS\r\nATLANTA FALCONS\r\nBALTIMORE RAVENS\r\n", 32,
+       "PROTEAMS.TXT written: 32 pro teams, ARIZONA CARDINALS to WASH. COMMANDERS\n"},
+      {"classic", "ATLANTA FALCONS\r\nBUFFALO BILLS\r\nCHICAGO BEARS\r\n", 28,
+       "PROTEAMS.TXT written: 28 pro teams, ATLANTA FALCONS to WASH. REDSKINS\n"},
   };
   for (const auto& c : cases) {
     TempFolder dir;
     std::filesystem::create_directory(dir / "2026");
     const Ended r = run(dir, {"--pro-teams", c.list, "-C", "2026"});
     EXPECT_EQ(r.status, 0) << c.list;
-    EXPECT_EQ(r.out, "") << c.list;
+    EXPECT_EQ(r.out, c.told) << c.list;
     EXPECT_EQ(r.err, "") << c.list;
     const std::string written = testing::read_file(dir / "2026" / "PROTEAMS.TXT");
     EXPECT_EQ(written.substr(0, c.first_lines.size()), c.first_lines) << c.list;
@@ -229,6 +237,12 @@ TEST(CommandLine, ProTeamsWritesTheChosenListOnceAndEndsWithZero) {
               "another\n");
     EXPECT_EQ(testing::read_file(dir / "2026" / "PROTEAMS.TXT"), written) << c.list;
     EXPECT_EQ(dir.names(), std::set<std::string>{"2026"});
+
+    std::filesystem::remove(dir / "2026" / "PROTEAMS.TXT");
+    const Ended untold = run(dir, {"-C", "2026", "--pro-teams", c.list}, "", "", "/dev/full");
+    EXPECT_EQ(untold.status, 0) << c.list;
+    EXPECT_EQ(untold.err, "ffleague: standard output cannot be written; what was done stands\n") << c.list;
+    EXPECT_EQ(testing::read_file(dir / "2026" / "PROTEAMS.TXT"), written) << c.list;
   }
 }
 
@@ -251,7 +265,7 @@ TEST(CommandLine, ABrokenProTeamListIsNamedWithItsLineAndEndsWithTwo) {
   for (const auto& c : cases) {
     TempFolder dir;
     dir.put("PROTEAMS.TXT", c.contents);
-    const Ended r = run(dir, {}, "x9\r");
+    const Ended r = run(dir, {}, std::string("x") + kEnd);
     EXPECT_EQ(r.status, 2) << c.message;
     EXPECT_EQ(r.out, "") << c.message;
     EXPECT_EQ(r.err, c.message);
@@ -259,7 +273,7 @@ TEST(CommandLine, ABrokenProTeamListIsNamedWithItsLineAndEndsWithTwo) {
   }
   TempFolder dir;
   std::filesystem::create_directory(dir / "PROTEAMS.TXT");
-  const Ended r = run(dir, {}, "x9\r");
+  const Ended r = run(dir, {}, std::string("x") + kEnd);
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "ffleague: cannot read PROTEAMS.TXT (error code 64)\n");
 }
@@ -286,7 +300,7 @@ TEST(CommandLine, PrinterReportsGoToThePrintCommand) {
   const std::string owners = "1,\"ANN\",\"555-0101\",\"BEARS\",100\r\n0,\"\",\"\",\"\",0\r\n";
   // Welcome key, the owner totals on the printer from the print menu twice
   // (each report ends in the main menu), END.
-  const std::string keys = "x7\r4\r7\r4\r9\r";
+  const std::string keys = std::string("x7\r4\r7\r4\r") + kEnd;
   const std::string page = "\n" + std::string(33, ' ') + "OWNER TOTALS\n\nOWN\n" +
                            "  #  OWNER NAME          FANTASY TEAM NAME   TEAM TOTALS\n" + std::string(78, '-') +
                            "\n  1  ANN                 BEARS                    100 \n\n";

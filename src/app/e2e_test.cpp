@@ -71,8 +71,13 @@ TEST_F(Program, WelcomeScreenShowsItsTextsInYellowOnBlue) {
       EXPECT_EQ(c.bg, kBlueBg) << "row " << t.row << " col " << t.col + i;
     }
   }
-  // The screen was cleared before the colours were set: only the texts are blue.
-  EXPECT_NE(p.colour(7, 34).bg, kBlueBg);
+  // The screen was cleared before the colours were set: only the texts are
+  // blue, the cells around them in the terminal's own colours. tmux reports
+  // an erased cell's colours only where text follows it on its row.
+  for (const auto& [row, col] : {std::pair{7, 34}, std::pair{8, 1}, std::pair{22, 27}}) {
+    EXPECT_EQ(p.colour(row, col).fg, -1) << "row " << row << " col " << col;
+    EXPECT_EQ(p.colour(row, col).bg, -1) << "row " << row << " col " << col;
+  }
   EXPECT_NE(p.colour(1, 1).bg, kBlueBg);
   EXPECT_NE(p.colour(25, 80).bg, kBlueBg);
 }
@@ -83,69 +88,65 @@ TEST_F(Program, AnyKeyLeadsToTheMainMenu) {
   type("q");
   Pane p;
   ASSERT_TRUE(wait_for_menu(&p));
-  const std::string items[] = {
-      "1. NEW YEAR",
-      "2. INPUT TEAM OWNERS",
-      "3. INPUT TEAM PLAYERS",
-      "4. UPDATE OWNER FILE",
-      "5. UPDATE PLAYER FILE",
-      "6. ENTER PLAYERS GAME STATS",
-      "7. PRINT PLAYERS TOTALS  <MENU>",
-      "8.  PRINT OWNERS NAMES AND TELEPHONE NUMBERS (SCREEN ONLY) ",
-      "9.  END  ",
-  };
-  for (int i = 0; i < 9; ++i) {
-    const std::string& item = items[i];
-    const int row = 4 + i;
-    // The trailing blanks are part of the text; the rest of the row is blank too.
-    EXPECT_EQ(p.rows[static_cast<std::size_t>(row - 1)],
-              std::string(9, ' ') + item + std::string(71 - item.size(), ' '))
-        << "row " << row;
+  // The rows' texts are pinned in the program's own screen test; here the
+  // terminal shows them numbered from 1 at column 10 of row 4 on, the exit
+  // row last, and nothing else on their rows but blanks.
+  const std::string end = p.end_choice();
+  ASSERT_FALSE(end.empty());
+  const int last_row = 3 + std::stoi(end);
+  for (int row = 4; row <= last_row; ++row) {
+    const std::string number = std::to_string(row - 3) + ".";
+    EXPECT_EQ(p.text(row, 1, 9), std::string(9, ' ')) << "row " << row;
+    EXPECT_EQ(p.text(row, 10, static_cast<int>(number.size())), number) << "row " << row;
   }
+  EXPECT_EQ(p.trimmed(last_row), std::string(9, ' ') + end + ".  END");
   EXPECT_EQ(p.trimmed(2), "          MAIN MENU");
   EXPECT_EQ(p.colour(2, 11).fg, kYellow);
-  EXPECT_EQ(p.text(14, 10, 24), "ENTER SELECTION NUMBER: ");
+  const int entry = p.entry_row();
+  EXPECT_EQ(entry, last_row + 2);
+  EXPECT_EQ(p.text(entry, 10, 24), "ENTER SELECTION NUMBER: ");
   for (int col = 10; col < 33; ++col) {
-    EXPECT_EQ(p.colour(14, col).fg, kLightRed) << "col " << col;
-    EXPECT_EQ(p.colour(14, col).bg, kBlueBg) << "col " << col;
+    EXPECT_EQ(p.colour(entry, col).fg, kLightRed) << "col " << col;
+    EXPECT_EQ(p.colour(entry, col).bg, kBlueBg) << "col " << col;
   }
   // The first clearing of the menu turns the whole screen blue. tmux reports
   // the colours of an erased cell only where text follows it on its row.
   EXPECT_EQ(p.colour(2, 1).bg, kBlueBg);
-  EXPECT_EQ(p.colour(12, 9).bg, kBlueBg);
-  EXPECT_EQ(p.colour(14, 1).bg, kBlueBg);
+  EXPECT_EQ(p.colour(last_row, 9).bg, kBlueBg);
+  EXPECT_EQ(p.colour(entry, 1).bg, kBlueBg);
 }
 
-TEST_F(Program, RefusedEntriesRedrawTheMenuAndNineEndsWithStatusZero) {
+TEST_F(Program, RefusedEntriesRedrawTheMenuAndTheExitRowEndsWithStatusZero) {
   start_wrapped();
   ASSERT_TRUE(reach_menu());
-  const char* refused[] = {"0", "X3", "10", "-1", "9.4", ""};
-  for (const char* entry : refused) {
-    const std::string shown = std::string("ENTER SELECTION NUMBER: ") + entry;
+  const std::string end = end_choice();
+  const std::string refused[] = {"0", "X3", std::to_string(std::stoi(end) + 1), "-1", end + ".4", ""};
+  for (const std::string& entry : refused) {
+    const std::string shown = "ENTER SELECTION NUMBER: " + entry;
     type(entry);
     const auto typed = [&](const Pane& p) {
-      return p.text(14, 10, static_cast<int>(shown.size())) == shown;
+      return p.entry_row() > 0 && p.text(p.entry_row(), 10, static_cast<int>(shown.size())) == shown;
     };
     ASSERT_TRUE(wait_for(typed)) << entry;
     key("Enter");
     // Without a key wait the message is gone with the next clearing.
-    if (*entry != '\0') {
+    if (!entry.empty()) {
       Pane p;
       ASSERT_TRUE(wait_for_menu(&p)) << entry;
-      EXPECT_EQ(p.trimmed(16), "") << entry;
-      EXPECT_FALSE(p.shows("NUMBERS 1 TO 9 ONLY")) << entry;
+      EXPECT_EQ(p.trimmed(p.entry_row() + 2), "") << entry;
+      EXPECT_FALSE(p.shows("NUMBERS 1 TO " + end + " ONLY")) << entry;
     }
   }
-  type("9");
+  type(end);
   key("Enter");
   ASSERT_TRUE(wait_for_text("EXIT=0"));
   EXPECT_TRUE(folder_is_empty());
 }
 
-TEST_F(Program, ChoiceNineLeavesTheTerminalAsItWas) {
+TEST_F(Program, TheExitRowLeavesTheTerminalAsItWas) {
   start_wrapped();
   ASSERT_TRUE(reach_menu());
-  type("9");
+  type(end_choice());
   key("Enter");
   Pane p;
   ASSERT_TRUE(wait_for_text("MODES=", &p));
@@ -193,7 +194,7 @@ TEST_F(Program, ASecondCopyInTheSameFolderTouchesNothing) {
   start_wrapped();
   ASSERT_TRUE(wait_for_text("PRESS ANY KEY TO CONTINUE"));
   // Typed into the second copy: a new year, which would empty the league.
-  const Result r = run("cd " + quote(folder.string()) + " && printf 'x1\\nY\\nx9\\n' | timeout 10 " +
+  const Result r = run("cd " + quote(folder.string()) + " && printf 'x1\\nY\\n' | timeout 10 " +
                        quote(kBinary) + " 2>&1 >/dev/null");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("already open in another window"), std::string::npos) << r.out;
@@ -230,6 +231,17 @@ TEST_F(Program, InputEndingInsideAnOperationIsStatusOne) {
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("input ended before the operation was finished"), std::string::npos) << r.out;
   EXPECT_EQ(read_if_present(folder / "OWNERFBL"), "0,\"\",\"\",\"\",0\r\n");
+}
+
+// A script's keys are UTF-8 in any locale: only a terminal sends the
+// locale's character set (the C locale's, Latin-1, would make the two bytes
+// of u with diaeresis two letters).
+TEST_F(Program, PipedKeysAreUtf8InTheCLocaleToo) {
+  write_file(folder / "OWNERFBL", "0,\"\",\"\",\"\",0\r\n");
+  const Result r = run("cd " + quote(folder.string()) + " && printf 'x2\\nM\\303\\274LLER\\n555\\nBEARS\\nN\\n9\\n' | " +
+                       "LC_ALL=C timeout 10 " + quote(kBinary) + " 2>&1 >/dev/null");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(read_if_present(folder / "OWNERFBL"), "1,\"MuLLER\",\"555\",\"BEARS\",0\r\n0,\"\",\"\",\"\",0\r\n");
 }
 
 // NEW YEAR has saved before its last key wait: input ending there loses nothing.
@@ -293,9 +305,10 @@ TEST_F(Program, KeysFromATerminalButTheScreenIntoAFileIsRefused) {
 TEST_F(Program, LineEntryEditingKeys) {
   start_wrapped();
   ASSERT_TRUE(reach_menu());
+  const std::string end = end_choice();
   const auto entry_is = [this](const std::string& typed) {
     return wait_for([&](const Pane& p) {
-      return p.trimmed(14) == kEmptyEntryRow + (typed.empty() ? "" : " " + typed);
+      return p.entry_row() > 0 && p.trimmed(p.entry_row()) == kEmptyEntryRow + (typed.empty() ? "" : " " + typed);
     });
   };
   struct Step {
@@ -330,8 +343,8 @@ TEST_F(Program, LineEntryEditingKeys) {
   // Esc and a key right after it are two keys, not a sequence.
   type("88");
   key("Escape");
-  type("9");
-  ASSERT_TRUE(entry_is("9"));
+  type(end);
+  ASSERT_TRUE(entry_is(end));
   key("Enter");
   ASSERT_TRUE(wait_for_text("EXIT=0"));
 }
@@ -380,10 +393,12 @@ TEST_F(Program, TooSmallWindowShowsANoticeAndDropsKeys) {
   start_wrapped();
   ASSERT_TRUE(reach_menu());
   type("4");
-  ASSERT_TRUE(wait_for_text("NUMBER: 4"));
+  Pane menu;
+  ASSERT_TRUE(wait_for_text("NUMBER: 4", &menu));
   run(tmux("resize-window -x 60 -y 20"));
   Pane p;
-  ASSERT_TRUE(wait_for_text("PLEASE MAKE THE WINDOW AT LEAST 80 X 25", &p));
+  ASSERT_TRUE(wait_for_text("THE WINDOW IS 60 X 20; IT NEEDS 80 X 25", &p));
+  EXPECT_EQ(p.trimmed(1), "THE WINDOW IS 60 X 20; IT NEEDS 80 X 25");
   EXPECT_EQ(p.trimmed(2), "CTRL-C ENDS THE PROGRAM");
   EXPECT_FALSE(p.shows("MAIN MENU"));
   // Typed while the screen cannot be seen: ignored. Nothing on the screen
@@ -408,12 +423,12 @@ TEST_F(Program, TooSmallWindowShowsANoticeAndDropsKeys) {
   run(tmux("resize-window -x 80 -y 25"));
   ASSERT_TRUE(wait_for_text("MAIN MENU", &p));
   // Drawn again in full, with the entry as it was before the window shrank.
-  EXPECT_EQ(p.trimmed(14), kEmptyEntryRow + " 4");
-  EXPECT_EQ(p.text(12, 10, 9), "9.  END  ");
-  EXPECT_EQ(p.colour(14, 1).bg, kBlueBg);
-  EXPECT_FALSE(p.shows("PLEASE MAKE"));
+  EXPECT_EQ(p.rows, menu.rows);
+  EXPECT_EQ(p.trimmed(p.entry_row()), kEmptyEntryRow + " 4");
+  EXPECT_EQ(p.colour(p.entry_row(), 1).bg, kBlueBg);
+  EXPECT_FALSE(p.shows("THE WINDOW IS"));
   key("BSpace");
-  type("9");
+  type(p.end_choice());
   key("Enter");
   ASSERT_TRUE(wait_for_text("EXIT=0"));
 }
@@ -427,7 +442,8 @@ TEST_F(Program, CtrlZStopsAndFgRedrawsThenCtrlCEnds) {
   key("Enter");
   ASSERT_TRUE(reach_menu());
   type("12");
-  ASSERT_TRUE(wait_for_text("NUMBER: 12"));
+  Pane menu;
+  ASSERT_TRUE(wait_for_text("NUMBER: 12", &menu));
   key("C-z");
   Pane p;
   ASSERT_TRUE(wait_for_text("Stopped", &p));
@@ -437,8 +453,8 @@ TEST_F(Program, CtrlZStopsAndFgRedrawsThenCtrlCEnds) {
   type("fg");
   key("Enter");
   ASSERT_TRUE(wait_for([](const Pane& q) { return q.shows("MAIN MENU"); }, &p));
-  EXPECT_EQ(p.trimmed(14), kEmptyEntryRow + " 12");
-  EXPECT_EQ(p.text(4, 10, 11), "1. NEW YEAR");
+  EXPECT_EQ(p.rows, menu.rows);
+  EXPECT_EQ(p.trimmed(p.entry_row()), kEmptyEntryRow + " 12");
   EXPECT_EQ(p.colour(4, 1).bg, kBlueBg);
   key("C-c");
   // An interrupted job ends the shell's command line; ask for its status.
@@ -481,7 +497,7 @@ TEST_F(Program, KeysInLineEntrySendOnlyTheirEcho) {
   key("BSpace");
   EXPECT_TRUE(sent_is("1\b \b")) << read_if_present(sent);
   run(tmux("pipe-pane"));
-  type("9");
+  type(end_choice());
   key("Enter");
   ASSERT_TRUE(wait_for_text("EXIT=0"));
   EXPECT_TRUE(folder_is_empty());
@@ -569,14 +585,14 @@ TEST_F(Program, InGnuScreenEveryCellIsBlueAndTheEndLeavesNoMenu) {
   };
   Pane p;
   EXPECT_TRUE(wait_for(all_blue, &p)) << "row 1: " << p.trimmed(1);
-  EXPECT_TRUE(p.shows("1. NEW YEAR"));
+  EXPECT_FALSE(p.end_choice().empty()) << "the menu's rows are not shown";
   // A name with a blank in it, then Esc over it: the entry is empty and blue.
   type("JERRY RICE");
   ASSERT_TRUE(wait_for_text("NUMBER: JERRY RICE"));
   key("Escape");
   ASSERT_TRUE(wait_for_menu(&p));
-  EXPECT_TRUE(wait_for(all_blue, &p)) << "row 14: " << p.trimmed(14);
-  type("9");
+  EXPECT_TRUE(wait_for(all_blue, &p)) << "the prompt row: " << p.trimmed(p.entry_row());
+  type(p.end_choice());
   key("Enter");
   ASSERT_TRUE(wait_for_text("EXIT=0", &p));
   for (int r = 1; r <= kRows; ++r) {
@@ -605,7 +621,8 @@ std::vector<std::string> todays_list_rows() {
     std::string& row = rows[static_cast<std::size_t>(index < 4 ? index : index + 1)];
     const std::size_t col = static_cast<std::size_t>((number - 1) % 3) * 27;
     row.resize(col, ' ');
-    row += " " + std::to_string(number) + "  " + std::string(kCurrentProTeamNames[static_cast<std::size_t>(number - 1)]);
+    row.append(" ").append(std::to_string(number)).append("  ");
+    row += kCurrentProTeamNames[static_cast<std::size_t>(number - 1)];
   }
   return rows;
 }

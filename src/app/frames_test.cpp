@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "console/render.h"
+#include "app/menus.h"
 #include "app/shell.h"
+#include "console/render.h"
 #include "testing/season_walk.h"
 #include "testing/terminal_model.h"
 
@@ -19,7 +20,7 @@ constexpr int kPlayers = 12;
 
 TEST(Frames, NamedKeysOfTheSetUpLeadWhereTheirNamesSay) {
   testing::TempFolder dir;
-  const testing::SeasonWalk walk = testing::season_walk(kTeams, kPlayers);
+  const testing::SeasonWalk walk = testing::season_walk(kTeams, kPlayers, exit_number(kMainMenu));
   const std::vector<Screen> frames = testing::key_frames(ffl::run_program, dir.path, walk.script);
   ASSERT_EQ(frames.size(), walk.script.keys.size());
 
@@ -51,11 +52,11 @@ struct Walk {
 };
 
 std::vector<Walk> walks() {
-  const testing::Script set_up = testing::season_walk(kTeams, kPlayers).script;
+  const testing::Script set_up = testing::season_walk(kTeams, kPlayers, exit_number(kMainMenu)).script;
   return {
       {"set-up", {}, set_up,
        {{10, 10, "ALL OLD TEAM FILES WILL BE LOST"}, {6, 4, "ENTER OWNER NAME: "}, {5, 1, "RECORD #  12 "}}},
-      {"week and updates", set_up, testing::season_week(kPlayers),
+      {"week and updates", set_up, testing::season_week(kPlayers, exit_number(kMainMenu)),
        {
            {10, 1, "PLEASE ENTER DATE OF GAME STATS BEING ENTERED :"},
            {19, 1, "  RUSH    PASS    TDS    FMBLS        TOTALS"},
@@ -84,7 +85,7 @@ TEST(Frames, EveryScreenOfTheRealProgramLandsExactlyOnTheTerminal) {
     SCOPED_TRACE(walk.name);
     testing::TempFolder dir;
     if (!walk.before.keys.empty()) {
-      ASSERT_FALSE(testing::run_program(ffl::run_program, dir.path, walk.before).ran_out_of_keys);
+      ASSERT_FALSE(testing::run_scripted(ffl::run_program, dir.path, walk.before).ran_out_of_keys);
     }
     const std::vector<Screen> frames = testing::key_frames(ffl::run_program, dir.path, walk.script);
     // One frame before every key, and the program ended on the last one.

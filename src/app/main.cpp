@@ -53,21 +53,22 @@ constexpr Stream kErr{STDERR_FILENO};
 
 void complain(const std::string& message) { put(kErr, "ffleague: " + message + "\n"); }
 
-// Writes the chosen list as the data folder's PROTEAMS.TXT, never over one.
-int write_pro_teams(ffl::ProTeamList list) {
+// Writes the chosen list as the data folder's PROTEAMS.TXT, never over one,
+// and says what it wrote.
+ffl::ModeReport write_pro_teams(ffl::ProTeamList list) {
   const std::string name(ffl::kProTeamFileName);
+  const ffl::ProTeamNames names =
+      list == ffl::ProTeamList::kCurrent ? ffl::current_pro_teams() : ffl::classic_pro_teams();
   try {
-    const ffl::ProTeamNames names =
-        list == ffl::ProTeamList::kCurrent ? ffl::current_pro_teams() : ffl::classic_pro_teams();
     if (!ffl::create_pro_team_file(ffl::DataDir{}, names)) {
-      complain(name + " is already in this folder and is kept as it is; remove it first to write another");
-      return kCannotStart;
+      return {kCannotStart, "",
+              {name + " is already in this folder and is kept as it is; remove it first to write another"}};
     }
   } catch (const ffl::Failure& f) {
-    complain("cannot write " + name + " (error code " + std::to_string(f.code) + ")");
-    return kCannotGoOn;
+    return {kCannotGoOn, "", {"cannot write " + name + " (error code " + std::to_string(f.code) + ")"}};
   }
-  return 0;
+  const std::string what = std::to_string(names.size()) + " pro teams, " + names.front() + " to " + names.back();
+  return {0, name + " written: " + what + "\n", {}};
 }
 
 // The season's pro team list: the folder's own, or the built-in one. A list
@@ -167,7 +168,7 @@ int main(int argc, char** argv) {
     return kCannotStart;
   }
   if (!take_folder()) return kCannotGoOn;
-  if (options.action == ffl::Action::kWriteProTeams) return write_pro_teams(options.pro_teams);
+  if (options.action == ffl::Action::kWriteProTeams) return report(write_pro_teams(options.pro_teams));
   // The sheets name players by their stored pro team text: no list is read.
   if (options.action != ffl::Action::kRun) return run_stats_mode(options, sheet);
   ffl::ProTeamNames pro_teams = ffl::classic_pro_teams();

@@ -10,7 +10,6 @@ constexpr int kFirstRow = 4;
 constexpr int kColumn = 10;
 
 int exit_row(const Menu& menu) { return kFirstRow + static_cast<int>(menu.rows.size()); }
-int prompt_row(const Menu& menu) { return exit_row(menu) + menu.prompt_gap; }
 
 void draw_menu(Screen& s, const Menu& menu) {
   clear_screen(s);
@@ -26,6 +25,8 @@ void draw_menu(Screen& s, const Menu& menu) {
 }
 
 }  // namespace
+
+int prompt_row(const Menu& menu) { return exit_row(menu) + menu.prompt_gap; }
 
 std::string numbered(long number, std::string_view label) {
   std::string text = std::to_string(number) + ".";
@@ -43,10 +44,7 @@ long judge_choice(const Menu& menu, float value) {
     if (value < 1 || value > static_cast<float>(last)) return 0;
     return round_half_even(value);
   }
-  for (long n = 1; n <= last; ++n) {
-    if (value == static_cast<float>(n)) return n;
-  }
-  return 0;
+  return exact_choice(value, last);
 }
 
 void run_row(Session& session, const MenuRow& row) { run_armed(session, row.operation, row.handler); }

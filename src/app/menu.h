@@ -34,6 +34,9 @@ struct Menu {
 // The number of the exit row.
 inline long exit_number(const Menu& menu) { return static_cast<long>(menu.rows.size()) + 1; }
 
+// The screen row of the choice's prompt, which follows from the rows too.
+int prompt_row(const Menu& menu);
+
 // "3. INPUT TEAM PLAYERS": the row's number from its place, then its label.
 std::string numbered(long number, std::string_view label);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,16 +18,19 @@ using testing::at_columns;
 using testing::Outcome;
 using testing::Script;
 
-// Main-menu choice 7: the menu itself.
+// The main-menu row of the print menu: the menu itself.
 struct PrintMenu : testing::ReportTest {
   Outcome run(const Script& script) {
-    const MenuRow& row = kMainMenu.rows[6];
+    const MenuRow& row = *std::find_if(kMainMenu.rows.begin(), kMainMenu.rows.end(),
+                                       [](const MenuRow& r) { return r.operation == print_menu; });
     return testing::run_operation(session, row.operation, script, row.handler);
   }
 };
 
+const long kBack = exit_number(kPrintMenu);
+
 TEST_F(PrintMenu, TheMenuScreen) {
-  const Outcome out = run(Script().line("9"));
+  const Outcome out = run(Script().choice(kBack));
   ASSERT_EQ(out.waits.size(), 1u);
   const Screen& s = out.waits[0];
   testing::expect_screen(s, {{2, at_columns({{20, "  PRINT MENU"}})},
@@ -51,14 +55,16 @@ TEST_F(PrintMenu, TheMenuScreen) {
   EXPECT_EQ(out.last.fg, kYellow);
 }
 
-// Only the real values 1 to 8 choose a report; anything else returns with
-// no message and no file looked at.
+// Only the real values of the reports' numbers choose a report; anything
+// else returns with no message and no file looked at.
 TEST_F(PrintMenu, OtherEntriesReturnSilently) {
-  for (const char* entry : {"9", "0", "10", "1.5", "2.5", "-1", "", "ABC", "8.0001"}) {
+  const std::vector<std::string> entries = {std::to_string(kBack), "0", std::to_string(kBack + 1), "1.5", "2.5",
+                                            "-1", "", "ABC", std::to_string(kBack - 1) + ".0001"};
+  for (const std::string& entry : entries) {
     const Outcome out = run(Script().line(entry));
     EXPECT_FALSE(out.ran_out_of_keys) << entry;
     EXPECT_EQ(out.waits.size(), 1u) << entry;
-    EXPECT_EQ(row_text(out.last, 17), std::string(80, ' ')) << entry;
+    EXPECT_EQ(row_text(out.last, prompt_row(kPrintMenu) + 2), std::string(80, ' ')) << entry;
   }
 }
 
@@ -145,8 +151,8 @@ TEST(PrintMenuProgram, ReportsReturnToTheMainMenu) {
   // A folder where the printer file should be cannot be opened for printing.
   std::filesystem::create_directory(dir / "PRINTER.TXT");
   Script script;
-  script.key(' ').line("7").line("3").key(' ').line("7").line("4").key(' ').line("9");
-  const Outcome out = testing::run_program(ffl::run_program, dir.path, script);
+  script.key(' ').line("7").line("3").key(' ').line("7").line("4").key(' ').choice(exit_number(kMainMenu));
+  const Outcome out = testing::run_scripted(ffl::run_program, dir.path, script);
   EXPECT_FALSE(out.ran_out_of_keys);
   ASSERT_EQ(out.waits.size(), 8u);
   const int main_menu[] = {1, 4, 7};

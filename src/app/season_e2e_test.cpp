@@ -192,14 +192,6 @@ class WholeSeason : public TmuxProgram {
     return false;
   }
 
-  // The print menu with `choice` typed but not entered: whatever was typed
-  // before it is done.
-  bool print_menu_with(char choice) const {
-    const std::string entry = "         ENTER SELECTION NUMBER: " + std::string(1, choice);
-    return wait_for(
-        [&](const Pane& p) { return p.text(2, 20, 12) == "  PRINT MENU" && p.trimmed(15) == entry; });
-  }
-
   bool record_screen(int slot) const {
     const std::string shown = "RECORD #  " + std::to_string(slot) + " ";
     return wait_for([&](const Pane& p) { return p.text(5, 1, static_cast<int>(shown.size())) == shown; });
@@ -333,7 +325,7 @@ TEST_F(WholeSeason, ThreeWeeksOfEveryPlayerWithEveryReportAfterEachWeek) {
     ASSERT_NO_FATAL_FAILURE(play_week(week));
     ASSERT_NO_FATAL_FAILURE(run_reports(reports[static_cast<std::size_t>(week)]));
   }
-  type("9\r");
+  type(end_choice() + "\r");
   ASSERT_TRUE(wait_for_text("EXIT=0"));
 
   // Nothing but the league's files, and no save left half done.

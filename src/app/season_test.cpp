@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/menus.h"
 #include "app/shell.h"
 #include "testing/harness.h"
 #include "testing/player_records.h"
@@ -74,7 +75,7 @@ Script season_script() {
     s.line(k % 5 == 0 ? std::to_string(team - 1) + ".6" : std::to_string(team));
     s.line(k == kPlayers - 1 ? "Y" : k % 2 == 0 ? "y" : "");
   }
-  s.line("9");
+  s.choice(exit_number(kMainMenu));
   return s;
 }
 
@@ -102,7 +103,7 @@ std::string expected_player_file() {
 
 TEST(Season, SetUpFromNewYearToAFullPlayerFile) {
   testing::TempFolder dir;
-  const Outcome out = testing::run_program(ffl::run_program, dir.path, season_script());
+  const Outcome out = testing::run_scripted(ffl::run_program, dir.path, season_script());
   EXPECT_FALSE(out.ran_out_of_keys);
 
   EXPECT_EQ(testing::count_waits(out, 5, 4, "THIS IS FANTASY TEAM NUMBER:  15 "), 4);

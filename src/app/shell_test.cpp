@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "app/menus.h"
 #include "testing/harness.h"
 #include "testing/screen_rows.h"
 
@@ -27,12 +29,15 @@ const char* const kMenu[] = {
     "9.  END  ",
 };
 
-// The main menu as it stands waiting for a choice, nothing typed yet.
-void expect_fresh_menu(const Screen& s) {
+const long kEnd = exit_number(kMainMenu);
+
+// The main menu as it stands waiting for a choice, nothing typed yet: the one
+// place that spells out its rows.
+void expect_main_menu_screen(const Screen& s) {
   EXPECT_EQ(text_at(s, 2, 1, 20), "          MAIN MENU ");
-  for (int i = 0; i < 9; ++i) {
-    const std::string item = kMenu[i];
-    EXPECT_EQ(text_at(s, 4 + i, 10, static_cast<int>(item.size()) + 1), item + " ") << item;
+  int row = 4;
+  for (const std::string item : kMenu) {
+    EXPECT_EQ(text_at(s, row++, 10, static_cast<int>(item.size()) + 1), item + " ") << item;
   }
   EXPECT_EQ(row_text(s, 14), std::string(9, ' ') + "ENTER SELECTION NUMBER: " + std::string(47, ' '));
   EXPECT_EQ(row_text(s, 16), std::string(80, ' '));
@@ -49,11 +54,25 @@ void expect_fresh_menu(const Screen& s) {
   }
 }
 
+// The menu drawn again exactly as it was first drawn after the welcome screen.
+void expect_fresh_menu(const Screen& s, const Screen& first) {
+  for (int r = 1; r <= kRows; ++r) EXPECT_EQ(row_text(s, r), row_text(first, r)) << "row " << r;
+  EXPECT_TRUE(s == first) << "the same texts, but not the same colours or cursor";
+  EXPECT_EQ(row_text(s, prompt_row(kMainMenu) + 2), std::string(80, ' '));
+}
+
 bool folder_is_empty(const std::filesystem::path& p) { return std::filesystem::is_empty(p); }
+
+TEST(Shell, TheMainMenuScreen) {
+  TempFolder dir;
+  const Outcome out = testing::run_scripted(ffl::run_program, dir.path, Script().key('x').choice(kEnd));
+  ASSERT_EQ(out.waits.size(), 2u);
+  expect_main_menu_screen(out.waits[1]);
+}
 
 TEST(Shell, WelcomeScreenThenMainMenu) {
   TempFolder dir;
-  const Outcome out = testing::run_program(ffl::run_program, dir.path, Script().key('x').line("9"));
+  const Outcome out = testing::run_scripted(ffl::run_program, dir.path, Script().key('x').choice(kEnd));
   ASSERT_EQ(out.waits.size(), 2u);
   const Screen& welcome = out.waits[0];
   const struct {
@@ -71,8 +90,9 @@ TEST(Shell, WelcomeScreenThenMainMenu) {
     EXPECT_EQ(text_at(welcome, l.row, l.col, static_cast<int>(text.size())), text);
     EXPECT_EQ(welcome.at(l.row, l.col).fg, kYellow);
     EXPECT_EQ(welcome.at(l.row, l.col).bg, kBlue);
-    // Only what the welcome screen writes has the blue background.
-    EXPECT_EQ(welcome.at(l.row, l.col - 1).bg, kBlack);
+    // Only what the welcome screen writes has the blue background; the rest
+    // keeps the terminal's own colours.
+    EXPECT_EQ(welcome.at(l.row, l.col - 1), (Cell{' ', kTerminalDefault, kTerminalDefault}));
   }
   // The publisher's address, telephone and notice: the texts are free, where
   // they start is not.
@@ -84,27 +104,32 @@ TEST(Shell, WelcomeScreenThenMainMenu) {
         << "publisher line on row " << p.row;
     EXPECT_NE(welcome.at(p.row, p.col).ch, ' ') << "publisher line on row " << p.row;
     EXPECT_EQ(welcome.at(p.row, p.col).bg, kBlue) << "publisher line on row " << p.row;
-    EXPECT_EQ(welcome.at(p.row, p.col - 1).bg, kBlack) << "publisher line on row " << p.row;
+    EXPECT_EQ(welcome.at(p.row, p.col - 1).bg, kTerminalDefault) << "publisher line on row " << p.row;
   }
   EXPECT_EQ(welcome.border, kBlue);
-  expect_fresh_menu(out.waits[1]);
+  EXPECT_EQ(text_at(out.waits[1], 2, 10, 10), " MAIN MENU");
 }
 
 TEST(Shell, RefusedChoicesGiveAFreshMenu) {
-  for (const char* entry : {"0", "10", "-1", "9.4", "X3", "INF", "", "  ", "9.0001"}) {
+  const std::string end = std::to_string(kEnd);
+  const std::vector<std::string> refused = {"0", std::to_string(kEnd + 1), "-1", end + ".4", "X3", "INF", "", "  ",
+                                            end + ".0001"};
+  for (const std::string& entry : refused) {
     TempFolder dir;
-    const Outcome out = testing::run_program(ffl::run_program, dir.path, Script().key(' ').line(entry).line("9"));
+    const Outcome out =
+        testing::run_scripted(ffl::run_program, dir.path, Script().key(' ').line(entry).choice(kEnd));
     ASSERT_EQ(out.waits.size(), 3u) << entry;
-    expect_fresh_menu(out.waits[2]);
+    expect_fresh_menu(out.waits[2], out.waits[1]);
     EXPECT_FALSE(out.ran_out_of_keys) << entry;
     EXPECT_TRUE(folder_is_empty(dir.path)) << entry;
   }
 }
 
-TEST(Shell, ChoiceNineEndsAtOnceWithACleanScreen) {
-  for (const char* entry : {"9", "8.6", "9X", " 9"}) {
+TEST(Shell, TheExitChoiceEndsAtOnceWithACleanScreen) {
+  const std::string end = std::to_string(kEnd);
+  for (const std::string& entry : {end, std::to_string(kEnd - 1) + ".6", end + "X", " " + end}) {
     TempFolder dir;
-    const Outcome out = testing::run_program(ffl::run_program, dir.path, Script().key(' ').line(entry));
+    const Outcome out = testing::run_scripted(ffl::run_program, dir.path, Script().key(' ').line(entry));
     EXPECT_FALSE(out.ran_out_of_keys) << entry;
     EXPECT_EQ(out.waits.size(), 2u) << entry;
     testing::expect_screen(out.last, {});
@@ -128,7 +153,7 @@ TEST(Shell, ChoicesRoundHalvesToEven) {
     TempFolder dir;
     testing::write_file(dir / "OWNERFBL", "0,\"\",\"\",\"\",0\r\n");
     testing::write_file(dir / "FBPLAYER", "0,\"\",\"\",\"\",0,0,0,0,0\r\n");
-    const Outcome out = testing::run_program(ffl::run_program, dir.path, Script().key(' ').line(c.entry));
+    const Outcome out = testing::run_scripted(ffl::run_program, dir.path, Script().key(' ').line(c.entry));
     EXPECT_TRUE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 3u) << c.entry;
     const std::string shows = c.shows;
@@ -138,10 +163,11 @@ TEST(Shell, ChoicesRoundHalvesToEven) {
 
 TEST(Shell, AnAbandonedOperationReturnsToAFullMenu) {
   TempFolder dir;  // no data files: input team owners fails at once
-  const Outcome out = testing::run_program(ffl::run_program, dir.path, Script().key(' ').line("2").key('k').line("9"));
+  const Outcome out =
+      testing::run_scripted(ffl::run_program, dir.path, Script().key(' ').line("2").key('k').choice(kEnd));
   ASSERT_EQ(out.waits.size(), 4u);
   EXPECT_EQ(text_at(out.waits[2], 10, 10, 18), "THERE ARE NO FILES");
-  expect_fresh_menu(out.waits[3]);
+  expect_fresh_menu(out.waits[3], out.waits[1]);
   EXPECT_FALSE(out.ran_out_of_keys);
 }
 
@@ -152,8 +178,8 @@ TEST(Shell, NoTypedTextCrashesTheMenu) {
   Script script;
   script.key(' ');
   for (std::size_t i = 0; i + 40 <= junk.size(); i += 40) script.line(junk.substr(i, 40));
-  script.line("1E400").line("-1E400").line(std::string(300, '9')).line("9");
-  const Outcome out = testing::run_program(ffl::run_program, dir.path, script);
+  script.line("1E400").line("-1E400").line(std::string(300, '9')).choice(kEnd);
+  const Outcome out = testing::run_scripted(ffl::run_program, dir.path, script);
   EXPECT_FALSE(out.ran_out_of_keys);
 }
 

@@ -202,12 +202,6 @@ class StatsSheet : public TmuxProgram {
     });
   }
 
-  bool print_menu_with(char choice) const {
-    const std::string entry = "         ENTER SELECTION NUMBER: " + std::string(1, choice);
-    return wait_for(
-        [&](const Pane& p) { return p.text(2, 20, 12) == "  PRINT MENU" && p.trimmed(15) == entry; });
-  }
-
   // Main-menu choice 7, then the weekly report on the printer, then the end.
   void print_weekly_report_and_end() {
     type("7\r8");

@@ -1,13 +1,14 @@
 #pragma once
-// Turns the bytes a terminal sends into key codes (console/keys.h), and typed
-// letters outside ASCII into plain ones. Pure: the caller reads the bytes and
-// decides how long to wait for the rest of a key.
+// Turns the bytes a terminal sends into key codes (console/keys.h). Pure: the
+// caller reads the bytes and decides how long to wait for the rest of a key.
 
 #include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "text/charset.h"
 
 namespace ffl {
 
@@ -19,8 +20,11 @@ struct DecodedKey {
 // The first key in `bytes`. Empty bytes give nothing; so does the start of a
 // key that may still be incomplete while `more_may_come`. Once no more bytes
 // can come, a non-empty buffer always gives a key: a lone Esc is the Esc key
-// and a cut-off sequence is one ignored key.
-std::optional<DecodedKey> decode_key(std::string_view bytes, bool more_may_come);
+// and a cut-off sequence is one ignored key. Bytes from 0x80 up are UTF-8,
+// or each one character of `eight_bit` where one is given (the keyboard of a
+// locale that is not UTF-8). A mouse report gives kMouseReport.
+std::optional<DecodedKey> decode_key(std::string_view bytes, bool more_may_come,
+                                     const ByteCharset* eight_bit = nullptr);
 
 // How long the rest of a key may take after its Esc before the Esc counts
 // alone: long enough for a network link. ESCDELAY (milliseconds, as ncurses
@@ -40,26 +44,15 @@ struct KeyInput {
   bool esc_alone = false;
   std::optional<Clock::time_point> deadline;  // until then a cut-off key may complete
   bool ended = false;  // no more bytes can come
+  std::optional<ByteCharset> charset;  // how bytes from 0x80 up are read; none: UTF-8
 };
 
 void add_read(KeyInput& in, std::string_view read);
 // The next whole key at `now`, or nothing while none is (a cut-off key
-// waits up to `wait` from when it was first found cut off).
+// waits up to `wait` from when it was first found cut off). Mouse reports
+// are taken and dropped: they are no keys.
 std::optional<int> take_key(KeyInput& in, KeyInput::Clock::time_point now, std::chrono::milliseconds wait);
 inline bool has_bytes(const KeyInput& in) { return in.taken < in.bytes.size(); }
 void drop_bytes(KeyInput& in);
-
-// The ASCII spelling of a Latin letter with accents or marks, so that the
-// data files stay plain ASCII: U+00DC (U with diaeresis) gives "U", U+00DF
-// (sharp s) gives "ss". Empty for every other character, ASCII included.
-std::string_view plain_letters(char32_t code_point);
-
-// What a key types into a line: a printable character itself, a letter from
-// outside ASCII its plain spelling, anything else nothing.
-std::string key_text(int key);
-// What typing these bytes (UTF-8 text, as from a sheet) would put into a
-// line: the text of each key in them, so that a name from elsewhere compares
-// with one typed here.
-std::string typed_text(std::string_view bytes);
 
 }  // namespace ffl

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/keys.h"
@@ -50,12 +52,14 @@ const Case kCases[] = {
     {"f5", "\x1b[15~", true, kOtherKey, 5},
     {"f1 ss3", "\x1bOP", true, kOtherKey, 3},
     {"linux console f1", "\x1b[[A", true, kOtherKey, 4},
-    {"mouse report", "\x1b[M !!x", true, kOtherKey, 6},
-    {"mouse report of control bytes", "\x1b[M\x01\x7f\x1b", true, kOtherKey, 6},
+    {"mouse report", "\x1b[M !!x", true, kMouseReport, 6},
+    {"mouse report of control bytes", "\x1b[M\x01\x7f\x1b", true, kMouseReport, 6},
     {"mouse report cut off", "\x1b[M !", true, 0, 0},
     {"mouse report cut off at the end", "\x1b[M !", false, kOtherKey, 5},
-    {"sgr mouse press", "\x1b[<0;12;5Mx", true, kOtherKey, 10},
-    {"sgr mouse release", "\x1b[<0;112;25m", true, kOtherKey, 12},
+    {"sgr mouse press", "\x1b[<0;12;5Mx", true, kMouseReport, 10},
+    {"sgr mouse release", "\x1b[<0;112;25m", true, kMouseReport, 12},
+    {"urxvt mouse report", "\x1b[32;12;5M", true, kMouseReport, 10},
+    {"keypad enter is no mouse report", "\x1bOM", true, kOtherKey, 3},
     {"sgr mouse cut off", "\x1b[<0;12", true, 0, 0},
     {"csi cut off", "\x1b[", true, 0, 0},
     {"csi cut off at the end", "\x1b[", false, kOtherKey, 2},
@@ -104,6 +108,86 @@ std::string case_name(const ::testing::TestParamInfo<Case>& param) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DecodeKey, ::testing::ValuesIn(kCases), case_name);
+
+// Bytes from 0x80 up as the locale's character set has them: UTF-8, or one
+// byte a character. An xterm as it comes sends Alt+B as C3 A2 in UTF-8 (a
+// typed a circumflex) and as E2 in Latin-1; only Esc + b tells it apart.
+struct EightBitCase {
+  const char* name;
+  const char* charset;  // nullptr: UTF-8
+  std::string bytes;
+  bool more_may_come;
+  int key;  // 0: no key yet
+  std::size_t length;
+};
+
+const EightBitCase kEightBitCases[] = {
+    {"utf8 a circumflex", nullptr, "\xc3\xa2", true, 0x1000 + 0xe2, 2},
+    {"utf8 latin1 e acute may be cut off", nullptr, "\xe9", true, 0, 0},
+    {"utf8 latin1 e acute at the end", nullptr, "\xe9", false, kOtherKey, 1},
+    {"utf8 latin1 byte then a letter", nullptr, "\xe2" "b", true, kOtherKey, 1},
+    {"latin1 e acute", "ISO-8859-1", "\xe9", true, 0x1000 + 0xe9, 1},
+    {"latin1 sharp s", "ISO-8859-1", "\xdf", true, 0x1000 + 0xdf, 1},
+    {"latin1 utf8 bytes are two letters", "ISO-8859-1", "\xc3\xa9", true, 0x1000 + 0xc3, 1},
+    {"latin1 c1 control", "ISO-8859-1", "\x9b" "D", true, kOtherKey, 1},
+    {"latin1 ascii as ever", "ISO-8859-1", "a\xe9", true, 'a', 1},
+    {"latin1 left arrow as ever", "ISO-8859-1", "\x1b[D", true, kLeftArrow, 3},
+    {"latin1 alt as esc and a letter", "ISO-8859-1", "\x1b" "b", true, kOtherKey, 2},
+    {"cp1252 s caron", "WINDOWS-1252", "\x8a", true, 0x1000 + 0x160, 1},
+    {"cp1252 euro sign", "WINDOWS-1252", "\x80", true, 0x1000 + 0x20ac, 1},
+    {"cp1252 byte it leaves out", "WINDOWS-1252", "\x81", true, kOtherKey, 1},
+    {"latin9 euro sign", "ISO-8859-15", "\xa4", true, 0x1000 + 0x20ac, 1},
+    {"latin9 oe ligature", "ISO-8859-15", "\xbc", true, 0x1000 + 0x152, 1},
+};
+
+class DecodeEightBit : public ::testing::TestWithParam<EightBitCase> {};
+
+TEST_P(DecodeEightBit, FirstKeyAndLength) {
+  const EightBitCase& c = GetParam();
+  std::optional<ByteCharset> set;
+  if (c.charset != nullptr) {
+    set = byte_charset(c.charset);
+    ASSERT_TRUE(set.has_value()) << "iconv does not know " << c.charset;
+  }
+  const auto got = decode_key(c.bytes, c.more_may_come, set ? &*set : nullptr);
+  if (c.key == 0) {
+    EXPECT_FALSE(got.has_value());
+  } else {
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->key, c.key);
+    EXPECT_EQ(got->length, c.length);
+  }
+}
+
+std::string eight_bit_name(const ::testing::TestParamInfo<EightBitCase>& param) {
+  std::string name = param.param.name;
+  for (char& ch : name) {
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DecodeEightBit, ::testing::ValuesIn(kEightBitCases), eight_bit_name);
+
+// The keyboard takes the set it is given: the same bytes, other keys.
+TEST(KeyInput, BytesFromTheHighHalfAreReadInTheKeyboardsCharset) {
+  const std::string typed = "Jos\xe9 M\xfcller";
+  KeyInput latin1;
+  latin1.charset = byte_charset("ISO-8859-1");
+  ASSERT_TRUE(latin1.charset.has_value());
+  KeyInput utf8;
+  std::vector<int> got_latin1, got_utf8;
+  const auto now = KeyInput::Clock::now();
+  for (auto [in, got] : {std::pair{&latin1, &got_latin1}, std::pair{&utf8, &got_utf8}}) {
+    add_read(*in, typed);
+    in->ended = true;
+    while (const auto k = take_key(*in, now, kEscWait)) got->push_back(*k);
+  }
+  EXPECT_EQ(got_latin1, (std::vector<int>{'J', 'o', 's', character_key(0xe9), ' ', 'M', character_key(0xfc), 'l',
+                                          'l', 'e', 'r'}));
+  // In UTF-8 each of those bytes is broken by the letter after it.
+  EXPECT_EQ(got_utf8, (std::vector<int>{'J', 'o', 's', kOtherKey, ' ', 'M', kOtherKey, 'l', 'l', 'e', 'r'}));
+}
 
 TEST(DecodeKeyEmpty, GivesNothing) {
   EXPECT_FALSE(decode_key("", true).has_value());
@@ -173,7 +257,12 @@ TEST(KeyInput, ASequenceCompletedWithinTheWaitIsOneKey) {
       {"esc then a sequence in the next read", {{0, "\x1b"}, {5, "\x1b[D"}}, 100, {kEscape, kLeftArrow}},
       {"alt chord in one read", {{0, "a\x1b" "bc"}}, 100, {'a', kOtherKey, 'c'}},
       {"no wait at all", {{0, "\x1b"}, {1, "[A"}}, 0, {kEscape, '[', 'A'}},
-      {"mouse report split", {{0, "\x1b[M"}, {20, " !!"}}, 100, {kOtherKey}},
+      {"mouse report split", {{0, "\x1b[M"}, {20, " !!"}}, 100, {}},
+      // At a key wait, too, a mouse report is no key press.
+      {"wheel turn", {{0, "\x1b[M`!!"}}, 100, {}},
+      {"pointer moves, then a blank", {{0, "\x1b[MC!!\x1b[MC\"!"}, {40, " "}}, 100, {' '}},
+      {"sgr reports around a letter", {{0, "\x1b[<35;10;5Mx\x1b[<0;10;5m"}}, 100, {'x'}},
+      {"sgr report split", {{0, "\x1b[<35;1"}, {30, "0;5M"}}, 100, {}},
   };
   for (const Arrival& a : cases) EXPECT_EQ(keys_of(a), a.keys) << a.name;
 }
@@ -205,69 +294,6 @@ TEST(EscWait, EscdelayInMillisecondsOrTheDefault) {
   for (const auto& c : cases) {
     EXPECT_EQ(esc_wait(c.value).count(), c.ms) << (c.value != nullptr ? c.value : "unset");
   }
-}
-
-struct Spelling {
-  char32_t code_point;
-  const char* letters;
-};
-
-TEST(PlainLetters, LatinLettersWithMarksGiveTheirPlainLetters) {
-  const Spelling cases[] = {
-      {0x00dc, "U"},   // U with diaeresis, as in MULLER
-      {0x00fc, "u"},   // its small letter keeps its case
-      {0x00e9, "e"},   // e acute
-      {0x00c0, "A"},   // A grave, the first letter of the block
-      {0x00ff, "y"},   // y with diaeresis, the last of Latin-1
-      {0x00d8, "O"},   // O with stroke
-      {0x00f1, "n"},   // n tilde
-      {0x00c7, "C"},   // C cedilla
-      {0x00df, "ss"},  // sharp s
-      {0x1e9e, "SS"},  // capital sharp s
-      {0x00c6, "AE"},  // AE
-      {0x0153, "oe"},  // oe
-      {0x00de, "TH"},  // thorn
-      {0x00f0, "d"},   // eth
-      {0x0141, "L"},   // L with stroke
-      {0x0131, "i"},   // dotless i
-      {0x017e, "z"},   // z caron
-      {0x017f, "s"},   // long s, the last of Latin Extended-A
-      {0x0219, "s"},   // s with comma below
-      {0x01ce, "a"},   // a caron
-      {0x1ea1, "a"},   // a with dot below
-      {0x1ef9, "y"},   // y tilde
-      {0x00d7, ""},    // multiplication sign, among the letters
-      {0x00f7, ""},    // division sign
-      {0x00bf, ""},    // inverted question mark, just before the letters
-      {0x0250, ""},    // turned a, just after Latin Extended-B
-      {0x1eff, "y"},   // y with loop, the last of its block
-      {0x1f00, ""},    // Greek alpha with psili, just after it
-      {0x20ac, ""},    // euro sign
-      {0x0308, ""},    // a combining mark on its own
-      {0x0416, ""},    // Cyrillic Zhe
-      {'A', ""},       // ASCII needs no spelling
-  };
-  for (const Spelling& c : cases) {
-    EXPECT_EQ(plain_letters(c.code_point), c.letters)
-        << "U+" << std::hex << static_cast<unsigned>(c.code_point);
-  }
-}
-
-// Text from elsewhere as the keyboard would have typed it.
-TEST(TypedText, PlainLettersKeptAndEverythingElseDropped) {
-  const struct {
-    std::string_view bytes, typed;
-  } cases[] = {
-      {"SMITH", "SMITH"},
-      {"M\xc3\xbcLLER", "MuLLER"},         // u with diaeresis
-      {"\xc3\x9f", "ss"},                 // sharp s
-      {"A\tB\rC\x7f", "ABC"},            // controls type nothing
-      {"\xe2\x82\xac" "5", "5"},         // a euro sign has no spelling
-      {"O'NEIL, JR.", "O'NEIL, JR."},
-      {"\xc3", ""},                        // a cut-off character
-      {"", ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(typed_text(c.bytes), c.typed) << c.bytes;
 }
 
 }  // namespace

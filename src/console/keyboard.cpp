@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "console/key_decode.h"
 #include "console/keys.h"
-#include "numbers/number.h"
 #include "errors/errors.h"
+#include "numbers/number.h"
+#include "text/fold.h"
 
 namespace ffl {
 namespace {
@@ -101,7 +101,7 @@ std::string line_entry(Console& con, std::string_view prompt, Ask ask, AfterEntr
       while (!line.text.empty()) erase_last(s, line);
     } else {
       // A letter spelled with two that does not fit whole is left out whole.
-      const std::string text = key_text(key);
+      const std::string_view text = folded_char(typed_character(key));
       if (line.text.size() + text.size() <= kMaxLine) {
         for (char ch : text) echo(s, line, ch);
       }

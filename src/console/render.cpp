@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace ffl {
 namespace {
@@ -20,6 +21,9 @@ using Row = std::array<Cell, kCols>;
 using Marks = std::bitset<kCols>;
 
 bool is_blank(const Cell& c) { return c.ch == ' '; }
+
+// A screen's colour as the pen takes it: a palette entry or the terminal's own.
+int pen_colour(std::uint8_t c) { return c == kTerminalDefault ? int{c} : c & 15; }
 
 // A blank's foreground cannot be seen, so it need not be sent.
 bool looks_same(const Cell& have, const Cell& want) {
@@ -205,6 +209,14 @@ struct RowWork {
     stale[static_cast<std::size_t>(c - 1)] = fg != want(c).fg;
   }
 
+  // The terminal now holds the wanted blank, erased in the pen: in its
+  // foreground, or, where an erase keeps only the background, in the
+  // terminal's own.
+  void settle_erased(int c) {
+    settle(c, o.pen.fg);
+    if (!o.caps.erase_keeps_foreground && o.pen.fg != kTerminalDefault) stale.set(static_cast<std::size_t>(c - 1));
+  }
+
   // After a character in column c. Past column 80 terminals differ, so the
   // cursor counts as lost there.
   void advance(int c) {
@@ -373,11 +385,11 @@ int blank_run(RowWork& w, const RowPlan& p, int c, bool line_erase_ok) {
       break;
     case Blanking::kEraseChars:
       put_csi(w.o.bytes, n, 'X');
-      for (int g = c; g <= last; ++g) w.settle(g, w.o.pen.fg);
+      for (int g = c; g <= last; ++g) w.settle_erased(g);
       break;
     case Blanking::kEraseLine:
       w.o.bytes += "\x1b[K";
-      for (int g = c; g <= kCols; ++g) w.settle(g, w.o.pen.fg);
+      for (int g = c; g <= kCols; ++g) w.settle_erased(g);
       return kCols + 1;
   }
   return after;
@@ -422,22 +434,29 @@ void place_cursor(Out& o, Display& d, const Screen& next, bool fresh) {
   const int r = cursor_row(next);
   const int c = cursor_col(next);
   if (next.cursor_visible) {
-    // A block cursor shows the foreground of the blank it stands on.
-    if (d.stale[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]) {
+    // A block cursor shows the foreground of the blank it stands on, so
+    // a stale one is written again. The stale blanks after it in its
+    // colours go with it: the echoes of the next keys then move the cursor
+    // onto blanks that are right already.
+    const Marks& stale = d.stale[static_cast<std::size_t>(r - 1)];
+    if (stale[static_cast<std::size_t>(c - 1)]) {
       RowWork w = row_work(o, d, next, r);
+      const Cell under = w.want(c);
+      int end = c;
+      while (end < kCols && stale[static_cast<std::size_t>(end)] && w.want(end + 1) == under) ++end;
       w.reach(c);
-      use_pen(o, w.want(c).fg, w.want(c).bg);
-      w.write_cell(c, w.want(c).fg);
+      use_pen(o, under.fg, under.bg);
+      for (int g = c; g <= end; ++g) w.write_cell(g, under.fg);
     }
     // The echo of the next key then needs no colours of its own.
-    use_pen(o, next.fg & 15, next.bg & 15);
+    use_pen(o, pen_colour(next.fg), pen_colour(next.bg));
   }
   // A typed blank moves the cursor on: writing the cell again is shortest.
   row_work(o, d, next, r).reach(c);
   if (fresh || d.shown.cursor_visible != next.cursor_visible) {
     o.bytes += next.cursor_visible ? "\x1b[?25h" : "\x1b[?25l";
   }
-  if (fresh || block_cursor(d.shown) != block_cursor(next)) {
+  if (o.caps.cursor_shapes && (fresh || block_cursor(d.shown) != block_cursor(next))) {
     o.bytes += block_cursor(next) ? "\x1b[2 q" : "\x1b[4 q";
   }
 }
@@ -486,26 +505,36 @@ void encode_changes(Display& d, const Screen& next, const RowMask& changed, std:
 // The colours most blanks of `next` have, in background `bg` where one is
 // given (-1: the most common one): clearing to them leaves the most cells
 // right, and the fewest blanks a cursor may come to in another foreground.
+// The colours counted, the 16 of the palette and the terminal's own.
+constexpr int kColourSlots = 17;
+int slot_of(std::uint8_t c) { return c == kTerminalDefault ? 16 : c & 15; }
+std::uint8_t colour_of(int slot) { return static_cast<std::uint8_t>(slot == 16 ? int{kTerminalDefault} : slot); }
+
 Cell common_blank(const Screen& next, int given_bg, int fallback_fg) {
-  // Counted by colour pair (background high); a row of one cell, as most
-  // blank rows are, is counted whole.
-  int count[256] = {};
+  // Counted by colour pair; a row of one cell, as most blank rows are, is
+  // counted whole.
+  int count[kColourSlots][kColourSlots] = {};
+  int per_bg[kColourSlots] = {};
   for (const Row& row : next.cells) {
     if (std::memcmp(row.data(), row.data() + 1, sizeof(Row) - sizeof(Cell)) == 0) {
-      if (is_blank(row[0])) count[(row[0].bg & 15) << 4 | (row[0].fg & 15)] += kCols;
+      if (is_blank(row[0])) {
+        count[slot_of(row[0].bg)][slot_of(row[0].fg)] += kCols;
+        per_bg[slot_of(row[0].bg)] += kCols;
+      }
       continue;
     }
     for (const Cell& c : row) {
-      if (is_blank(c)) ++count[(c.bg & 15) << 4 | (c.fg & 15)];
+      if (!is_blank(c)) continue;
+      ++count[slot_of(c.bg)][slot_of(c.fg)];
+      ++per_bg[slot_of(c.bg)];
     }
   }
-  int per_bg[16] = {};
-  for (int i = 0; i < 256; ++i) per_bg[i >> 4] += count[i];
-  const int bg = given_bg >= 0 ? given_bg : static_cast<int>(std::max_element(per_bg, per_bg + 16) - per_bg);
+  const int bg = given_bg >= 0 ? slot_of(static_cast<std::uint8_t>(given_bg))
+                               : static_cast<int>(std::max_element(per_bg, per_bg + kColourSlots) - per_bg);
   // No blank in that background: any foreground will do.
-  const int* of_bg = count + bg * 16;
-  const int fg = per_bg[bg] == 0 ? fallback_fg : static_cast<int>(std::max_element(of_bg, of_bg + 16) - of_bg);
-  return Cell{' ', static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)};
+  if (per_bg[bg] == 0) return Cell{' ', static_cast<std::uint8_t>(fallback_fg), colour_of(bg)};
+  const auto fg = std::max_element(count[bg], count[bg] + kColourSlots) - count[bg];
+  return Cell{' ', colour_of(static_cast<int>(fg)), colour_of(bg)};
 }
 
 // Clears the terminal, then draws what differs from the clearing. With a
@@ -517,7 +546,7 @@ void repaint(Display& d, const Screen& next, std::string& bytes, bool fresh) {
   Out o{bytes, d.pen, d.caps, fresh ? 0 : cursor_row(d.shown), fresh ? 0 : cursor_col(d.shown)};
   Cell cleared{' ', kTerminalDefault, kTerminalDefault};
   if (d.caps.bce) {
-    cleared = common_blank(next, d.fits_exactly ? -1 : next.border & 15, o.pen.fg >= 0 ? o.pen.fg : next.fg & 15);
+    cleared = common_blank(next, d.fits_exactly ? -1 : next.border & 15, o.pen.fg >= 0 ? o.pen.fg : pen_colour(next.fg));
     if (next.cursor_visible) {
       const Cell& under = next.at(cursor_row(next), cursor_col(next));
       if (is_blank(under) && under.bg == cleared.bg) cleared.fg = under.fg;
@@ -526,7 +555,15 @@ void repaint(Display& d, const Screen& next, std::string& bytes, bool fresh) {
   }
   bytes += "\x1b[2J";
   for (Row& row : d.shown.cells) row.fill(cleared);
-  for (Marks& m : d.stale) m.reset();
+  // Erased in the pen (without bce, in the terminal's own colours).
+  const bool foreground_lost = !d.caps.erase_keeps_foreground && cleared.fg != kTerminalDefault;
+  for (Marks& m : d.stale) {
+    if (foreground_lost) {
+      m.set();
+    } else {
+      m.reset();
+    }
+  }
   for (int r = 1; r <= kRows; ++r) encode_row(row_work(o, d, next, r), d.fits_exactly, next.border & 15);
   place_cursor(o, d, next, fresh);
   settle_screen(d, next);
@@ -534,8 +571,14 @@ void repaint(Display& d, const Screen& next, std::string& bytes, bool fresh) {
 
 }  // namespace
 
-int ansi_foreground(int pc) { return (pc & 8 ? 90 : 30) + kAnsiOrder[pc & 7]; }
-int ansi_background(int pc) { return (pc & 8 ? 100 : 40) + kAnsiOrder[pc & 7]; }
+int ansi_foreground(int pc) {
+  if (pc == kTerminalDefault) return 39;
+  return (pc & 8 ? 90 : 30) + kAnsiOrder[pc & 7];
+}
+int ansi_background(int pc) {
+  if (pc == kTerminalDefault) return 49;
+  return (pc & 8 ? 100 : 40) + kAnsiOrder[pc & 7];
+}
 
 std::string render(Display& d, const Screen& next) {
   std::string bytes;
@@ -566,10 +609,15 @@ std::string render(Display& d, const Screen& next) {
   return bytes;
 }
 
-std::string render_too_small(Display& d) {
+std::string too_small_text(int cols, int rows) {
+  return "THE WINDOW IS " + std::to_string(cols) + " X " + std::to_string(rows) + "; IT NEEDS " +
+         std::to_string(kCols) + " X " + std::to_string(kRows);
+}
+
+std::string render_too_small(Display& d, int cols, int rows) {
   d.known = false;
   d.pen = Pen{};
-  return std::string("\x1b[0m\x1b[2J\x1b[1;1H") + kTooSmallText + "\x1b[2;1H" + kTooSmallHowToLeave;
+  return "\x1b[0m\x1b[2J\x1b[1;1H" + too_small_text(cols, rows) + "\x1b[2;1H" + kTooSmallHowToLeave;
 }
 
 }  // namespace ffl

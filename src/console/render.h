@@ -20,7 +20,8 @@ struct Pen {
   int bg = -1;
 };
 
-// ANSI colour numbers for a PC palette entry (0 to 15).
+// ANSI colour numbers for a PC palette entry (0 to 15), or for the
+// terminal's own colours (kTerminalDefault).
 int ansi_foreground(int pc);
 int ansi_background(int pc);
 
@@ -32,12 +33,19 @@ struct TerminalCaps {
   bool erase_chars = true;   // ESC [ n X
   bool column_moves = true;  // ESC [ n G
   bool row_moves = true;     // ESC [ n d
+  bool cursor_shapes = true;  // ESC [ n SP q
+  // An erased blank keeps the pen's foreground too. tmux's keeps the
+  // background only, and a block cursor on such a blank would show the
+  // terminal's own foreground: there the blank under the cursor is written.
+  bool erase_keeps_foreground = true;
 };
 
 // What the terminal shows, as the last render left it.
 struct Display {
   // The screen last rendered; the terminal shows it cell for cell, except that
-  // a blank marked in `stale` may show another foreground. Only a cursor
+  // a blank marked in `stale` may show another foreground: one whose
+  // foreground was not sent, or, where an erase keeps the background only,
+  // one erased in anything but the terminal's own colours. Only a cursor
   // standing on such a blank could tell.
   Screen shown;
   std::array<std::bitset<kCols>, kRows> stale{};
@@ -47,21 +55,19 @@ struct Display {
   TerminalCaps caps;
 };
 
-// The colour number a cell of `Display::shown` has where the terminal shows
-// its own default colours: never one of the screen's.
-inline constexpr std::uint8_t kTerminalDefault = 0xff;
-
 // The bytes that bring the terminal from what `display` shows to `next`;
 // `display` is brought up to date. Nothing changed gives "". Only sequences
 // the display's caps allow are sent, and the cursor is never relied on after
 // a write to column 80.
 std::string render(Display& display, const Screen& next);
 
-// The notice shown instead of the screen while the terminal is too small.
-// Leaves the display unknown.
-std::string render_too_small(Display& display);
+// The notice shown instead of the screen while the terminal, `cols` x
+// `rows`, is too small: the size it has and the size it needs. Leaves the
+// display unknown.
+std::string render_too_small(Display& display, int cols, int rows);
 
-inline constexpr const char* kTooSmallText = "PLEASE MAKE THE WINDOW AT LEAST 80 X 25";
+// "THE WINDOW IS 80 X 24; IT NEEDS 80 X 25", for a window of 80 x 24.
+std::string too_small_text(int cols, int rows);
 inline constexpr const char* kTooSmallHowToLeave = "CTRL-C ENDS THE PROGRAM";
 
 }  // namespace ffl

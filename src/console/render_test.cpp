@@ -81,6 +81,7 @@ TEST(AnsiColours, PcPaletteMapsOntoAnsiNumbers) {
       {0, 30, 40},  {1, 34, 44},  {2, 32, 42},   {3, 36, 46},   {4, 31, 41},   {5, 35, 45},
       {6, 33, 43},  {7, 37, 47},  {8, 90, 100},  {9, 94, 104},  {10, 92, 102}, {11, 96, 106},
       {12, 91, 101}, {13, 95, 105}, {14, 93, 103}, {15, 97, 107},
+      {kTerminalDefault, 39, 49},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(ansi_foreground(r.pc), r.fg) << "PC colour " << r.pc;
@@ -370,13 +371,77 @@ TEST(RenderFull, KeysInLineEntrySendOnlyTheirEcho) {
 
 TEST(RenderTooSmall, PlainNoticeOnACleanScreen) {
   Display display{blue_screen(), {}, Pen{kYellow, kBlue}, true, false, {}};
-  EXPECT_EQ(render_too_small(display),
-            kEsc + "[0m" + kEsc + "[2J" + kEsc + "[1;1HPLEASE MAKE THE WINDOW AT LEAST 80 X 25" + kEsc +
+  EXPECT_EQ(render_too_small(display, 80, 24),
+            kEsc + "[0m" + kEsc + "[2J" + kEsc + "[1;1HTHE WINDOW IS 80 X 24; IT NEEDS 80 X 25" + kEsc +
                 "[2;1HCTRL-C ENDS THE PROGRAM");
   // Whatever comes next must set its colours again and draw everything.
   EXPECT_EQ(display.pen.fg, -1);
   EXPECT_EQ(display.pen.bg, -1);
   EXPECT_FALSE(display.known);
+}
+
+// Columns first, as the window's size is said.
+TEST(RenderTooSmall, TheNoticeNamesTheSizeTheWindowHasAndNeeds) {
+  const struct {
+    int cols, rows;
+    const char* text;
+  } cases[] = {
+      {80, 24, "THE WINDOW IS 80 X 24; IT NEEDS 80 X 25"},
+      {79, 25, "THE WINDOW IS 79 X 25; IT NEEDS 80 X 25"},
+      {132, 9, "THE WINDOW IS 132 X 9; IT NEEDS 80 X 25"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(too_small_text(c.cols, c.rows), c.text);
+}
+
+// The start-up clearing is in the terminal's own colours: only the texts
+// written after the colours were set are yellow on blue.
+TEST(RenderFull, TheColoursInForceAtStartUpAreTheTerminalsOwn) {
+  Screen s;
+  clear_screen(s);
+  normal_colours(s);
+  write_at(s, 7, 35, "WELCOME TO ");
+  Display display;
+  display.fits_exactly = true;
+  EXPECT_EQ(render(display, s), kEsc + "[39;49m" + kEsc + "[2J" + kEsc + "[7;35H" + kEsc + "[93;44mWELCOME TO " +
+                                    kEsc + "[?25h" + kEsc + "[4 q");
+}
+
+// tmux keeps only the background of an erased blank, and a block cursor
+// there would show the terminal's own foreground. The blank under the cursor
+// is written, with the erased ones after it, so that the next keys' echoes
+// are one byte each again.
+TEST(RenderFull, WhereAnEraseKeepsOnlyTheBackgroundTheBlankUnderTheCursorIsWritten) {
+  Screen s = blue_screen();
+  s.cursor_visible = true;
+  locate(s, 14, 34);
+  // Where the erase keeps the foreground, the clearing leaves it right.
+  Display keeps;
+  keeps.fits_exactly = true;
+  EXPECT_EQ(render(keeps, s), kEsc + "[93;44m" + kEsc + "[2J" + kEsc + "[14;34H" + kEsc + "[?25h" + kEsc + "[2 q");
+  Display display;
+  display.fits_exactly = true;
+  display.caps.erase_keeps_foreground = false;
+  EXPECT_EQ(render(display, s), kEsc + "[93;44m" + kEsc + "[2J" + kEsc + "[14;34H" + std::string(47, ' ') + kEsc +
+                                    "[14;34H" + kEsc + "[?25h" + kEsc + "[2 q");
+  write_char(s, 'A');
+  EXPECT_EQ(render(display, s), "A");
+  // Erased in the terminal's own colours, a blank is right on every terminal.
+  Screen plain;
+  clear_screen(plain);
+  Display other;
+  other.fits_exactly = true;
+  other.caps.erase_keeps_foreground = false;
+  EXPECT_EQ(render(other, plain), kEsc + "[39;49m" + kEsc + "[2J" + kEsc + "[H" + kEsc + "[?25h" + kEsc + "[4 q");
+}
+
+TEST(RenderFull, ATerminalWithoutCursorShapesGetsNone) {
+  Display display;
+  display.fits_exactly = true;
+  display.caps.cursor_shapes = false;
+  Screen s = blue_screen();
+  EXPECT_EQ(render(display, s), kEsc + "[93;44m" + kEsc + "[2J" + kEsc + "[H" + kEsc + "[?25l");
+  set_cursor_shape(s, 6, 7);
+  EXPECT_EQ(render(display, s), "");
 }
 
 // Random screens of the kind the program draws: a cleared background, runs
@@ -415,7 +480,8 @@ struct ScreenMaker {
 
   Screen fresh() {
     Screen s;
-    colours(s);
+    // Now and then in the terminal's own colours, as at start-up.
+    if (pick(0, 3) != 0) colours(s);
     clear_screen(s);
     s.border = static_cast<std::uint8_t>(pick(0, 2) == 0 ? kBlack : pick(0, 1) == 0 ? kBlue : kLightGreen);
     text(s, pick(0, 15));
@@ -459,12 +525,15 @@ struct ScreenMaker {
 // Whatever the terminal showed, the bytes of a frame leave it showing the new
 // screen exactly: characters, colours, border area, cursor. Chains of frames
 // on one terminal, at exactly 80 x 25 and in a larger window.
-// With background-colour erase and without it (as GNU screen declares).
+// With background-colour erase and without it (as GNU screen declares), and
+// with an erase that keeps the background only (tmux's, whatever TERM says).
 TEST(RenderProperty, EveryFrameLeavesTheTerminalShowingItsScreen) {
   struct Size {
     int rows, cols;
   };
-  const TerminalCaps kinds[] = {TerminalCaps{}, TerminalCaps{false, false, true, true}};
+  const TerminalCaps kinds[] = {TerminalCaps{}, TerminalCaps{false, false, true, true},
+                                TerminalCaps{true, true, true, true, false},
+                                TerminalCaps{true, true, true, true, true, false}};
   for (const TerminalCaps& caps : kinds) {
   for (const Size size : {Size{kRows, kCols}, Size{30, 100}}) {
     ScreenMaker make{std::mt19937(20261222u)};
@@ -477,7 +546,8 @@ TEST(RenderProperty, EveryFrameLeavesTheTerminalShowingItsScreen) {
       for (int frame = 0; frame < 4; ++frame) {
         testing::apply(term, render(display, screen));
         ASSERT_EQ(testing::difference(term, screen), "")
-            << size.cols << " x " << size.rows << (caps.bce ? "" : " without bce") << ", chain " << chain
+            << size.cols << " x " << size.rows << (caps.bce ? "" : " without bce")
+            << (caps.erase_keeps_foreground ? "" : ", erase keeps the background only") << ", chain " << chain
             << ", frame " << frame;
         // Drawn once, the same screen needs nothing more.
         ASSERT_EQ(render(display, screen), "");

@@ -26,6 +26,9 @@ enum Colour : std::uint8_t {
   kLightGreen = 10,
   kLightRed = 12,
   kYellow = 14,
+  // The colours in force at start-up: the terminal's own, whatever they are.
+  // No operation sets them; a screen starts in them.
+  kTerminalDefault = 0xff,
 };
 
 // Text from files and the keyboard reaches the screen and the printer only
@@ -43,8 +46,8 @@ inline std::string printable_text(std::string_view text) {
 
 struct Cell {
   char ch = ' ';
-  std::uint8_t fg = kLightGrey;
-  std::uint8_t bg = kBlack;
+  std::uint8_t fg = kTerminalDefault;
+  std::uint8_t bg = kTerminalDefault;
   bool operator==(const Cell&) const = default;
 };
 
@@ -52,8 +55,8 @@ struct Screen {
   std::array<std::array<Cell, kCols>, kRows> cells{};
   int row = 1;  // cursor, 1-based; col may be kCols + 1 (pending wrap)
   int col = 1;
-  std::uint8_t fg = kLightGrey;  // colours of the next write
-  std::uint8_t bg = kBlack;
+  std::uint8_t fg = kTerminalDefault;  // colours of the next write
+  std::uint8_t bg = kTerminalDefault;
   std::uint8_t border = kBlack;
   bool cursor_visible = true;
   int cursor_top = 6;  // cursor shape as a pair of scan lines

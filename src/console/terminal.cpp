@@ -36,7 +36,10 @@ struct TerminalState {
   bool output_failed = false;  // the terminal has gone: end at the next wait
   Display display;  // what the terminal shows
   FrameOutput output;
-  std::string enter_alternate = "\x1b[?1049h";
+  std::string enter_bytes = "\x1b[?1049h";  // the alternate screen and the modes
+  std::string save_bytes;  // the terminal's own modes kept first, on a fresh entry
+  int rows = kRows;
+  int cols = kCols;
   bool too_small = false;
   bool notice_shown = false;
 };
@@ -129,15 +132,12 @@ termios raw_mode(const termios& original) {
   return raw;
 }
 
-// What puts the screen back: default colours, a screen cleared in them
-// with the cursor home (a terminal without an alternate screen is left
-// clean too), the usual cursor, then the terminal's own screen. Built once
-// at the start, so that a signal handler can send it.
-char g_leave[160];
+// What puts the terminal back (leave_sequence). Built once at the start,
+// so that a signal handler can send it.
+char g_leave[256];
 std::size_t g_leave_size = 0;
 
-void set_leave(std::string_view leave_alternate) {
-  const std::string leave = "\x1b[0m\x1b[2J\x1b[H\x1b[?25h\x1b[0 q" + std::string(leave_alternate);
+void set_leave(std::string_view leave) {
   g_leave_size = std::min(leave.size(), sizeof g_leave);
   leave.copy(g_leave, g_leave_size);
 }
@@ -145,12 +145,14 @@ void set_leave(std::string_view leave_alternate) {
 std::string_view leave_bytes() { return {g_leave, g_leave_size}; }
 
 // Marked active before the modes change and unmarked only once they are
-// back, so that a signal in between still restores them.
+// back, so that a signal in between still restores them. The terminal's own
+// modes are kept only on a fresh entry, while they are as its user left them.
 void enter(TerminalState& st) {
+  const bool fresh = !st.active;
   st.active = true;
   // Draining output keeps keys typed ahead of the program.
   if (st.in_tty) set_termios(raw_mode(st.saved), TCSADRAIN);
-  if (st.out_tty && !write_all(st.enter_alternate)) st.output_failed = true;
+  if (st.out_tty && !write_all((fresh ? st.save_bytes : "") + st.enter_bytes)) st.output_failed = true;
   st.display.known = false;
 }
 
@@ -207,6 +209,8 @@ void query_size(TerminalState& st) {
     rows = ws.ws_row;
     cols = ws.ws_col;
   }
+  st.rows = rows;
+  st.cols = cols;
   st.too_small = rows < kRows || cols < kCols;
   st.notice_shown = false;
   // Where the size is not known, a border area may show.
@@ -261,7 +265,7 @@ void draw(TerminalState& st, const Screen& screen) {
   std::string bytes;
   if (st.too_small) {
     if (st.notice_shown) return;
-    bytes = render_too_small(st.display);
+    bytes = render_too_small(st.display, st.cols, st.rows);
     st.notice_shown = true;
   } else {
     bytes = render(st.display, screen);
@@ -342,12 +346,16 @@ Terminal open_terminal(FrameOutput output) {
   st.out_tty = isatty(STDOUT_FILENO) == 1;
   st.output = output;
   st.esc_wait = esc_wait(std::getenv("ESCDELAY"));
+  // A terminal sends keys in the locale's character set; a script's pipe is
+  // read as UTF-8, whatever the locale it runs in.
+  if (st.in_tty) st.input.charset = keyboard_charset(locale_codeset());
   // Output that is no terminal has no description: it gets the defaults.
   TerminalDescription description;
-  if (st.out_tty) description = describe_terminal(std::getenv("TERM"));
+  if (st.out_tty) description = describe_terminal(std::getenv("TERM"), std::getenv("TMUX") != nullptr);
   st.display.caps = description.caps;
-  st.enter_alternate = description.enter_alternate;
-  set_leave(st.out_tty ? description.leave_alternate : "\x1b[?1049l");
+  st.enter_bytes = enter_sequence(description);
+  st.save_bytes = save_modes(description);
+  set_leave(leave_sequence(description));
   if (pipe2(st.wake, O_NONBLOCK | O_CLOEXEC) == 0) g_wake_fd = st.wake[1];
   install_handlers();
   // Every save is shielded from here on.

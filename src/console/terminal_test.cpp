@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -63,6 +64,8 @@ Ended signal_child(int sig, Body body) {
     pty.take_as_terminal();
     close(report[0]);
     close(go[1]);
+    // A terminal with xterm's modes, whatever the tests run in.
+    setenv("TERM", "xterm", 1);
     (void)open_terminal();
     body(report[1], go[0]);
     _exit(0);
@@ -129,6 +132,13 @@ TEST(EndSignals, EndTheProgramAtOnceInsideABlockingCall) {
     EXPECT_FALSE(e.waited_out);
     EXPECT_EQ(e.signal, sig);
     EXPECT_NE(e.screen.find("\x1b[?1049l"), std::string::npos);
+    // Alt's mode was kept before it was set, and is given back.
+    const std::size_t kept = e.screen.find("\x1b[?1036s");
+    const std::size_t set = e.screen.find("\x1b[?1036h");
+    const std::size_t back = e.screen.find("\x1b[?1036l\x1b[?1036r");
+    EXPECT_LT(kept, set);
+    EXPECT_LT(set, back);
+    EXPECT_NE(back, std::string::npos);
     EXPECT_TRUE(e.canonical);
   }
 }

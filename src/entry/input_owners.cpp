@@ -5,7 +5,7 @@
 #include "screens/notices.h"
 #include "screens/progress.h"
 #include "screens/prompt_row.h"
-#include "session/files.h"
+#include "session/league_files.h"
 
 namespace ffl {
 namespace {

@@ -7,7 +7,7 @@
 #include "screens/progress.h"
 #include "screens/prompt_row.h"
 #include "session/write_back.h"
-#include "session/files.h"
+#include "session/league_files.h"
 
 namespace ffl {
 namespace {

@@ -1,6 +1,8 @@
 #include "entry/new_year.h"
 
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include "league/owner_file.h"
 #include "league/player_file.h"
@@ -23,6 +25,15 @@ bool confirmed(Console& con) {
     if (is_no(answer)) return false;
     if (is_yes(answer)) return true;
   }
+}
+
+// A season to keep: an owner or a player file. Without both there is
+// nothing to copy, whatever else the folder holds (a pro team list written
+// for the first season, old printouts).
+bool has_season(const DataDir& dir) {
+  std::error_code ec;
+  return std::filesystem::exists(dir.folder / kOwnerFileName, ec) ||
+         std::filesystem::exists(dir.folder / kPlayerFileName, ec);
 }
 
 std::tm local_now() {
@@ -57,7 +68,7 @@ void new_year_by(Session& session, LocalClock clock) {
   Save save = begin_save(session.data);
   constexpr std::string_view kSeasonFiles[] = {kOwnerFileName,        kPlayerFileName,  kWeeklyStatsFileName,
                                                kWeeklyTotalsFileName, kPrinterFileName, kProTeamFileName};
-  stage_copies(save, kSeasonFiles, season_copy_name(clock()));
+  if (has_season(session.data)) stage_copies(save, kSeasonFiles, season_copy_name(clock()));
   stage_file(save, kOwnerFileName, kOwnerTerminator);
   stage_file(save, kPlayerFileName, kPlayerTerminator);
   commit_save(save);

@@ -175,6 +175,42 @@ TEST_F(NewYearTest, LastSeasonIsCopiedByteForByteFirst) {
   EXPECT_EQ(file("PROTEAMS.TXT"), "L.V. RAIDERS\r\nTENN. TITANS\r\n");
 }
 
+// Without an owner or a player file there is no season to keep: a folder
+// that holds only what comes before a first season (a pro team list, old
+// printouts, weekly files) gets no copy, and keeps those files as they are.
+TEST(NewYear, CopiesLastSeasonOnlyWhereThereIsOne) {
+  const struct {
+    std::vector<const char*> files;
+    bool copied;
+  } cases[] = {
+      {{"PROTEAMS.TXT"}, false},
+      {{"PROTEAMS.TXT", "PRINTER.TXT", "FBSTATS.TMP", "DAYFBTOT.TMP"}, false},
+      {{"OWNERFBL", "PROTEAMS.TXT"}, true},
+      {{"FBPLAYER"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.files[0]) + ", " + std::to_string(c.files.size()) + " files");
+    testing::TempFolder dir;
+    for (const char* name : c.files) dir.put(name, std::string(name) + " OF LAST SEASON\r\n");
+    Session session = testing::make_session(dir.path);
+    testing::run_operation(session, new_year_at_six_thirteen, Script().line("y").key(' '));
+
+    std::set<std::string> names(c.files.begin(), c.files.end());
+    names.insert({"OWNERFBL", "FBPLAYER"});
+    if (c.copied) names.insert("season-2026-12-22-0613");
+    EXPECT_EQ(dir.names(), names);
+    for (const std::string name : c.files) {
+      const std::string last = name + " OF LAST SEASON\r\n";
+      if (name != "OWNERFBL" && name != "FBPLAYER") {
+        EXPECT_EQ(dir.get(name), last) << name;
+      }
+      if (c.copied) {
+        EXPECT_EQ(testing::read_file(dir / "season-2026-12-22-0613" / name), last) << name;
+      }
+    }
+  }
+}
+
 // The program's own clock names the copy for the minute it is made.
 TEST_F(NewYearTest, TheCopyIsNamedForTheTimeItIsMade) {
   put_season_files();

@@ -6,8 +6,10 @@ LoadResult decode_owner_file(std::string_view bytes, OwnerTable& owners) {
   return load_whole_file(bytes, owners, read_owner);
 }
 
-LoadResult load_owner_file(const DataDir& dir, OwnerTable& owners) {
-  return decode_owner_file(read_data_file(dir, kOwnerFileName), owners);
+LoadResult load_owner_file(const DataDir& dir, OwnerTable& owners, const OnceRead& once_read) {
+  const std::string bytes = read_data_file(dir, kOwnerFileName);
+  if (once_read) once_read();
+  return decode_owner_file(bytes, owners);
 }
 
 std::string encode_owner_file(const OwnerTable& owners, long n) {

@@ -9,7 +9,8 @@
 namespace ffl {
 
 // Loads slots 1 to 15 at most, stopping after the terminator record.
-LoadResult load_owner_file(const DataDir& dir, OwnerTable& owners);
+// `once_read` runs when the bytes are in, before they are decoded.
+LoadResult load_owner_file(const DataDir& dir, OwnerTable& owners, const OnceRead& once_read = {});
 // Writes slots 1 to n (those with a team number) and the terminator.
 void write_owner_file(const DataDir& dir, const OwnerTable& owners, long n);
 

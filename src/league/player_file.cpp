@@ -8,8 +8,10 @@ LoadResult decode_player_file(std::string_view bytes, PlayerTable& players) {
   return load_whole_file(bytes, players, read_player);
 }
 
-LoadResult load_player_file(const DataDir& dir, PlayerTable& players) {
-  return decode_player_file(read_data_file(dir, kPlayerFileName), players);
+LoadResult load_player_file(const DataDir& dir, PlayerTable& players, const OnceRead& once_read) {
+  const std::string bytes = read_data_file(dir, kPlayerFileName);
+  if (once_read) once_read();
+  return decode_player_file(bytes, players);
 }
 
 std::string encode_player_file(const PlayerTable& players, long n) {

@@ -9,7 +9,8 @@
 namespace ffl {
 
 // Loads slots 1 to 199 at most, stopping after the terminator record.
-LoadResult load_player_file(const DataDir& dir, PlayerTable& players);
+// `once_read` runs when the bytes are in, before they are decoded.
+LoadResult load_player_file(const DataDir& dir, PlayerTable& players, const OnceRead& once_read = {});
 // Writes slots 1 to n (those with an owner number) and the terminator.
 void write_player_file(const DataDir& dir, const PlayerTable& players, long n);
 

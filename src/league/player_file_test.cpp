@@ -205,7 +205,7 @@ TEST(PlayerFile, AnythingAfterWhereLoadingStoppedIsDamage) {
 TEST(PlayerFile, WritingUpToTheLastTableSlotSkipsItWhenEmpty) {
   PlayerTable players;
   for (long k = 1; k <= 199; ++k) {
-    players[k] = player(1, "RB", "P" + std::to_string(k), "N.Y. JETS", 0, 0, 0, 0, static_cast<float>(k));
+    players[k] = player(1, "RB", std::string("P").append(std::to_string(k)), "N.Y. JETS", 0, 0, 0, 0, static_cast<float>(k));
   }
   EXPECT_EQ(encode_player_file(players, 200), players_without_terminator(199) + "0,\"\",\"\",\"\",0,0,0,0,0\r\n");
   try {

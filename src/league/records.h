@@ -2,6 +2,7 @@
 // One codec for the records of every data file: a reader and a writer per
 // record layout, and one load that fills table slots until the terminator.
 
+#include <functional>
 #include <string>
 
 #include "league/fields.h"
@@ -16,6 +17,10 @@ struct LoadResult {
   long count = 0;
   bool hit_limit = false;
 };
+
+// Run by a load between reading a file and decoding it: a report puts its
+// progress line up there.
+using OnceRead = std::function<void()>;
 
 // Owner file: team, owner name, telephone, team name, season points on one
 // line. Loading zeroes the weekly points, which the file does not hold.

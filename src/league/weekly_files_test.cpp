@@ -110,7 +110,7 @@ TEST(WeeklyTotalsFile, DateThenEveryTeamThenTheTerminator) {
 
 // Teams 1 to n as the totals file holds them.
 std::string totals_file(std::string_view date, int n, bool terminated) {
-  std::string out = "\"" + std::string(date) + "\"\r\n";
+  std::string out = std::string("\"").append(date) + "\"\r\n";
   for (int k = 1; k <= n; ++k) {
     out += std::to_string(k) + ",\"OWNER " + std::to_string(k) + "\",\"TEAM\"," + std::to_string(10 * k) + "\r\n";
   }

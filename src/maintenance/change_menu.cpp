@@ -1,5 +1,6 @@
 #include "maintenance/change_menu.h"
 
+#include <iterator>
 #include <string>
 
 #include "console/in_place.h"
@@ -17,21 +18,23 @@ constexpr int kMenuCol = 5;
 // On the record line the name may run up to the team at column 52.
 constexpr int kRecordNameWidth = 21;
 
-// A menu row from column 5: its label, followed by the value it changes, and
-// where a new value is typed over the old one.
-struct MenuRow {
+// A row of the change menu, from column 5. Unlike a main-menu row, which
+// starts an operation on a cleared screen, it shows the value it changes
+// after its label, and the new value is typed over the old one, in the
+// record of the one player selected.
+struct ChangeRow {
   int row;
   std::string_view label;
   InPlaceField entry;
 };
-constexpr MenuRow kOwnerRow{13, "1 CHANGE OWNER NUMBER ", {13, 30, 3, " "}};
-constexpr MenuRow kCodeRow{14, "2 CHANGE PLAYER CODE(QB,RB.WR,KR,DF,IR) ", {14, 44, 3, " "}};
-constexpr MenuRow kNameRow{15, "3 CHANGE PLAYER NAME  ", {15, 27, 20, " "}};
-constexpr MenuRow kTeamRow{16, "4 CHANGE PLAYER TEAM  ", {}};  // chosen from a list on a screen of its own
+constexpr ChangeRow kOwnerRow{13, "1 CHANGE OWNER NUMBER ", {13, 30, 3, " "}};
+constexpr ChangeRow kCodeRow{14, "2 CHANGE PLAYER CODE(QB,RB.WR,KR,DF,IR) ", {14, 44, 3, " "}};
+constexpr ChangeRow kNameRow{15, "3 CHANGE PLAYER NAME  ", {15, 27, 20, " "}};
+constexpr ChangeRow kTeamRow{16, "4 CHANGE PLAYER TEAM  ", {}};  // chosen from a list on a screen of its own
 constexpr TextAt kLastRow{17, kMenuCol, "5 NO MORE CHANGES"};
 constexpr InPlaceField kChoiceEntry{18, kMenuCol, 0, "NUMBER TO CHANGE 1 TO 5 :"};
 
-void write_label(Screen& s, const MenuRow& row) {
+void write_label(Screen& s, const ChangeRow& row) {
   locate(s, row.row, kMenuCol);
   write_text(s, row.label);
 }
@@ -65,7 +68,7 @@ float ask_choice(Console& con) {
 }
 
 // 0 is taken: it removes the player when the file is written back.
-void change_owner(Console& con, PlayerRecord& player) {
+void change_owner(Console& con, const NflTeamTable&, PlayerRecord& player) {
   player.owner =
       number_in_place(con, kOwnerRow.entry, [](float owner) { return owner >= 0 && owner <= kHighestChangedOwner; });
 }
@@ -84,7 +87,7 @@ void show_new_record_name(Screen& s, std::string_view name) {
 
 // Only the stored codes in upper case; a unit code renames the player and asks
 // his statistics in the unit's layout.
-void change_position(Console& con, PlayerRecord& player) {
+void change_position(Console& con, const NflTeamTable&, PlayerRecord& player) {
   ask_in_place(con, kCodeRow.entry, [&](const std::string& line) {
     const std::string code = parse_text(line);
     // The stored spelling only: "qb" is asked again here.
@@ -103,7 +106,7 @@ void change_position(Console& con, PlayerRecord& player) {
 }
 
 // Any new name is scored as a rushing/receiving player's, whatever his code.
-void change_name(Console& con, PlayerRecord& player) {
+void change_name(Console& con, const NflTeamTable&, PlayerRecord& player) {
   Screen& s = con.screen;
   const InPlaceField& at = kNameRow.entry;
   blank_value(s, at.row, at.col, at.width, player.name);
@@ -134,24 +137,19 @@ void change_pro_team(Console& con, const NflTeamTable& teams, PlayerRecord& play
   write_record_line(s, player);
 }
 
+// The changes of rows 1 to 4, by number; the row after them ends the changes.
+using Change = void (*)(Console&, const NflTeamTable&, PlayerRecord&);
+constexpr Change kChanges[] = {change_owner, change_position, change_name, change_pro_team};
+
 }  // namespace
 
 AfterChanges change_player(Console& con, const NflTeamTable& teams, PlayerRecord& player) {
   Screen& s = con.screen;
   for (;;) {
     draw_menu(s, player);
-    const float choice = ask_choice(con);
-    if (choice == 1) {
-      change_owner(con, player);
-    } else if (choice == 2) {
-      change_position(con, player);
-    } else if (choice == 3) {
-      change_name(con, player);
-    } else if (choice == 4) {
-      change_pro_team(con, teams, player);
-    } else {
-      break;  // 5, and every other answer
-    }
+    const long choice = exact_choice(ask_choice(con), std::size(kChanges));
+    if (choice == 0) break;  // 5, and every other answer
+    kChanges[choice - 1](con, teams, player);
   }
   // Where the cursor stands after the choice: row 19, column 1.
   if (!is_yes(text_entry(con, "DO YOU WANT TO CHANGE MORE  (Y/N)", Ask::kQuestion))) return AfterChanges::kWriteBack;

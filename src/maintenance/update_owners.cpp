@@ -1,12 +1,13 @@
 #include "maintenance/update_owners.h"
 
+#include <iterator>
 #include <string>
 
 #include "console/in_place.h"
 #include "screens/notices.h"
 #include "numbers/number.h"
 #include "screens/progress.h"
-#include "session/files.h"
+#include "session/league_files.h"
 
 namespace ffl {
 namespace {
@@ -83,10 +84,11 @@ void change_loop(Console& con, OwnerRecord& team) {
   for (;;) {
     blank_dialogue_row(s, 11);
     blank_dialogue_row(s, 12);
-    const float choice = ask_number(con, 11, "NUMBER TO CHANGE 1 TO 4 : ");
-    if (choice == 4) return;
-    if (choice == 1 || choice == 2 || choice == 3) {
-      const TextField& f = kTextFields[static_cast<std::size_t>(choice) - 1];
+    constexpr long kNoMoreChanges = std::size(kTextFields) + 1;
+    const long choice = exact_choice(ask_number(con, 11, "NUMBER TO CHANGE 1 TO 4 : "), kNoMoreChanges);
+    if (choice == kNoMoreChanges) return;
+    if (choice != 0) {
+      const TextField& f = kTextFields[choice - 1];
       blank_dialogue_row(s, 12);
       place_prompt(s, 12);
       const std::string typed = text_entry(con, f.prompt, Ask::kNoQuestionMark);

@@ -200,7 +200,7 @@ TEST_F(UpdateOwnersTest, FifteenTeamsAreAllReachable) {
       EXPECT_EQ(text_at(out.waits[1], 5, 5, 27), "NO CHANGE OWNER NUMBER  " + n + " " + blanks(k < 10 ? 1 : 0));
       std::string expected;
       for (int j = 1; j <= 15; ++j) {
-        expected += std::to_string(j) + ",\"" + (j == k ? std::string("NEW") : "O" + std::to_string(j)) + "\",\"\",\"T\"," +
+        expected += std::to_string(j) + ",\"" + (j == k ? std::string("NEW") : std::string("O").append(std::to_string(j))) + "\",\"\",\"T\"," +
                     std::to_string(10 * j) + "\r\n";
       }
       EXPECT_EQ(owners_file(), expected + kTerminator);

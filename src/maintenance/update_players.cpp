@@ -6,7 +6,7 @@
 #include "screens/browse_line.h"
 #include "screens/progress.h"
 #include "session/write_back.h"
-#include "session/files.h"
+#include "session/league_files.h"
 
 namespace ffl {
 namespace {

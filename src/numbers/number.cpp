@@ -117,6 +117,13 @@ long round_half_even(float value) {
   return static_cast<long>(whole);
 }
 
+long exact_choice(float value, long last) {
+  for (long n = 1; n <= last; ++n) {
+    if (value == static_cast<float>(n)) return n;
+  }
+  return 0;
+}
+
 std::string standard_number(float value) {
   // to_chars writes what "%.0f" and "%.7G" wrote, without a format string to
   // read for each number; only its letters are lower case.

@@ -21,6 +21,10 @@ std::string parse_text(std::string_view line);
 // Nearest whole number, halves to the even neighbour (0.5 -> 0, 2.5 -> 2).
 long round_half_even(float value);
 
+// The whole number from 1 to `last` that `value` is exactly, or 0: a typed
+// choice of a menu that does not round (1.5 chooses nothing).
+long exact_choice(float value, long last);
+
 // The standard number format: "-" or a blank, at most 7 significant digits,
 // one trailing blank. 12 -> " 12 ", -3 -> "-3 ".
 std::string standard_number(float value);

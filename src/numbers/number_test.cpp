@@ -84,6 +84,20 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
   }
 }
 
+// Choices 1 to 5: only those exact values choose; the largest float below
+// 2 (1.9999999) and the smallest above it must not round into a choice.
+TEST(ExactChoice, OnlyTheWholeNumbersInRangeChoose) {
+  const struct {
+    float value;
+    long choice;
+  } cases[] = {{1, 1}, {2, 2}, {5, 5}, {0, 0}, {6, 0}, {-1, 0}, {1.5f, 0},
+               {1.9999999f, 0}, {2.0000002f, 0}, {4.9999995f, 0}, {1e30f, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(exact_choice(c.value, 5), c.choice) << c.value;
+  }
+  EXPECT_EQ(exact_choice(1, 0), 0);  // a menu without choices
+}
+
 TEST(StandardNumber, SignOrBlankThenDigitsThenBlank) {
   const struct {
     float value;

@@ -15,7 +15,7 @@ namespace {
 
 using testing::code_of;
 
-std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+std::string quoted(const std::filesystem::path& path) { return std::string("'").append(path.string()) + "'"; }
 
 // How a command ends decides what the user is told; the job it read
 // before that does not matter.

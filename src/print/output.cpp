@@ -19,7 +19,7 @@ namespace {
 void open_printer(Printer& printer) {
   if (!printer.command.empty() || printer.file) return;
   try {
-    printer.file.emplace(open_append(*printer.dir, kPrinterFileName, Device::kPrinter));
+    printer.file.emplace(open_append(printer.dir, kPrinterFileName, Device::kPrinter));
   } catch (const Failure&) {
     // Whatever stops the open, to the user there is no printer.
     fail(kNoPrinter);
@@ -91,7 +91,7 @@ std::string sheet_text(const PrintJob& job) {
 LineOutput screen_output(Console& con) { return LineOutput{.sink = &con}; }
 
 LineOutput printer_output(const DataDir& dir, std::string_view command) {
-  return LineOutput{.sink = Printer{.dir = &dir, .command = std::string(command)}};
+  return LineOutput{.sink = Printer{.dir = dir, .command = std::string(command)}};
 }
 
 void print_text(LineOutput& out, std::string_view text) {
@@ -137,12 +137,12 @@ void close_output(LineOutput& out) {
   if (printer == nullptr || !printed_anything(*printer)) return;
   const PrintJob job = std::exchange(printer->job, PrintJob{});
   if (!printer->command.empty()) {
-    run_print_command(printer->command, sheet_text(job), printer->dir->steps);
+    run_print_command(printer->command, sheet_text(job), printer->dir.steps);
     return;
   }
   AppendFile file = std::move(*printer->file);
   printer->file.reset();
-  append_whole(*printer->dir, std::move(file), continuous_text(job));
+  append_whole(printer->dir, std::move(file), continuous_text(job));
 }
 
 }  // namespace ffl

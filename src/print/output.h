@@ -64,7 +64,7 @@ std::string sheet_text(const PrintJob& job);
 
 // The line printer: the file in a data folder, or a command when one is set.
 struct Printer {
-  const DataDir* dir = nullptr;
+  DataDir dir{};  // a copy, so that a folder passed in as a temporary cannot dangle
   std::string command{};             // empty: PRINTER.TXT
   std::optional<AppendFile> file{};  // PRINTER.TXT, open from the first line on
   PrintJob job{};

@@ -55,6 +55,16 @@ TEST(PrinterOutput, PrintoutsFollowEachOther) {
   EXPECT_EQ(folder.get("PRINTER.TXT"), "FIRST\nSECOND\n");
 }
 
+// The printer keeps a folder of its own: one made for the call alone is
+// gone by the time the lines come (AddressSanitizer tells a kept pointer).
+TEST(PrinterOutput, AFolderMadeForTheCallAloneStillServes) {
+  Folder folder;
+  LineOutput out = printer_output(DataDir{folder.path});
+  print_text(out, "LINE");
+  close_output(out);
+  EXPECT_EQ(folder.get("PRINTER.TXT"), "LINE\n");
+}
+
 TEST(PrinterOutput, NothingPrintedOpensNoPrinter) {
   Folder folder;
   FileFaults faults;

@@ -79,10 +79,10 @@ TEST_F(ReportLoads, EmptyFilesGiveTheirNoticeAndPrintNothing) {
 TEST_F(ReportLoads, LoadsStopAtTheLastUsableSlot) {
   auto without_terminator = [](std::string bytes) { return bytes.substr(0, bytes.rfind("0,\"\"")); };
   std::vector<PlayerRecord> players;
-  for (int i = 1; i <= 199; ++i) players.push_back({1, "RB", "P" + std::to_string(i), "", 0, 0, 0, 0, 0});
+  for (int i = 1; i <= 199; ++i) players.push_back({1, "RB", std::string("P").append(std::to_string(i)), "", 0, 0, 0, 0, 0});
   testing::put_players(dir, players);
   dir.put("FBPLAYER", without_terminator(dir.get("FBPLAYER")));
-  EXPECT_EQ(load_report_players(session, "READING FILES", Progress::kAfterOpening), 199);
+  EXPECT_EQ(load_report_players(session, "READING FILES", ShowScreen::kBeforeDecoding), 199);
   EXPECT_EQ(session.tables.players[199].name, "P199");
   EXPECT_EQ(session.tables.players[200].name, "");
 
@@ -90,10 +90,10 @@ TEST_F(ReportLoads, LoadsStopAtTheLastUsableSlot) {
   for (int k = 1; k <= 15; ++k) owners.push_back({static_cast<float>(k), "O", "", "T", 0, 0});
   testing::put_owners(dir, owners);
   dir.put("OWNERFBL", without_terminator(dir.get("OWNERFBL")));
-  EXPECT_EQ(load_report_owners(session, "READING FILES", Progress::kAfterOpening), 15);
+  EXPECT_EQ(load_report_owners(session, "READING FILES", ShowScreen::kBeforeDecoding), 15);
   owners.pop_back();
   testing::put_owners(dir, owners);
-  EXPECT_EQ(load_report_owners(session, "READING FILES", Progress::kAfterOpening), 14);
+  EXPECT_EQ(load_report_owners(session, "READING FILES", ShowScreen::kBeforeDecoding), 14);
   EXPECT_EQ(session.tables.owners[15].team, 0);
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 // Loads and sorts; the number of teams, 0 when there are none.
 long sorted_owners(Session& session) {
-  const long n = load_report_owners(session, "READING FILES", Progress::kAfterOpening);
+  const long n = load_report_owners(session, "READING FILES", ShowScreen::kBeforeDecoding);
   if (n == 0) return 0;
   show_report_progress(session.console, 25, " SORTING");
   sort_by_season_points(session.tables.owners, n);

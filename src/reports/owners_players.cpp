@@ -18,9 +18,9 @@ constexpr std::string_view kPlayerLine = R"(## \\ \                \ \          
 // 0 when the report must print nothing. Both loads show the same progress
 // line, so it is sent again before the players are read.
 long load_both(Session& session, std::string_view progress, long& owners) {
-  owners = load_report_owners(session, progress, Progress::kBeforeOpening);
+  owners = load_report_owners(session, progress, ShowScreen::kBeforeReading);
   if (owners == 0) return 0;
-  return load_report_players(session, progress, Progress::kBeforeOpening);
+  return load_report_players(session, progress, ShowScreen::kBeforeReading);
 }
 
 // The eight lines that head a team, the same on the screen and the printer.

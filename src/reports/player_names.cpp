@@ -40,7 +40,7 @@ void print_player_names(Session& s) {
   Console& con = s.console;
   PlayerTable& players = s.tables.players;
 
-  const long n = load_report_players(s, "READING AND SORTING", Progress::kAfterOpening);
+  const long n = load_report_players(s, "READING AND SORTING", ShowScreen::kBeforeDecoding);
   if (n == 0) return;
   sort_by_name(players, n);
 

@@ -73,7 +73,7 @@ void printer_title(LineOutput& out) {
 void print_player_totals_screen(Session& session) {
   Console& con = session.console;
   PlayerTable& players = session.tables.players;
-  const long n = load_report_players(session, "READING AND SORTING", Progress::kAfterOpening);
+  const long n = load_report_players(session, "READING AND SORTING", ShowScreen::kBeforeDecoding);
   if (n == 0) return;
   sort_by_points(players, n);
 
@@ -98,7 +98,7 @@ void print_player_totals_screen(Session& session) {
 void print_player_totals_printer(Session& session) {
   Console& con = session.console;
   PlayerTable& players = session.tables.players;
-  const long n = load_report_players(session, "READING FILES", Progress::kAfterOpening);
+  const long n = load_report_players(session, "READING FILES", ShowScreen::kBeforeDecoding);
   if (n == 0) return;
   show_report_progress(con, 25, "READING AND SORTING");
   sort_by_points(players, n);

@@ -11,7 +11,7 @@ namespace ffl {
 
 void owner_telephone_list(Session& session) {
   Console& con = session.console;
-  const long n = load_report_owners(session, " READING FILES", Progress::kBeforeOpening);
+  const long n = load_report_owners(session, " READING FILES", ShowScreen::kBeforeReading);
   if (n == 0) return;
 
   clear_screen(con.screen);

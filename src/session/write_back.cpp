@@ -1,7 +1,7 @@
 #include "session/write_back.h"
 
 #include "screens/progress.h"
-#include "session/files.h"
+#include "session/league_files.h"
 
 namespace ffl {
 

@@ -5,11 +5,11 @@
 #include <iterator>
 #include <optional>
 
-#include "console/key_decode.h"
 #include "numbers/number.h"
 #include "sheet/csv.h"
 #include "sheet/sheet_number.h"
 #include "sheet/sheet_text.h"
+#include "text/fold.h"
 
 namespace ffl {
 namespace {

@@ -86,7 +86,8 @@ fs::path calc_convert(const fs::path& soffice, const fs::path& input, std::strin
   const fs::path log = profile / "log";
   const int status = run(args, log);
   fs::path written = out_folder / input.stem();
-  written += "." + std::string(extension_of(format));
+  written += ".";
+  written += extension_of(format);
   if (status != 0 || !fs::exists(written)) {
     throw std::runtime_error("Calc wrote no " + written.string() + " (status " + std::to_string(status) +
                              "): " + read_file(log));

@@ -23,6 +23,8 @@ Script& Script::key(int k) {
   return *this;
 }
 
+Script& Script::choice(long number) { return line(std::to_string(number)); }
+
 namespace {
 
 // Runs `body` with the screens recorded and the script as the keyboard.
@@ -54,8 +56,8 @@ Session make_session(const std::filesystem::path& folder, FileFaults* faults) {
   return session;
 }
 
-Outcome run_program(Operation program, const std::filesystem::path& folder, const Script& script,
-                    FileFaults* faults) {
+Outcome run_scripted(Operation program, const std::filesystem::path& folder, const Script& script,
+                     FileFaults* faults) {
   auto session = std::make_unique<Session>();
   session->data.folder = folder;
   session->data.steps = testing::hook(faults);

@@ -24,6 +24,9 @@ struct Script {
   Script& line(std::string_view text);
   Script& lines(std::initializer_list<std::string_view> texts);
   Script& key(int k);
+  // A menu's choice by its number, then Enter: the exit row's number comes
+  // from the menu's rows (exit_number), never from a literal.
+  Script& choice(long number);
 };
 
 struct Outcome {
@@ -35,8 +38,8 @@ struct Outcome {
 
 // The whole program from its welcome screen, in `folder`. The program is
 // given by the test, as these helpers stand below it.
-Outcome run_program(Operation program, const std::filesystem::path& folder, const Script& script,
-                    FileFaults* faults = nullptr);
+Outcome run_scripted(Operation program, const std::filesystem::path& folder, const Script& script,
+                     FileFaults* faults = nullptr);
 
 // The screen before every key the whole program reads, from its welcome
 // screen, in `folder`: what a terminal would show a typist who waits for

@@ -32,7 +32,7 @@ std::vector<std::string> positions_in_file(int players) {
 
 }  // namespace
 
-SeasonWalk season_walk(int teams, int players) {
+SeasonWalk season_walk(int teams, int players, long end) {
   SeasonWalk w;
   Script& s = w.script;
   w.welcome_to_menu = s.keys.size();
@@ -72,11 +72,11 @@ SeasonWalk season_walk(int teams, int players) {
     if (k == 0) w.next_player = s.keys.size();
     s.key(kEnter);
   }
-  s.line("9");
+  s.choice(end);
   return w;
 }
 
-Script season_week(int players) {
+Script season_week(int players, long end) {
   Script s;
   s.key(' ');
   // GAME STATS: the browse line stepped forward and back, then every player
@@ -109,7 +109,7 @@ Script season_week(int players) {
   s.line("5").lines({"N", "", "1", "2", "4", "20", "5", "N"});
   // The owner totals on the screen, then the end.
   s.line("7").line("3").key(' ');
-  s.line("9");
+  s.choice(end);
   return s;
 }
 

@@ -23,13 +23,14 @@ struct SeasonWalk {
   std::size_t escape = 0;            // Esc over ten typed characters
 };
 
-// `teams` owners (1 to 15) and `players` players (1 to 199).
-SeasonWalk season_walk(int teams, int players);
+// `teams` owners (1 to 15) and `players` players (1 to 199). `end` is the
+// number of the main menu's exit row, which the caller takes from the menu.
+SeasonWalk season_walk(int teams, int players, long end);
 
 // The keys of a week after that set-up, from the welcome screen: GAME STATS
 // for every one of its `players` (2 or more), an owner update of team 2 (so
 // 2 teams or more), a player update, the owner totals on the screen, then the
-// end of the program.
-Script season_week(int players);
+// end of the program by choice `end`.
+Script season_week(int players, long end);
 
 }  // namespace ffl::testing

@@ -29,7 +29,8 @@ bool need_cursor(TerminalModel& t, const char* what) {
 }
 
 void erase(TerminalModel& t, int r, int from, int to) {
-  const ModelCell blank = t.caps.bce ? ModelCell{' ', t.fg, t.bg} : ModelCell{' ', kDefaultColour, kDefaultColour};
+  ModelCell blank{' ', kDefaultColour, kDefaultColour};
+  if (t.caps.bce) blank = ModelCell{' ', t.caps.erase_keeps_foreground ? t.fg : kDefaultColour, t.bg};
   for (int c = from; c <= to; ++c) t.at(r, c) = blank;
 }
 
@@ -54,6 +55,10 @@ void select_graphic(TerminalModel& t, const Sequence& q) {
   for (int p : ps) {
     if (p <= 0) {
       t.fg = t.bg = kDefaultColour;
+    } else if (p == 39) {
+      t.fg = kDefaultColour;
+    } else if (p == 49) {
+      t.bg = kDefaultColour;
     } else if (p >= 30 && p <= 37) {
       t.fg = kPcOfAnsi[p - 30];
     } else if (p >= 90 && p <= 97) {
@@ -75,7 +80,7 @@ void control_sequence(TerminalModel& t, const Sequence& q) {
   } else if (q.private_marker && q.final == 'l' && q.params == std::vector<int>{25}) {
     t.cursor_visible = 0;
   } else if (!q.private_marker && q.intermediates == " " && q.final == 'q') {
-    t.cursor_style = std::max(0, q.params.empty() ? 0 : q.params[0]);
+    if (declared(t, t.caps.cursor_shapes, "a cursor shape")) t.cursor_style = std::max(0, q.params.empty() ? 0 : q.params[0]);
   } else if (plain() && (q.final == 'H' || q.final == 'f')) {
     t.row = std::min(param(q, 0, 1), t.rows);
     t.col = std::min(param(q, 1, 1), t.cols);
@@ -140,7 +145,12 @@ std::size_t read_sequence(TerminalModel& t, std::string_view b, std::size_t i) {
   return k + 1 - i;
 }
 
-std::string where(int r, int c) { return "(" + std::to_string(r) + ", " + std::to_string(c) + ")"; }
+// A screen's colour as the model keeps it.
+int model_colour(std::uint8_t c) { return c == kTerminalDefault ? kDefaultColour : c; }
+
+std::string where(int r, int c) {
+  return std::string("(").append(std::to_string(r)).append(", ").append(std::to_string(c)) + ")";
+}
 
 std::string describe(const ModelCell& m) {
   return std::string("'") + m.ch + "' " + std::to_string(m.fg) + " on " + std::to_string(m.bg);
@@ -205,12 +215,12 @@ std::string difference(const TerminalModel& t, const Screen& s) {
         }
         continue;
       }
-      const Cell& want = s.at(r, c);
+      const Cell& cell = s.at(r, c);
+      const ModelCell want{cell.ch, model_colour(cell.fg), model_colour(cell.bg)};
       const bool under_cursor = s.cursor_visible && r == cursor_r && c == cursor_c;
       const bool fg_matters = want.ch != ' ' || under_cursor;
       if (got.ch != want.ch || got.bg != want.bg || (fg_matters && got.fg != want.fg)) {
-        return "cell " + where(r, c) + " shows " + describe(got) + ", wanted " +
-               describe(ModelCell{want.ch, want.fg, want.bg});
+        return "cell " + where(r, c) + " shows " + describe(got) + ", wanted " + describe(want);
       }
     }
   }
@@ -219,6 +229,8 @@ std::string difference(const TerminalModel& t, const Screen& s) {
     return "cursor at " + where(t.row, t.col) + ", wanted " + where(cursor_r, cursor_c);
   }
   if (t.cursor_visible != (s.cursor_visible ? 1 : 0)) return "cursor visibility";
+  // A terminal without cursor shapes keeps the one it has.
+  if (!t.caps.cursor_shapes) return "";
   // DECSCUSR: 1 and 2 are blocks, 3 and 4 underlines.
   const bool block = t.cursor_style == 1 || t.cursor_style == 2;
   const bool underline = t.cursor_style == 3 || t.cursor_style == 4;

@@ -34,8 +34,9 @@ struct TerminalModel {
   int cursor_visible = -1;    // -1: never set
   int cursor_style = -1;      // the last cursor-style number sent, -1: never set
   std::vector<std::string> faults;
-  // What this terminal has: without bce an erase leaves the default colours;
-  // a sequence it does not have is a fault.
+  // What this terminal has: without bce an erase leaves the default colours,
+  // with it the pen's, or its background only; a sequence it does not have
+  // is a fault.
   TerminalCaps caps;
 
   ModelCell& at(int r, int c) { return cells[static_cast<std::size_t>((r - 1) * cols + (c - 1))]; }
@@ -52,7 +53,8 @@ void apply(TerminalModel& t, std::string_view bytes);
 // "" when the terminal shows `s` as a PC would: every character and
 // background, the foreground of every non-blank and of the blank under a
 // visible cursor, the border colour beyond the screen, and the cursor's
-// place, visibility and kind (block or underline). Without bce the border
+// place, visibility and kind (block or underline, where the terminal has
+// cursor shapes). Without bce the border
 // area may show the default colours instead: only spaces written there
 // could paint it. Otherwise the first fault
 // or difference, for a test message.

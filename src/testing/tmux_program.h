@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -34,7 +35,9 @@ constexpr int kRows = 25;
 constexpr int kCols = 80;
 constexpr auto kPatience = 15s;
 
-// Row 14 of the menu with nothing typed yet, trailing blanks cut.
+// A menu's prompt row with nothing typed yet, trailing blanks cut. Where it
+// stands, and the number of the exit row, are read off the screen, as a
+// typist reads them: a row more in the menu moves both.
 inline const std::string kEmptyEntryRow = "         ENTER SELECTION NUMBER:";
 
 inline std::string quote(std::string_view s) {
@@ -92,6 +95,16 @@ inline long bytes_read(pid_t pid) {
   return at == std::string::npos ? -1 : std::stol(io.substr(at + 7));
 }
 
+// Polls `ok` until it holds, with the same patience as the screen waits.
+inline bool wait_until(const std::function<bool()>& ok) {
+  const auto give_up = Clock::now() + kPatience;
+  while (!ok()) {
+    if (Clock::now() > give_up) return false;
+    std::this_thread::sleep_for(5ms);
+  }
+  return true;
+}
+
 struct Colour {
   int fg = -1;  // -1: the terminal's default
   int bg = -1;
@@ -127,6 +140,16 @@ struct Pane {
       if (rows[static_cast<std::size_t>(r - 1)].find(s) != std::string::npos) return r;
     }
     return 0;
+  }
+  // The prompt row of the main menu or the print menu, or 0.
+  int entry_row() const { return row_of(kEmptyEntryRow); }
+  // The number of the menu row "N.  END" at column 10, or "" when none shows.
+  std::string end_choice() const {
+    for (const std::string& r : rows) {
+      const std::size_t dot = r.find_first_not_of("0123456789", 9);
+      if (dot > 9 && dot != std::string::npos && r.compare(dot, 6, ".  END") == 0) return r.substr(9, dot - 9);
+    }
+    return "";
   }
 };
 
@@ -195,6 +218,9 @@ class TmuxProgram : public ::testing::Test {
     fs::create_directories(folder);
     // No status line: the pane gets all 25 rows.
     write_file(base / "tmux.conf", "set -g status off\n");
+    // The program reads keys in the locale's character set; the tests type
+    // UTF-8, as tmux sends it.
+    setenv("LC_ALL", "C.UTF-8", 1);
   }
 
   void TearDown() override {
@@ -273,16 +299,6 @@ class TmuxProgram : public ::testing::Test {
     return n;
   }
 
-  // Polls `ok` until it holds, with the same patience as the screen waits.
-  static bool wait_until(const std::function<bool()>& ok) {
-    const auto give_up = Clock::now() + kPatience;
-    while (!ok()) {
-      if (Clock::now() > give_up) return false;
-      std::this_thread::sleep_for(5ms);
-    }
-    return true;
-  }
-
   void type(std::string_view text) const {
     if (!text.empty()) run(tmux("send-keys -l -- " + quote(text)));
   }
@@ -297,19 +313,36 @@ class TmuxProgram : public ::testing::Test {
     return wait_for_menu();
   }
 
-  // Waits for the menu, then ends the program there with choice 9.
+  // Waits for the menu, then ends the program there with its exit row.
   bool end_at_menu(Pane* last = nullptr) const {
-    if (!wait_for_menu()) return false;
-    type("9");
+    Pane menu;
+    if (!wait_for_menu(&menu)) return false;
+    type(menu.end_choice());
     key("Enter");
     return wait_for_text("EXIT=0", last);
+  }
+
+  // The number of the main menu's exit row, once the menu shows it.
+  std::string end_choice() const {
+    Pane p;
+    wait_for([](const Pane& q) { return !q.end_choice().empty(); }, &p);
+    return p.end_choice();
+  }
+
+  // The print menu with `choice` typed but not entered: whatever was typed
+  // before it is done.
+  bool print_menu_with(char choice) const {
+    const std::string entry = kEmptyEntryRow + " " + std::string(1, choice);
+    return wait_for([&](const Pane& p) {
+      return p.text(2, 20, 12) == "  PRINT MENU" && p.entry_row() > 0 && p.trimmed(p.entry_row()) == entry;
+    });
   }
 
   // The menu waiting for a fresh entry: nothing typed, no message.
   bool wait_for_menu(Pane* last = nullptr) const {
     return wait_for(
         [](const Pane& p) {
-          return p.text(2, 10, 10) == " MAIN MENU" && p.trimmed(14) == kEmptyEntryRow;
+          return p.text(2, 10, 10) == " MAIN MENU" && p.entry_row() > 0 && p.trimmed(p.entry_row()) == kEmptyEntryRow;
         },
         last);
   }

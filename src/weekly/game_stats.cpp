@@ -6,7 +6,7 @@
 #include "league/weekly_files.h"
 #include "screens/browse_line.h"
 #include "screens/progress.h"
-#include "session/files.h"
+#include "session/league_files.h"
 #include "weekly/entry_screens.h"
 
 namespace ffl {

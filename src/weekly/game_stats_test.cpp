@@ -40,7 +40,7 @@ const std::string kOldTotals = "\"LAST WEEK\"\r\n0,\"\",\"\",0\r\n";
 
 // The weekly totals file for the fixture's two teams.
 std::string totals(std::string_view date, std::string_view ann, std::string_view bob) {
-  return "\"" + std::string(date) + "\"\r\n1,\"ANN\",\"BEARS\"," + std::string(ann) + "\r\n2,\"BOB\",\"LIONS\"," +
+  return std::string("\"").append(date) + "\"\r\n1,\"ANN\",\"BEARS\"," + std::string(ann) + "\r\n2,\"BOB\",\"LIONS\"," +
          std::string(bob) + "\r\n0,\"\",\"\",0\r\n";
 }
 
