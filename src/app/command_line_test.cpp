@@ -169,6 +169,39 @@ TEST(CommandLine, AnImportTakesTheFolderLockAndTellsEachError) {
   EXPECT_EQ(dir.names(), (std::set<std::string>{"FBPLAYER", "OWNERFBL", "week.csv"}));
 }
 
+// The ledger's modes take the folder as the program does: refused while
+// another copy holds it. Without a ledger there is nothing to list, take
+// back or print again.
+TEST(CommandLine, TheLedgersModesTakeTheFolderLock) {
+  TempFolder dir;
+  dir.put("OWNERFBL", "1,\"ANN\",\"555-0101\",\"BEARS\",0\r\n0,\"\",\"\",\"\",0\r\n");
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string out, err;
+  } cases[] = {
+      {{"--weeks"}, 0, "The ledger holds no week yet.\n", ""},
+      {{"--weeks", "2"}, 1, "", "ffleague: there is no week 2 in the ledger, which holds no week\n"},
+      {{"--undo-week"}, 1, "", "ffleague: the ledger holds no week to take back\n"},
+      {{"--weekly-report", "1"}, 1, "", "ffleague: there is no week 1 in the ledger, which holds no week\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    const Ended r = run(dir, c.args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+    const int held = ::open(dir.path.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const Ended locked = run(dir, c.args);
+    ::close(held);
+    EXPECT_EQ(locked.status, 1);
+    EXPECT_EQ(locked.err, "ffleague: this league is already open in another window; finish there first\n");
+    EXPECT_EQ(dir.names(), std::set<std::string>{"OWNERFBL"});
+  }
+}
+
 // Before it reads the league, an import puts right what a cut-off save left,
 // as the program's start does: the committed owner file is put in place, a
 // stray staged file and a half-made season copy are removed. ANN's 200 on
@@ -198,7 +231,7 @@ TEST(CommandLine, AnImportFirstCompletesASaveThatWasCutOff) {
     EXPECT_EQ(dir.get("OWNERFBL"), credited);
     EXPECT_EQ(dir.get("FBPLAYER"), "1,\"QB\",\"QUARTERBACKS\",\"DALLAS COWBOYS\"\r\n1,0,0,0,1\r\n0,\"\",\"\",\"\",0,0,0,0,0\r\n");
     EXPECT_EQ(dir.names(),
-              (std::set<std::string>{"DAYFBTOT.TMP", "FBPLAYER", "FBSTATS.TMP", "OWNERFBL", "week.csv"}));
+              (std::set<std::string>{"DAYFBTOT.TMP", "FBPLAYER", "FBSTATS.TMP", "OWNERFBL", "week.csv", "weeks"}));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <set>
@@ -567,7 +568,12 @@ TEST_F(Program, SmallSeasonSetUpReachesTheFiles) {
 // GNU screen as installed: no background-colour erase, no alternate screen.
 // tmux runs screen, which runs the program; the pane shows what screen drew.
 TEST_F(Program, InGnuScreenEveryCellIsBlueAndTheEndLeavesNoMenu) {
-  if (run("command -v screen >/dev/null").status != 0) GTEST_SKIP() << "GNU screen is not installed";
+  if (run("command -v screen >/dev/null").status != 0) {
+    if (std::getenv("FFLEAGUE_SCREEN_REQUIRED") != nullptr) {
+      FAIL() << "GNU screen is not installed, though FFLEAGUE_SCREEN_REQUIRED is set";
+    }
+    GTEST_SKIP() << "GNU screen is not installed";
+  }
   const fs::path screens = base / "screens";
   fs::create_directories(screens);
   fs::permissions(screens, fs::perms::owner_all);
@@ -608,7 +614,7 @@ TEST_F(Program, AnUnsetOrDumbTerminalTypeIsRefused) {
     Pane p;
     ASSERT_TRUE(wait_for_text("EXIT=2", &p));
     EXPECT_TRUE(p.shows("ffleague: TERM does not name a terminal")) << p.trimmed(1);
-    run(tmux("kill-server") + " 2>/dev/null");
+    ASSERT_TRUE(stop_server()) << "the first tmux server did not end";
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -37,7 +38,8 @@ using Files = std::map<std::string, std::string>;
 const char* const kDataFiles[] = {"OWNERFBL", "FBPLAYER", "FBSTATS.TMP", "DAYFBTOT.TMP"};
 const std::string kPrinter = "PRINTER.TXT";
 
-// Two teams, three players, last week's work files and an earlier printout.
+// Two teams, three players, last week's work files and an earlier printout;
+// the ledger holds last week.
 const Files kSeason = {
     {"OWNERFBL", "1,\"ANN\",\"555-0101\",\"BEARS\",100\r\n2,\"BOB\",\"555-0102\",\"LIONS\",20\r\n0,\"\",\"\",\"\",0\r\n"},
     {"FBPLAYER",
@@ -48,6 +50,13 @@ const Files kSeason = {
     {"FBSTATS.TMP", "2,\"WR\",\"IRVIN\",\"DALLAS COWBOYS\"\r\n0,50,0,0,50\r\n"},
     {"DAYFBTOT.TMP", "\"OCT 1\"\r\n1,\"ANN\",\"BEARS\",0\r\n2,\"BOB\",\"LIONS\",50\r\n0,\"\",\"\",0\r\n"},
     {kPrinter, "AN EARLIER PRINTOUT\n"},
+};
+// In weeks/: the week of the weekly files, as the ledger keeps it.
+const Files kLedger = {
+    {"01", "(folder)"},
+    {"01/FBSTATS.TMP", kSeason.at("FBSTATS.TMP") + "0,\"\",\"\",\"\",0,0,0,0,0\r\n"},
+    {"01/DAYFBTOT.TMP", kSeason.at("DAYFBTOT.TMP")},
+    {"01/WEEK.TXT", "week: 1\r\ndate: OCT 1\r\n"},
 };
 
 // Which system step is which, counted by hand from the fixture above: the
@@ -60,6 +69,7 @@ struct Writer {
   int printer_open = 0;                 // 0: the operation does not print
   int disk_from = 0, disk_to = -1;      // a printing report's disk steps
   int copy_steps = 0;                   // new year: the steps of the season copy
+  bool without_ledger = false;          // the fixture has no ledger yet
 };
 
 // New year copies all five files of the fixture: the folder made (1), each
@@ -81,6 +91,8 @@ const std::vector<Writer>& writers() {
       {"update owner file", main_choice(4), {"1", "1", "ANNE", "4"}},
       {"update player file", main_choice(5), {"", "1", "0", "5", "N"}},
       {"game-stats entry", main_choice(6), {"OCT 8", "", "25", "280", "3", "2", "N"}},
+      {"game-stats entry, the ledger's first week", main_choice(6), {"OCT 8", "", "25", "280", "3", "2", "N"}, 0, 0,
+       -1, 0, true},
       {"weekly player stats report",
        {"", print_weekly_player_stats, print_menu_error_handler},
        {},
@@ -100,26 +112,49 @@ struct WriterRun {
   testing::Outcome out;
   Files files;
   std::set<std::string> names;
-  std::map<std::string, Files> seasons;  // each season-* folder and its files
+  std::map<std::string, Files> seasons;  // each season-* folder and all it holds
+  Files ledger;                          // all that weeks/ holds
   int steps = 0;
 };
 
+// Everything in `folder`, by its path there.
 Files files_in(const std::filesystem::path& folder) {
   Files files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    files[name] = entry.is_regular_file() ? testing::read_file(entry.path()) : "(not a file)";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    const std::string name = std::filesystem::relative(entry.path(), folder).string();
+    files[name] = entry.is_directory() ? "(folder)" : entry.is_regular_file() ? testing::read_file(entry.path())
+                                                                              : "(not a file)";
   }
   return files;
 }
 
-void put_season(const testing::TempFolder& folder) {
+Files ledger_of(const Writer& w) { return w.without_ledger ? Files{} : kLedger; }
+
+void put_season(const testing::TempFolder& folder, const Writer& w) {
   for (const auto& [name, bytes] : kSeason) folder.put(name, bytes);
+  for (const auto& [name, bytes] : ledger_of(w)) {
+    const std::filesystem::path path = folder / "weeks" / name;
+    if (bytes == "(folder)") {
+      std::filesystem::create_directories(path);
+    } else {
+      testing::write_file(path, bytes);
+    }
+  }
 }
 
 // Runs the writer in `folder` as it stands.
 testing::Outcome run_in(const Writer& w, const testing::TempFolder& folder, FileFaults* faults) {
   Session session = testing::make_session(folder.path, faults);
+  // The ledger records the time of a save: one time for every run.
+  session.clock = [] {
+    std::tm when{};
+    when.tm_year = 2026 - 1900;
+    when.tm_mon = 9;
+    when.tm_mday = 8;
+    when.tm_hour = 21;
+    when.tm_min = 14;
+    return when;
+  };
   Script script;
   for (std::string_view line : w.lines) script.line(line);
   // Keys for the closing key waits: the notice or the handler's message.
@@ -131,7 +166,12 @@ void read_back(const testing::TempFolder& folder, WriterRun& r) {
   r.files.clear();
   r.names.clear();
   r.seasons.clear();
+  r.ledger.clear();
   for (const std::string& name : folder.names()) {
+    if (name == "weeks") {
+      r.ledger = files_in(folder / name);
+      continue;
+    }
     // The season copy of a new year is a folder of its own.
     if (name.rfind("season-", 0) == 0) {
       r.seasons[name] = files_in(folder / name);
@@ -151,7 +191,7 @@ bool shows_failure(const testing::Outcome& out) {
 
 WriterRun run_writer(const Writer& w, FileFaults faults) {
   testing::TempFolder folder;
-  put_season(folder);
+  put_season(folder, w);
   WriterRun r;
   r.out = run_in(w, folder, &faults);
   r.steps = faults.steps;
@@ -196,7 +236,14 @@ bool starts_with(const std::string& s, const std::string& prefix) { return s.com
 constexpr int kMappedErrnos[] = {ENOENT, ENOSPC, EDQUOT, EFBIG, EACCES, EPERM, EROFS, EIO,
                                  ENXIO,  ENODEV, ENOMEDIUM, EBUSY, ETXTBSY, EINVAL};
 
-bool season_kept(const WriterRun& r) { return r.seasons.size() == 1 && r.seasons.begin()->second == kSeason; }
+// New year's copy holds last season's files and, moved, its ledger; the new
+// season has none.
+bool season_kept(const WriterRun& r, const Writer& w) {
+  Files last = kSeason;
+  for (const auto& [name, bytes] : ledger_of(w)) last["weeks/" + name] = bytes;
+  if (!w.without_ledger) last["weeks"] = "(folder)";
+  return r.seasons.size() == 1 && r.seasons.begin()->second == last && r.ledger.empty();
+}
 
 // A save fails before its commit, with the error shown and every file as it
 // was, or it has happened, with no error shown and every file new; never a
@@ -210,22 +257,35 @@ TEST(FaultInjection, EveryStepOfEverySaveFailsCleanly) {
     EXPECT_EQ(whole.files.at(kPrinter) != kSeason.at(kPrinter), w.printer_open != 0);
     // New year keeps one copy of every file of last season, byte for byte.
     if (w.copy_steps != 0) {
-      ASSERT_TRUE(season_kept(whole));
+      ASSERT_TRUE(season_kept(whole, w));
       // The copy, two files staged, the journal (4) and the commit, three
-      // renames, a flush, the journal removed, a flush.
-      EXPECT_EQ(whole.steps, w.copy_steps + 2 * 4 + 5 + 3 + 3);
+      // renames and the ledger moved into the copy, the data folder and the
+      // copy flushed, the journal removed, a flush.
+      EXPECT_EQ(whole.steps, w.copy_steps + 2 * 4 + 5 + 4 + 2 + 2);
     } else {
       EXPECT_TRUE(whole.seasons.empty());
     }
+    // A week's save adds its week to the ledger; no other writer touches it.
+    if (w.entry.operation == main_choice(6).operation) {
+      EXPECT_EQ(whole.ledger.count(w.without_ledger ? "01/WEEK.TXT" : "02/WEEK.TXT"), 1u);
+      EXPECT_EQ(whole.ledger.size(), ledger_of(w).size() + 9);  // the week, its three files, BEFORE and its four
+    } else if (w.copy_steps == 0) {
+      EXPECT_EQ(whole.ledger, ledger_of(w));
+    }
     const bool saves = w.printer_open == 0;
-    const std::span<const int> errnos = saves ? std::span<const int>(kMappedErrnos) : std::span<const int>(kMappedErrnos).subspan(5, 3);
+    // The ledger's first week adds steps of its own, not other errors: the
+    // three the messages tell apart do there.
+    constexpr int kToldApart[] = {ENOSPC, EROFS, EIO};
+    const std::span<const int> errnos = !saves              ? std::span<const int>(kMappedErrnos).subspan(5, 3)
+                                        : w.without_ledger ? std::span<const int>(kToldApart)
+                                                           : std::span<const int>(kMappedErrnos);
     bool committed = false;
     for (int at = 1; at <= whole.steps; ++at) {
       for (int err : errnos) {
         SCOPED_TRACE("step " + std::to_string(at) + " of " + std::to_string(whole.steps) + ", errno " +
                      std::to_string(err));
         testing::TempFolder folder;
-        put_season(folder);
+        put_season(folder, w);
         FileFaults faults{.fail_at = at, .error = err};
         WriterRun failed;
         failed.out = run_in(w, folder, &faults);
@@ -237,6 +297,7 @@ TEST(FaultInjection, EveryStepOfEverySaveFailsCleanly) {
           if (shown) {
             EXPECT_FALSE(committed) << "an error shown after a step that saved";
             EXPECT_EQ(failed.files, kSeason);
+            EXPECT_EQ(failed.ledger, ledger_of(w));
             EXPECT_TRUE(failed.seasons.empty()) << failed.seasons.begin()->first << " is left";
             // Done again, the work counts once.
             const testing::Outcome again = run_in(w, folder, nullptr);
@@ -245,10 +306,12 @@ TEST(FaultInjection, EveryStepOfEverySaveFailsCleanly) {
           } else {
             committed = true;
           }
+          // The week counted once: one week more in the ledger, credited once.
           EXPECT_EQ(failed.files, whole.files);
+          EXPECT_EQ(failed.ledger, whole.ledger);
           EXPECT_EQ(failed.seasons.size(), whole.seasons.size());
           if (w.copy_steps != 0) {
-            EXPECT_TRUE(season_kept(failed));
+            EXPECT_TRUE(season_kept(failed, w));
           }
         } else {
           ASSERT_TRUE(shown);
@@ -260,6 +323,7 @@ TEST(FaultInjection, EveryStepOfEverySaveFailsCleanly) {
           const std::string& printed = failed.files.at(kPrinter);
           EXPECT_TRUE(printed == kSeason.at(kPrinter) || printed == whole.files.at(kPrinter)) << printed;
           EXPECT_EQ(failed.names, whole.names);
+          EXPECT_EQ(failed.ledger, ledger_of(w));
         }
         if (!shown) continue;
         const Screen& message = failed.out.waits.back();
@@ -291,7 +355,7 @@ TEST(FaultInjection, AKillAtAnyStepOfASaveLeavesAllOldOrAllNew) {
     for (int at = 1; at <= whole.steps; ++at) {
       SCOPED_TRACE("killed at step " + std::to_string(at));
       testing::TempFolder folder;
-      put_season(folder);
+      put_season(folder, w);
       const pid_t pid = fork();
       if (pid == 0) {
         FileFaults faults{.fail_at = at, .kill = true};
@@ -308,9 +372,10 @@ TEST(FaultInjection, AKillAtAnyStepOfASaveLeavesAllOldOrAllNew) {
       read_back(folder, after);
       const bool all_new = after.files == whole.files;
       EXPECT_TRUE(all_new || after.files == kSeason) << "a mix of old and new files";
+      EXPECT_EQ(after.ledger, all_new ? whole.ledger : ledger_of(w));
       EXPECT_EQ(after.seasons.size(), all_new ? whole.seasons.size() : 0u);
       if (all_new && w.copy_steps != 0) {
-        EXPECT_TRUE(season_kept(after));
+        EXPECT_TRUE(season_kept(after, w));
       }
     }
   }
@@ -322,20 +387,21 @@ TEST(FaultInjection, AKillAtAnyStepOfASaveLeavesAllOldOrAllNew) {
 TEST(FaultInjection, EioOnTheSecondRenameOfGameStatsCreditsTheWeekOnce) {
   const Writer& stats = writers()[5];
   ASSERT_EQ(std::string(stats.what), "game-stats entry");
-  // The weekly stats (1-4), three files (5-16), the journal and the commit
-  // (17-21), the first rename (22): the second is step 23, and it fails on
-  // each of its tries.
+  // The weekly stats (1-4), three files (5-16), the ledger's week 2 (17-49:
+  // its folder, its two files, BEFORE and its four files, WEEK.TXT, three
+  // folder flushes), the journal and the commit (50-54), the first rename
+  // (55): the second is step 56, and it fails on each of its tries.
   for (const int tries : {1, 3}) {
     SCOPED_TRACE(std::to_string(tries) + " tries fail");
     testing::TempFolder folder;
-    put_season(folder);
+    put_season(folder, stats);
     struct Second {
       int steps = 0, tries = 0;
     } second{0, tries};
     const StepHook hook{+[](void* c) {
                           Second& s = *static_cast<Second*>(c);
                           ++s.steps;
-                          return s.steps >= 23 && s.steps < 23 + s.tries ? EIO : 0;
+                          return s.steps >= 56 && s.steps < 56 + s.tries ? EIO : 0;
                         },
                         &second};
     Session session = testing::make_session(folder.path);
@@ -350,6 +416,8 @@ TEST(FaultInjection, EioOnTheSecondRenameOfGameStatsCreditsTheWeekOnce) {
     // 25 + 280 + 3 * 10 - 2 * 3 = 329.
     EXPECT_TRUE(starts_with(folder.get("OWNERFBL"), "1,\"ANN\",\"555-0101\",\"BEARS\",429\r\n"));
     EXPECT_TRUE(starts_with(folder.get("FBPLAYER"), "1,\"QB\",\"QUARTERBACKS\",\"DALLAS COWBOYS\"\r\n35,480,5,3,556\r\n"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "weeks/02"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "weeks/03"));
   }
 }
 

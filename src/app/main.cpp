@@ -23,6 +23,8 @@
 #include "errors/errors.h"
 #include "league/league_folder.h"
 #include "league/pro_team_file.h"
+#include "ledger_modes/ledger_modes.h"
+#include "reports/weekly_report.h"
 #include "storage/files.h"
 #include "storage/write_all.h"
 #include "session/session.h"
@@ -120,10 +122,24 @@ int report(const ffl::ModeReport& r) {
   return r.status;
 }
 
-int run_stats_mode(const ffl::Options& options, const std::filesystem::path& sheet) {
+// A mode that works on the data folder without a screen, once the folder is taken.
+int run_folder_mode(const ffl::Options& options, const std::filesystem::path& sheet) {
   const ffl::DataDir data;
-  if (options.action == ffl::Action::kStatsTemplate) return report(ffl::write_stats_template(data, sheet));
-  return report(ffl::import_stats(data, sheet, options.date));
+  switch (options.action) {
+    case ffl::Action::kStatsTemplate:
+      return report(ffl::write_stats_template(data, sheet));
+    case ffl::Action::kImportStats:
+      return report(ffl::import_stats(data, sheet, options.date, {.again = options.again, .given = options.sheet}));
+    case ffl::Action::kWeeks:
+      return report(options.week == 0 ? ffl::list_weeks(data) : ffl::show_week(data, options.week));
+    case ffl::Action::kUndoWeek:
+      return report(ffl::undo_last_week(data, ffl::local_now));
+    case ffl::Action::kWeeklyReport:
+      return report(ffl::print_ledger_weekly_report(
+          data, ffl::print_command(options, std::getenv("FFLEAGUE_PRINT_COMMAND")), options.week));
+    default:
+      return kCannotGoOn;
+  }
 }
 
 int run_screens(ffl::ProTeamNames pro_teams, const std::string& print_command) {
@@ -157,6 +173,9 @@ int main(int argc, char** argv) {
     case ffl::Action::kWriteProTeams:
     case ffl::Action::kStatsTemplate:
     case ffl::Action::kImportStats:
+    case ffl::Action::kWeeks:
+    case ffl::Action::kUndoWeek:
+    case ffl::Action::kWeeklyReport:
       break;
   }
   // The sheet is named from where the program was started, before -C.
@@ -169,8 +188,8 @@ int main(int argc, char** argv) {
   }
   if (!take_folder()) return kCannotGoOn;
   if (options.action == ffl::Action::kWriteProTeams) return report(write_pro_teams(options.pro_teams));
-  // The sheets name players by their stored pro team text: no list is read.
-  if (options.action != ffl::Action::kRun) return run_stats_mode(options, sheet);
+  // The sheets and the ledger name players by their stored pro team text: no list is read.
+  if (options.action != ffl::Action::kRun) return run_folder_mode(options, sheet);
   ffl::ProTeamNames pro_teams = ffl::classic_pro_teams();
   if (!read_pro_teams(pro_teams)) return kCannotStart;
   // Keys from a terminal but the screen into a file would fill the file with

@@ -29,6 +29,9 @@ struct OptionRow {
   Modes goes_with;         // the modes it may be given in
   Apply apply;
   std::string_view help;   // its --help text; lines after the first are indented
+  // The value may be left out: the next word is taken for it only when it
+  // does not start with "-".
+  bool value_may_be_absent = false;
 };
 
 std::string add_folder(Options& o, std::string_view dir) {
@@ -63,6 +66,18 @@ std::string take_print_command(Options& o, std::string_view command) {
   return {};
 }
 
+std::string take_week(Options& o, std::string_view week) {
+  const bool digits = !week.empty() && week.size() <= 3 && week.find_first_not_of("0123456789") == std::string_view::npos;
+  o.week = digits ? std::stol(std::string(week)) : 0;
+  if (o.week < 1) return "a week is a number from 1 to 999, not '" + std::string(week) + "'";
+  return {};
+}
+
+std::string take_again(Options& o, std::string_view) {
+  o.again = true;
+  return {};
+}
+
 std::string nothing(Options&, std::string_view) { return {}; }
 
 constexpr OptionRow kOptions[] = {
@@ -87,6 +102,19 @@ constexpr OptionRow kOptions[] = {
      "enter a filled sheet's statistics as one run of GAME STATS"},
     {"date", 0, "TEXT", "a text", true, true, Action::kRun, mode(Action::kImportStats), take_date,
      "the date of the games for --import-stats"},
+    {"again", 0, "", "", false, false, Action::kRun, mode(Action::kImportStats), take_again,
+     "let --import-stats count a sheet whose entries are those of\n"
+     "the last week saved"},
+    {"weeks", 0, "N", "a week number", false, false, Action::kWeeks, kAnyMode, take_week,
+     "list the weeks of the season's ledger with each team's points\n"
+     "in each, or week N's team points and entries",
+     true},
+    {"undo-week", 0, "", "", false, false, Action::kUndoWeek, kAnyMode, nothing,
+     "take back the last week saved: the four data files return to\n"
+     "what they were just before it"},
+    {"weekly-report", 0, "N", "a week number", false, false, Action::kWeeklyReport, kAnyMode, take_week,
+     "print week N's weekly report again, from the ledger, to\n"
+     "PRINTER.TXT or the print command"},
 };
 
 // The ways the program is started, for the usage's first lines.
@@ -98,7 +126,9 @@ constexpr ModeRow kModes[] = {
     {"[-C DIR] [--print-command CMD]"},
     {"[-C DIR] --pro-teams current|classic"},
     {"[-C DIR] --stats-template FILE.csv"},
-    {"[-C DIR] --import-stats FILE.csv [--date TEXT]"},
+    {"[-C DIR] --import-stats FILE.csv [--date TEXT] [--again]"},
+    {"[-C DIR] --weeks [N] | --undo-week"},
+    {"[-C DIR] [--print-command CMD] --weekly-report N"},
     {"--help | --version"},
 };
 
@@ -197,12 +227,15 @@ Options parse_options(const std::vector<std::string_view>& args) {
     if (row == nullptr || (row->value.empty() && named.has_value)) {
       return usage_error("unknown option '" + std::string(arg) + "'");
     }
-    if (!row->value.empty() && !named.has_value && i + 1 < args.size()) {
+    const bool may_be_absent = row->value_may_be_absent;
+    if (!row->value.empty() && !named.has_value && i + 1 < args.size() &&
+        (!may_be_absent || args[i + 1].substr(0, 1) != "-")) {
       // The word after an option that takes one, whatever it looks like.
       named.value = args[++i];
       named.has_value = true;
     }
-    if (!row->value.empty() && (!named.has_value || (named.value.empty() && !row->empty_value_ok))) {
+    if (!row->value.empty() &&
+        (named.has_value ? named.value.empty() && !row->empty_value_ok : !may_be_absent)) {
       return usage_error("option " + spelling(*row) + " needs " + std::string(row->needs));
     }
     if (ends_reading(row->chooses)) {
@@ -219,7 +252,7 @@ Options parse_options(const std::vector<std::string_view>& args) {
       }
       chosen.action = row->chooses;
     }
-    std::string error = row->apply(chosen, named.value);
+    std::string error = named.has_value || row->value.empty() ? row->apply(chosen, named.value) : std::string();
     if (!error.empty()) return usage_error(std::move(error));
   }
   for (const OptionRow& row : kOptions) {
@@ -250,7 +283,9 @@ std::string usage_text() {
     std::string label = "  ";
     if (row.short_name != 0) label += std::string("-") + row.short_name + (row.name.empty() ? "" : ", ");
     if (!row.name.empty()) label += "--" + std::string(row.name);
-    if (!row.value.empty()) label += " " + std::string(row.value);
+    if (!row.value.empty()) {
+      label += row.value_may_be_absent ? " [" + std::string(row.value) + "]" : " " + std::string(row.value);
+    }
     const std::string indent(kHelpColumn, ' ');
     const bool fits = label.size() + 2 <= kHelpColumn;
     text += fits ? label + std::string(kHelpColumn - label.size(), ' ') : label + "\n" + indent;

@@ -9,7 +9,18 @@
 
 namespace ffl {
 
-enum class Action { kRun, kHelp, kVersion, kUsageError, kWriteProTeams, kStatsTemplate, kImportStats };
+enum class Action {
+  kRun,
+  kHelp,
+  kVersion,
+  kUsageError,
+  kWriteProTeams,
+  kStatsTemplate,
+  kImportStats,
+  kWeeks,
+  kUndoWeek,
+  kWeeklyReport,
+};
 
 // The pro team lists --pro-teams can write into the data folder.
 enum class ProTeamList { kCurrent, kClassic };
@@ -22,6 +33,8 @@ struct Options {
   std::string sheet;  // the statistics sheet of kStatsTemplate and kImportStats
   std::string date;   // the week's date for kImportStats, as typed
   std::string print_command;  // --print-command; empty: none given
+  long week = 0;      // the week of kWeeklyReport, or of kWeeks (0: every week)
+  bool again = false;  // --again: kImportStats counts the last week's entries again
 };
 
 // The command the printer reports go to: the option's, else the

@@ -46,11 +46,11 @@ TEST(ParseOptions, Table) {
       {{"--import-stats"}, Action::kUsageError, "option --import-stats needs a file"},
       {{"--stats-template", ""}, Action::kUsageError, "option --stats-template needs a file"},
       {{"--stats-template", "a", "--import-stats", "b"}, Action::kUsageError,
-       "only one of --pro-teams, --stats-template and --import-stats"},
+       "only one of --pro-teams, --stats-template, --import-stats, --weeks, --undo-week and --weekly-report"},
       {{"--pro-teams", "current", "--import-stats", "b"}, Action::kUsageError,
-       "only one of --pro-teams, --stats-template and --import-stats"},
+       "only one of --pro-teams, --stats-template, --import-stats, --weeks, --undo-week and --weekly-report"},
       {{"--stats-template", "a", "--pro-teams", "current"}, Action::kUsageError,
-       "only one of --pro-teams, --stats-template and --import-stats"},
+       "only one of --pro-teams, --stats-template, --import-stats, --weeks, --undo-week and --weekly-report"},
       {{"--import-stats", "a", "--date"}, Action::kUsageError, "option --date needs a text"},
       {{"--import-stats", "a", "--date", "1", "--date", "2"}, Action::kUsageError, "option --date given twice"},
       {{"--stats-template", "a", "--date", "1"}, Action::kUsageError, "option --date goes with --import-stats"},
@@ -130,6 +130,55 @@ TEST(ParseOptions, PrintCommand) {
   }
 }
 
+// The ledger's modes; --weeks takes a week only when the next word is not
+// another option.
+TEST(ParseOptions, TheLedgersModes) {
+  const struct {
+    std::vector<std::string_view> args;
+    Action action;
+    long week;
+    bool again;
+    std::string error = "";
+  } cases[] = {
+      {{"--weeks"}, Action::kWeeks, 0, false},
+      {{"--weeks", "3"}, Action::kWeeks, 3, false},
+      {{"--weeks=12"}, Action::kWeeks, 12, false},
+      {{"--weeks", "-C", "a"}, Action::kWeeks, 0, false},
+      {{"-C", "a", "--weeks", "999"}, Action::kWeeks, 999, false},
+      {{"--weeks", "0"}, Action::kUsageError, 0, false, "a week is a number from 1 to 999, not '0'"},
+      {{"--weeks", "1000"}, Action::kUsageError, 0, false, "a week is a number from 1 to 999, not '1000'"},
+      {{"--weeks", "three"}, Action::kUsageError, 0, false, "a week is a number from 1 to 999, not 'three'"},
+      {{"--weeks", "3", "x"}, Action::kUsageError, 0, false, "unexpected argument 'x'"},
+      {{"--weeks="}, Action::kUsageError, 0, false, "option --weeks needs a week number"},
+      {{"--undo-week"}, Action::kUndoWeek, 0, false},
+      {{"--undo-week", "3"}, Action::kUsageError, 0, false, "unexpected argument '3'"},
+      {{"--undo-week=3"}, Action::kUsageError, 0, false, "unknown option '--undo-week=3'"},
+      {{"--weekly-report", "1"}, Action::kWeeklyReport, 1, false},
+      {{"--print-command", "lp", "--weekly-report=2"}, Action::kWeeklyReport, 2, false},
+      {{"--weekly-report"}, Action::kUsageError, 0, false, "option --weekly-report needs a week number"},
+      {{"--weekly-report", "-1"}, Action::kUsageError, 0, false, "a week is a number from 1 to 999, not '-1'"},
+      {{"--import-stats", "w.csv", "--again"}, Action::kImportStats, 0, true},
+      {{"--again", "--import-stats", "w.csv"}, Action::kImportStats, 0, true},
+      {{"--again"}, Action::kUsageError, 0, false, "option --again goes with --import-stats"},
+      {{"--weeks", "--again"}, Action::kUsageError, 0, false, "option --again goes with --import-stats"},
+      {{"--again=1", "--import-stats", "w.csv"}, Action::kUsageError, 0, false, "unknown option '--again=1'"},
+      {{"--weeks", "--undo-week"}, Action::kUsageError, 0, false,
+       "only one of --pro-teams, --stats-template, --import-stats, --weeks, --undo-week and --weekly-report"},
+      {{"--date", "1", "--weeks"}, Action::kUsageError, 0, false, "option --date goes with --import-stats"},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (std::string_view a : c.args) shown += " [" + std::string(a) + "]";
+    const Options got = parse_options(c.args);
+    EXPECT_EQ(got.action, c.action) << shown;
+    EXPECT_EQ(got.error, c.error) << shown;
+    if (c.action != Action::kUsageError) {
+      EXPECT_EQ(got.week, c.week) << shown;
+      EXPECT_EQ(got.again, c.again) << shown;
+    }
+  }
+}
+
 // Each option's text starts in one column; a name too long for it stands on
 // a line of its own.
 TEST(UsageText, OptionsLineUp) {
@@ -139,6 +188,9 @@ TEST(UsageText, OptionsLineUp) {
            "  -h, --help  show this help and end\n",
            "  --version   show the version and end\n",
            "  --date TEXT\n              the date of the games for --import-stats\n",
+           "  --weeks [N]\n              list the weeks of the season's ledger",
+           "  --again     let --import-stats count",
+           "       ffleague [-C DIR] --weeks [N] | --undo-week\n",
            "  --print-command CMD\n              send each printer report to CMD, run by /bin/sh -c, as one\n"
            "              job on its standard input,",
        }) {

@@ -328,14 +328,17 @@ TEST_F(WholeSeason, ThreeWeeksOfEveryPlayerWithEveryReportAfterEachWeek) {
   type(end_choice() + "\r");
   ASSERT_TRUE(wait_for_text("EXIT=0"));
 
-  // Nothing but the league's files, and no save left half done.
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"DAYFBTOT.TMP", "FBPLAYER", "FBSTATS.TMP", "OWNERFBL",
-                                             "PRINTER.TXT"}));
+  // Nothing but the league's files and its ledger of the three weeks, and
+  // no save left half done.
+  const auto names_in = [](const fs::path& where) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(where)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  EXPECT_EQ(names_in(folder), (std::vector<std::string>{"DAYFBTOT.TMP", "FBPLAYER", "FBSTATS.TMP", "OWNERFBL",
+                                                        "PRINTER.TXT", "weeks"}));
+  EXPECT_EQ(names_in(folder / "weeks"), (std::vector<std::string>{"01", "02", "03"}));
 
   // Team season points: 3 x (sum of p) plus 51 per quarterback or player, 37
   // per defense and 35 per kicker, IR players left out. Team 6, for example:

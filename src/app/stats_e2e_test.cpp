@@ -271,7 +271,7 @@ TEST_F(StatsSheet, AnImportedWeekIsTheTypedWeekByteForByte) {
   ASSERT_FALSE(typed_report.empty());
 
   // The weekly report of the imported week.
-  run(tmux("kill-server") + " 2>/dev/null");
+  ASSERT_TRUE(stop_server()) << "the first tmux server did not end";
   folder = imported;
   start_wrapped();
   ASSERT_TRUE(reach_menu());

@@ -10,20 +10,17 @@
 #include "league/player_file.h"
 #include "league/weekly_files.h"
 #include "league/week_credit.h"
+#include "ledger/ledger.h"
+#include "ledger/sha256.h"
 #include "numbers/number.h"
 #include "stat_sheet/stat_sheet.h"
 #include "storage/journal.h"
+#include "storage/ledger_paths.h"
 
 namespace ffl {
 namespace {
 
-// Sheet text and file text reach the terminal as printable characters only.
-ModeReport failed(std::string message) {
-  ModeReport report;
-  report.status = 1;
-  report.errors.push_back(printable_text(message));
-  return report;
-}
+ModeReport failed(const std::string& message) { return mode_failure(message); }
 
 // What a failure means, in words for standard error.
 std::string failure_words(ErrorCode code) {
@@ -79,7 +76,7 @@ bool is_league_file(const DataDir& data, const std::filesystem::path& sheet) {
   const std::filesystem::path folder = std::filesystem::weakly_canonical(data.folder, ec);
   if (std::filesystem::weakly_canonical(folder_of(sheet).folder, ec) != folder) return false;
   const std::string name = sheet.filename().string();
-  if (name == kPrinterFileName) return true;
+  if (name == kPrinterFileName || name == kWeeksFolder) return true;
   for (const std::string_view file : kSavedFileNames) {
     if (name == file) return true;
   }
@@ -104,7 +101,8 @@ ModeReport write_stats_template(const DataDir& data, const std::filesystem::path
   return {};
 }
 
-ModeReport import_stats(const DataDir& data, const std::filesystem::path& sheet, std::string_view date) {
+ModeReport import_stats(const DataDir& data, const std::filesystem::path& sheet, std::string_view date,
+                        const ImportChoices& choices) {
   std::string bytes;
   try {
     bytes = read_data_file(folder_of(sheet), sheet.filename().string());
@@ -137,13 +135,27 @@ ModeReport import_stats(const DataDir& data, const std::filesystem::path& sheet,
     for (const std::string& error : read.errors) report.errors.push_back(printable_text(sheet.string() + ": " + error));
     return report;
   }
+  // The untouched template would empty last week's report and count nothing.
+  if (read.selections.empty()) {
+    return failed(sheet.string() + ": the sheet selects no player: no row has a number in its player's columns");
+  }
   const std::vector<PlayerRecord> records = credit_week(t.owners, week.owners, t.players, read.selections);
+  if (!choices.again) {
+    if (const std::string last = same_as_last_week(data, records); !last.empty()) {
+      return failed(sheet.string() + ": the same entries as " + last +
+                    "; nothing was counted (give --again to count them once more)");
+    }
+  }
   const std::string day = parse_text(date);
+  WeekSource source;
+  source.imported = true;
+  source.sheet = choices.given.empty() ? sheet.filename().string() : std::string(choices.given);
+  source.sheet_sha256 = sha256_hex(bytes);
   // A failure can come only before the commit, and then nothing has changed.
   try {
     Save save = begin_save(data);
     stage_weekly_stats(save, records);
-    save_week(save, {day, t.owners, week.owners, t.players, week.players});
+    save_week(save, {day, t.owners, week.owners, t.players, week.players}, records, source, choices.clock());
   } catch (const Failure& f) {
     return failed("cannot save the week (" + code_text(f) + ")");
   }

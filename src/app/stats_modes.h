@@ -9,24 +9,29 @@
 #include <string_view>
 #include <vector>
 
+#include "session/clock.h"
+#include "session/mode_report.h"
 #include "storage/files.h"
 
 namespace ffl {
-
-struct ModeReport {
-  int status = 0;                   // 0 done, 1 nothing written
-  std::string out;                  // for standard output
-  std::vector<std::string> errors;  // each one line for standard error, printable
-};
 
 // Writes the template for the players on file to `sheet`, replacing it whole.
 // No data file changes.
 ModeReport write_stats_template(const DataDir& data, const std::filesystem::path& sheet);
 
+struct ImportChoices {
+  bool again = false;          // entries the same as the last week's count again
+  std::string_view given{};    // the sheet as named on the command line; empty: its file name
+  LocalClock clock = local_now;  // the time the ledger records
+};
+
 // Credits the filled `sheet` as one game-stats run with `date` (read as the
-// typed date is) and saves the week as one save: on any error nothing is
-// written, and once the save's commit is made it is a success. The caller
-// has taken the folder (open_league_folder) before any file is read.
-ModeReport import_stats(const DataDir& data, const std::filesystem::path& sheet, std::string_view date);
+// typed date is) and saves the week, with its entry in the ledger, as one
+// save: on any error nothing is written, and once the save's commit is made
+// it is a success. A sheet that selects no player is refused, and so is one
+// whose entries are those of the last week saved, unless `again`. The
+// caller has taken the folder (open_league_folder) before any file is read.
+ModeReport import_stats(const DataDir& data, const std::filesystem::path& sheet, std::string_view date,
+                        const ImportChoices& choices = {});
 
 }  // namespace ffl

@@ -16,6 +16,7 @@
 #include "app/menus.h"
 #include "league/player_file.h"
 #include "stat_sheet/stat_sheet.h"
+#include "ledger/sha256.h"
 #include "testing/calc.h"
 #include "testing/file_faults.h"
 #include "testing/harness.h"
@@ -75,13 +76,15 @@ struct League {
   Files files() const {
     Files now;
     for (const std::string& name : folder.names()) {
-      if (name != "week.csv") now[name] = folder.get(name);
+      // The ledger of weeks has tests of its own.
+      if (name != "week.csv" && name != "weeks") now[name] = folder.get(name);
     }
     return now;
   }
-  ModeReport import(std::string_view sheet, std::string_view date = " OCT 8, 1990", FileFaults* faults = nullptr) {
+  ModeReport import(std::string_view sheet, std::string_view date = " OCT 8, 1990", FileFaults* faults = nullptr,
+                    const ImportChoices& choices = {}) {
     folder.put("week.csv", sheet);
-    return import_stats(DataDir{folder.path, testing::hook(faults)}, folder / "week.csv", date);
+    return import_stats(DataDir{folder.path, testing::hook(faults)}, folder / "week.csv", date, choices);
   }
   std::string sheet_path() const { return (folder / "week.csv").string(); }
 };
@@ -113,7 +116,7 @@ TEST(StatsTemplate, NeverReplacesTheProTeamListNorWritesAJournal) {
   const struct {
     const char* name;
     bool elsewhere;  // in a folder of its own, not the data folder
-  } cases[] = {{"PROTEAMS.TXT", false}, {"SAVING.JNL", false}, {"SAVING.JNL", true}};
+  } cases[] = {{"PROTEAMS.TXT", false}, {"SAVING.JNL", false}, {"SAVING.JNL", true}, {"weeks", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + (c.elsewhere ? " in another folder" : ""));
     League league(with_list);
@@ -137,10 +140,13 @@ TEST(ImportStats, CreditsTheWeekAndTellsEachTeam) {
   EXPECT_EQ(league.files(), kCredited);
 }
 
-// The week's four files are one save: staged 1-16 (open, write, flush, close
-// each), the journal 17-20 and the folder flush that commits it, 21. A
-// failure up to there is an error and changes nothing; after it the renames
-// (22-25) are tried again and the import has succeeded.
+// The week's four files are one save with its entry in the ledger: staged
+// 1-16 (open, write, flush, close each), the ledger's first week 17-50 (its
+// two folders, the week's two files, BEFORE, the four files as they were,
+// WEEK.TXT, three folder flushes), the journal 51-54 and the folder flush
+// that commits it, 55. A failure up to there is an error and changes
+// nothing; after it the renames (56-60) are tried again and the import has
+// succeeded.
 TEST(ImportStats, AFailureBeforeTheCommitChangesNothingAndOneAfterItIsASuccess) {
   const struct {
     int fail_at;
@@ -149,8 +155,9 @@ TEST(ImportStats, AFailureBeforeTheCommitChangesNothingAndOneAfterItIsASuccess) 
     std::vector<std::string> errors;
   } cases[] = {
       {2, ENOSPC, 1, {"cannot save the week (the disk is full)"}},
-      {21, EIO, 1, {"cannot save the week (the disk reports an input/output error, or it has gone)"}},
-      {22, EIO, 0, {}},
+      {29, ENOSPC, 1, {"cannot save the week (the disk is full)"}},
+      {55, EIO, 1, {"cannot save the week (the disk reports an input/output error, or it has gone)"}},
+      {56, EIO, 0, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fail_at);
@@ -161,7 +168,65 @@ TEST(ImportStats, AFailureBeforeTheCommitChangesNothingAndOneAfterItIsASuccess) 
     EXPECT_EQ(r.errors, c.errors);
     EXPECT_EQ(r.out, c.status == 0 ? kCreditedOut : "");
     EXPECT_EQ(league.files(), c.status == 0 ? kCredited : kLeague);
+    EXPECT_EQ(league.folder.names().count("weeks"), c.status == 0 ? 1u : 0u);
   }
+}
+
+// A week is never counted twice by mistake: the same entries as the last
+// week saved are refused, naming that week, unless asked for again; a sheet
+// that selects nobody, as the untouched template, is refused always.
+TEST(ImportStats, TheSameWeekTwiceOnlyWhenAskedAndNeverAnEmptySheet) {
+  League league;
+  ASSERT_EQ(league.import(kWeek).status, 0);
+  const std::string sheet = league.sheet_path();
+  // The same rows in another order are the same entries.
+  const std::string reordered = kHeader + "1,DF,DEFENSE,N.Y. JETS,,,,,,1,5,,,,\r\n"
+                                          "1,QB,QUARTERBACKS,DALLAS COWBOYS,25,280,,3,2,,,,,,\r\n";
+  for (const std::string& again : {kWeek, reordered}) {
+    const ModeReport twice = league.import(again, "OCT 15");
+    EXPECT_EQ(twice.status, 1);
+    EXPECT_EQ(twice.out, "");
+    EXPECT_EQ(twice.errors, std::vector<std::string>{sheet + ": the same entries as week 1 of OCT 8; nothing was "
+                                                             "counted (give --again to count them once more)"});
+    EXPECT_EQ(league.files(), kCredited);
+  }
+  EXPECT_EQ(league.folder.get("weeks/01/FBSTATS.TMP"), kCredited.at("FBSTATS.TMP") + testing::kPlayerFileEnd);
+  EXPECT_FALSE(std::filesystem::exists(league.folder / "weeks/02"));
+
+  const std::string untouched = kHeader + "1,QB,QUARTERBACKS,DALLAS COWBOYS,,,,,,,,,,,\r\n";
+  for (const bool again : {false, true}) {
+    const ModeReport empty = league.import(untouched, "OCT 15", nullptr, {.again = again});
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_EQ(empty.errors, std::vector<std::string>{sheet + ": the sheet selects no player: no row has a number "
+                                                             "in its player's columns"});
+    EXPECT_EQ(league.files(), kCredited);
+  }
+
+  // Asked for, the week counts again: 437 + 337 for team 1.
+  const ModeReport counted = league.import(kWeek, "OCT 15", nullptr, {.again = true});
+  EXPECT_EQ(counted.status, 0);
+  EXPECT_EQ(counted.out, "1 BEARS: 337 this week, 774 this season\n2 LIONS: 0 this week, 20 this season\n");
+  EXPECT_TRUE(std::filesystem::exists(league.folder / "weeks/02/WEEK.TXT"));
+}
+
+// The ledger names the sheet as it was given and keeps its SHA-256.
+TEST(ImportStats, TheLedgerRecordsTheSheet) {
+  League league;
+  const auto at_nine = [] {
+    std::tm when{};
+    when.tm_year = 2026 - 1900;
+    when.tm_mon = 9;
+    when.tm_mday = 8;
+    when.tm_hour = 9;
+    when.tm_min = 0;
+    return when;
+  };
+  const ModeReport r = league.import(kWeek, " OCT 8, 1990", nullptr, {.given = "../sheets/week\t1.csv", .clock = at_nine});
+  EXPECT_EQ(r.status, 0);
+  const std::string text = league.folder.get("weeks/01/WEEK.TXT");
+  EXPECT_EQ(text.substr(0, text.find("entries:")),
+            "week: 1\r\ndate: OCT 8\r\nsaved: 2026-10-08 09:00\r\nsource: imported\r\nsheet: ../sheets/week?1.csv\r\n"
+            "sha256: " + sha256_hex(kWeek) + "\r\n");
 }
 
 TEST(ImportStats, ABadSheetListsEveryErrorAndChangesNothing) {

@@ -8,6 +8,7 @@
 #include "league/player_file.h"
 #include "league/pro_team_file.h"
 #include "league/weekly_files.h"
+#include "storage/ledger_paths.h"
 
 namespace ffl {
 namespace {
@@ -36,22 +37,11 @@ bool has_season(const DataDir& dir) {
          std::filesystem::exists(dir.folder / kPlayerFileName, ec);
 }
 
-std::tm local_now() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
-}
-
 }  // namespace
 
-std::string season_copy_name(const std::tm& when) {
-  char name[32];
-  std::strftime(name, sizeof name, "season-%Y-%m-%d-%H%M", &when);
-  return name;
-}
+std::string season_copy_name(const std::tm& when) { return "season-" + time_stamp(when); }
 
-void new_year(Session& session) { new_year_by(session, local_now); }
+void new_year(Session& session) { new_year_by(session, session.clock); }
 
 void new_year_by(Session& session, LocalClock clock) {
   Console& con = session.console;
@@ -68,7 +58,13 @@ void new_year_by(Session& session, LocalClock clock) {
   Save save = begin_save(session.data);
   constexpr std::string_view kSeasonFiles[] = {kOwnerFileName,        kPlayerFileName,  kWeeklyStatsFileName,
                                                kWeeklyTotalsFileName, kPrinterFileName, kProTeamFileName};
-  if (has_season(session.data)) stage_copies(save, kSeasonFiles, season_copy_name(clock()));
+  if (has_season(session.data)) {
+    const std::string season = stage_copies(save, kSeasonFiles, season_copy_name(clock()));
+    // Last season's weeks go with it: the new season starts its own ledger.
+    if (!season.empty() && entry_kind(session.data, kWeeksFolder) != Entry::kMissing) {
+      stage_move(save, kWeeksFolder, season + "/" + std::string(kWeeksFolder));
+    }
+  }
   stage_file(save, kOwnerFileName, kOwnerTerminator);
   stage_file(save, kPlayerFileName, kPlayerTerminator);
   commit_save(save);

@@ -12,7 +12,6 @@ namespace ffl {
 // The copy of last season is named for the local time when it is made.
 void new_year(Session& session);
 // The same, with the time taken from `clock`.
-using LocalClock = std::tm (*)();
 void new_year_by(Session& session, LocalClock clock);
 
 // The folder the old season's files are copied to, named for the time:

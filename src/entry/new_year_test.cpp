@@ -269,6 +269,28 @@ TEST_F(NewYearTest, AFailedCopyChangesNothing) {
   }
 }
 
+// Last season's ledger of weeks goes with its copy, whole; the new season
+// starts without one, and its first week is week 1 again.
+TEST_F(NewYearTest, LastSeasonsWeeksGoWithItsCopy) {
+  namespace fs = std::filesystem;
+  put_season_files();
+  fs::create_directories(dir / "weeks/01/BEFORE");
+  fs::create_directories(dir / "weeks/02.undone-2026-10-16-0905");
+  testing::write_file(dir / "weeks/01/WEEK.TXT", "week: 1\r\n");
+  testing::write_file(dir / "weeks/01/BEFORE/OWNERFBL", "before\r\n");
+  const Outcome out = testing::run_operation(session, new_year_at_six_thirteen, Script().line("y").key(' '));
+  EXPECT_FALSE(out.ran_out_of_keys);
+  EXPECT_FALSE(fs::exists(dir / "weeks"));
+  const fs::path copy = dir / "season-2026-12-22-0613";
+  EXPECT_EQ(testing::read_file(copy / "weeks/01/WEEK.TXT"), "week: 1\r\n");
+  EXPECT_EQ(testing::read_file(copy / "weeks/01/BEFORE/OWNERFBL"), "before\r\n");
+  EXPECT_TRUE(fs::is_directory(copy / "weeks/02.undone-2026-10-16-0905"));
+  // Without a ledger there is nothing to move: the next new year's copy has none.
+  testing::run_operation(session, new_year_at_six_thirteen, Script().line("y").key(' '));
+  EXPECT_FALSE(fs::exists(dir / "season-2026-12-22-0613-2/weeks"));
+  EXPECT_TRUE(fs::exists(dir / "season-2026-12-22-0613-2/OWNERFBL"));
+}
+
 TEST_F(NewYearTest, ThenInputTeamOwnersStartsWithTeamOne) {
   put_season_files();
   testing::run_operation(session, new_year, Script().line("y").key(' '));

@@ -58,11 +58,15 @@ WeeklyTotals read_weekly_totals_file(const DataDir& dir, OwnerTable& owners) {
   return decode_weekly_totals(read_data_file(dir, kWeeklyTotalsFileName), owners);
 }
 
-void save_week(Save& save, const WeekResults& week) {
-  stage_file(save, kOwnerFileName, encode_owner_file(week.owners, week.owner_count));
-  stage_file(save, kPlayerFileName, encode_player_file(week.players, week.player_count));
-  stage_file(save, kWeeklyTotalsFileName, encode_weekly_totals(week.date, week.owners, week.owner_count));
-  commit_save(save);
+WeekFiles encode_week_files(const WeekResults& week) {
+  return {encode_owner_file(week.owners, week.owner_count), encode_player_file(week.players, week.player_count),
+          encode_weekly_totals(week.date, week.owners, week.owner_count)};
+}
+
+void stage_week_files(Save& save, const WeekFiles& files) {
+  stage_file(save, kOwnerFileName, files.owners);
+  stage_file(save, kPlayerFileName, files.players);
+  stage_file(save, kWeeklyTotalsFileName, files.totals);
 }
 
 }  // namespace ffl

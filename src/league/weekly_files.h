@@ -45,12 +45,10 @@ struct WeeklyTotals {
 WeeklyTotals decode_weekly_totals(std::string_view bytes, OwnerTable& owners);
 WeeklyTotals read_weekly_totals_file(const DataDir& dir, OwnerTable& owners);
 
-// The end of a week's crediting, typed or imported, saved as one: the owner
-// file (slots 1 to owner_count), the player file (slots 1 to player_count, in
-// table order), the weekly totals and the weekly stats, all new or all as
-// they were. `save` holds the weekly stats already, staged whole or appended,
-// flushed and closed; the rest is staged here and the whole committed. A
-// failure is thrown only before the commit.
+// The end of a week's crediting, typed or imported: the owner file (slots 1
+// to owner_count), the player file (slots 1 to player_count, in table order)
+// and the weekly totals, which are saved with the weekly stats as one (see
+// ledger/ledger.h), all new or all as they were.
 struct WeekResults {
   std::string_view date;
   const OwnerTable& owners;
@@ -58,6 +56,11 @@ struct WeekResults {
   const PlayerTable& players;
   long player_count;
 };
-void save_week(Save& save, const WeekResults& week);
+struct WeekFiles {
+  std::string owners, players, totals;
+};
+WeekFiles encode_week_files(const WeekResults& week);
+// Stages the three in `save`.
+void stage_week_files(Save& save, const WeekFiles& files);
 
 }  // namespace ffl

@@ -227,7 +227,8 @@ TEST(WeekResults, AllFourFilesAreReplacedOrNone) {
       const DataDir dir{folder.path, testing::hook(&faults)};
       Save save = begin_save(dir);
       stage_weekly_stats(save, week.stats);
-      save_week(save, {"OCT 8", *week.owners, 2, *week.players, 2});
+      stage_week_files(save, encode_week_files({"OCT 8", *week.owners, 2, *week.players, 2}));
+      commit_save(save);
     } catch (const Failure& f) {
       code = f.code;
     }

@@ -1,11 +1,14 @@
 #include "reports/weekly_report.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "screens/notices.h"
 #include "league/weekly_files.h"
 #include "league/sort_orders.h"
+#include "ledger/ledger.h"
 #include "print/output.h"
 #include "reports/loads.h"
 #include "reports/stat_layout.h"
@@ -83,6 +86,13 @@ void print_pass(LineOutput& out, const Pass& pass, const PlayerTable& week, long
   }
 }
 
+// The week's entries, each pass under its headings; sorted by points first.
+void print_entries(LineOutput& out, const PlayerTable& week, long n) {
+  print_title(out);
+  out.line_count += 4;
+  for (const Pass& pass : kPasses) print_pass(out, pass, week, n, &pass == &kPasses[0]);
+}
+
 }  // namespace
 
 void print_weekly_player_stats(Session& s) {
@@ -117,10 +127,46 @@ void print_weekly_player_stats(Session& s) {
   sort_by_points(week, n);
 
   show_report_progress(con, 20, "PRINTING WEEKLY PLAYER STATS");
-  print_title(out);
-  out.line_count += 4;
-  for (const Pass& pass : kPasses) print_pass(out, pass, week, n, &pass == &kPasses[0]);
+  print_entries(out, week, n);
   close_output(out);
+}
+
+ModeReport print_ledger_weekly_report(const DataDir& data, std::string_view command, long week) {
+  const std::string name = "week " + std::to_string(week);
+  const auto tables = std::make_unique<LeagueTables>();
+  OwnerTable& owners = tables->owners;
+  PlayerTable& entries = tables->players;
+  WeeklyTotals totals;
+  long n = 0;
+  try {
+    const std::vector<long> weeks = ledger_weeks(data);
+    if (const std::string why = week_not_held(weeks, week); !why.empty()) return mode_failure(why);
+    totals = decode_weekly_totals(read_data_file(data, week_file(week, kWeeklyTotalsFileName)), owners);
+    // Ended with its terminator in the ledger: nothing is added to it.
+    n = decode_weekly_stats(read_data_file(data, week_file(week, kWeeklyStatsFileName)), entries).count;
+  } catch (const Failure& f) {
+    return mode_failure("cannot read " + name + " of the ledger (error code " + std::to_string(f.code) + ")");
+  }
+  // What choice 7 would have printed: nothing without a team, the teams
+  // alone without an entry.
+  if (owners[1].team == 0) return mode_failure(name + " of the ledger holds no team; nothing was printed");
+  try {
+    LineOutput out = printer_output(data, command);
+    print_owner_totals(out, totals.date, owners, totals.loaded.count);
+    if (entries[1].owner != 0) {
+      sort_by_points(entries, n);
+      print_entries(out, entries, n);
+    }
+    close_output(out);
+  } catch (const Failure& f) {
+    return mode_failure("cannot print the weekly report of " + name + " (error code " + std::to_string(f.code) + ")");
+  }
+  ModeReport report;
+  report.out = printable_text("printed the weekly report of " + name + " of " + totals.date +
+                              (entries[1].owner == 0 ? ", which has no entries," : "") + " to " +
+                              (command.empty() ? std::string(kPrinterFileName) : "the print command")) +
+               "\n";
+  return report;
 }
 
 }  // namespace ffl

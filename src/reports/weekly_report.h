@@ -4,10 +4,18 @@
 // under the game-stats date, then every entry grouped by position and ranked
 // by the points it earned.
 
+#include <string_view>
+
+#include "session/mode_report.h"
 #include "session/session.h"
 
 namespace ffl {
 
 void print_weekly_player_stats(Session& s);
+
+// The same report for week `week` of the ledger, line for line as it was
+// printed right after that week, to PRINTER.TXT or to `command` when it is
+// not empty. For the command line: no screen, nothing but the printout written.
+ModeReport print_ledger_weekly_report(const DataDir& data, std::string_view command, long week);
 
 }  // namespace ffl

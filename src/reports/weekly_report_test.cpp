@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/ledger_weeks.h"
 #include "testing/player_records.h"
 #include "testing/report_fixture.h"
 
@@ -256,6 +257,81 @@ TEST_F(WeeklyReportTest, FailuresGoToThePrintMenuHandler) {
     }
     EXPECT_FALSE(std::filesystem::is_regular_file(folder / "PRINTER.TXT"));
     EXPECT_EQ(folder.get("FBSTATS.TMP"), kWeek);  // given up before the entries were read
+  }
+}
+
+// A week of the ledger again: the report of kWeek, from the week's own
+// files, which are left as they are; the data folder's weekly files hold
+// another week and are not read.
+TEST_F(WeeklyReportTest, AWeekOfTheLedgerPrintsAsAfterItsSave) {
+  std::filesystem::create_directories(dir / "weeks/01");
+  dir.put("weeks/01/DAYFBTOT.TMP", kThreeTeams);
+  dir.put("weeks/01/FBSTATS.TMP", kWeek + kPlayerFileEnd);
+  dir.put("DAYFBTOT.TMP", "\"LATER\"\r\n1,\"OWNER ONE\",\"TEAM ONE\",1\r\n0,\"\",\"\",0\r\n");
+  dir.put("FBSTATS.TMP", player_record("1", "QB", "QUARTERBACKS", "DALLAS COWBOYS", "1,0,0,0,1"));
+  const ModeReport r = print_ledger_weekly_report(DataDir{dir.path}, "", 1);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.errors, std::vector<std::string>{});
+  EXPECT_EQ(r.out, "printed the weekly report of week 1 of 10/08/89 to PRINTER.TXT\n");
+  EXPECT_EQ(printout(), kWeekPrinted);
+  EXPECT_EQ(dir.get("weeks/01/FBSTATS.TMP"), kWeek + kPlayerFileEnd);
+
+  // A week without entries: its owner totals, as choice 7 prints them.
+  dir.put("weeks/01/FBSTATS.TMP", kPlayerFileEnd);
+  const ModeReport empty = print_ledger_weekly_report(DataDir{dir.path}, "", 1);
+  EXPECT_EQ(empty.out, "printed the weekly report of week 1 of 10/08/89, which has no entries, to PRINTER.TXT\n");
+  EXPECT_EQ(printout(), kWeekPrinted + kThreeTeamsPrinted);
+}
+
+// Printed right after its save and again from the ledger two weeks later:
+// the same lines.
+TEST_F(WeeklyReportTest, TheLedgersReportIsChoiceSevensOfThatWeek) {
+  const std::string owners = "1,\"ANN\",\"555-0101\",\"BEARS\",329\r\n2,\"BOB\",\"555-0102\",\"LIONS\",0\r\n0,\"\",\"\",\"\",0\r\n";
+  const std::string players = player_record("1", "QB", "QUARTERBACKS", "DALLAS COWBOYS", "25,280,3,2,329") +
+                              player_record("2", "KR", "KICKER", "L.A. RAMS") + kPlayerFileEnd;
+  const testing::WeekLeft week1{owners, players, "OCT 8", {329, 0},
+                                player_record("1", "QB", "QUARTERBACKS", "DALLAS COWBOYS", "25,280,3,2,329") +
+                                    player_record("2", "KR", "KICKER", "L.A. RAMS")};
+  const testing::WeekLeft week2{owners, players, "OCT 15", {0, 0}, ""};
+  testing::save_week_left(DataDir{dir.path}, week1, {}, testing::october(8, 21, 14));
+  run(print_weekly_player_stats);
+  const std::string after_week1 = printout();
+  ASSERT_NE(after_week1.find("QUARTERBACKS"), std::string::npos);
+  testing::save_week_left(DataDir{dir.path}, week2, {}, testing::october(15, 21, 14));
+  testing::save_week_left(DataDir{dir.path}, week2, {}, testing::october(22, 21, 14));
+  EXPECT_EQ(print_ledger_weekly_report(DataDir{dir.path}, "", 1).status, 0);
+  EXPECT_EQ(printout(), after_week1 + after_week1);
+}
+
+TEST_F(WeeklyReportTest, AWeekOfTheLedgerThatCannotBePrinted) {
+  const struct {
+    const char* what;
+    const char* totals;  // weeks/01/DAYFBTOT.TMP; nullptr: none
+    const char* command;
+    std::string error;
+  } cases[] = {
+      {"a week not in the ledger", kThreeTeams.c_str(), "", "there is no week 2 in the ledger, which holds week 1"},
+      {"a week without its totals", nullptr, "", "cannot read week 2 of the ledger (error code 53)"},
+      {"no team", "\"10/08/89\"\r\n0,\"\",\"\",0\r\n", "", "week 2 of the ledger holds no team; nothing was printed"},
+      {"a print command that fails", kThreeTeams.c_str(), "exit 3",
+       "cannot print the weekly report of week 2 (error code 25)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TempFolder folder;
+    std::filesystem::create_directories(folder / "weeks/01");
+    folder.put("weeks/01/DAYFBTOT.TMP", kThreeTeams);
+    folder.put("weeks/01/FBSTATS.TMP", kWeek + kPlayerFileEnd);
+    if (std::string(c.what) != "a week not in the ledger") {
+      std::filesystem::create_directories(folder / "weeks/02");
+      if (c.totals != nullptr) folder.put("weeks/02/DAYFBTOT.TMP", c.totals);
+      folder.put("weeks/02/FBSTATS.TMP", kWeek + kPlayerFileEnd);
+    }
+    const ModeReport r = print_ledger_weekly_report(DataDir{folder.path}, c.command, 2);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.errors, std::vector<std::string>{c.error});
+    EXPECT_FALSE(std::filesystem::exists(folder / "PRINTER.TXT"));
   }
 }
 

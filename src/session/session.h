@@ -8,6 +8,7 @@
 #include "console/keyboard.h"
 #include "errors/errors.h"
 #include "league/pro_teams.h"
+#include "session/clock.h"
 #include "storage/files.h"
 #include "league/tables.h"
 
@@ -21,6 +22,7 @@ struct Session {
   // chooses pro teams.
   ProTeamNames pro_teams = classic_pro_teams();
   std::string print_command;  // the printer reports' command; empty: PRINTER.TXT
+  LocalClock clock = local_now;  // for the time a save records
 };
 
 using Operation = void (*)(Session&);

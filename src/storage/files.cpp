@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include "errors/errors.h"
 #include "storage/journal.h"
+#include "storage/ledger_paths.h"
 #include "storage/write_all.h"
 
 namespace ffl {
@@ -264,6 +266,13 @@ int roll_forward(const DataDir& dir, std::span<const Rename> renames) {
     const int err = retried(dir, [&] { return ::rename(from.c_str(), to.c_str()) == 0 || is_missing(from); });
     if (err != 0) return err;
     if (std::filesystem::path(r.to).is_absolute()) folders.push_back(to.parent_path());
+    // A rename inside a subfolder, or from one folder to another, lasts once both are flushed.
+    for (const std::string& p : {r.from, r.to}) {
+      const std::filesystem::path path(p);
+      if (path.is_absolute() || !path.has_parent_path()) continue;
+      const std::filesystem::path folder = dir.folder / path.parent_path();
+      if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
   }
   for (const std::filesystem::path& folder : folders) {
     if (const int err = retried(dir, [&] { return sync_folder(folder); }); err != 0) return err;
@@ -370,7 +379,28 @@ bool is_hidden_part(const std::string& name) {
          name.compare(name.size() - kEnd.size(), kEnd.size(), kEnd) == 0;
 }
 
+// The folders of copies a run cut off left in `folder`.
+void remove_hidden_parts(const std::filesystem::path& folder) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code ignored;
+    if (is_hidden_part(name) && it->symlink_status(ignored).type() == std::filesystem::file_type::directory) {
+      std::filesystem::remove_all(it->path(), ignored);
+    }
+  }
+}
+
 }  // namespace
+
+std::string unused_name(const DataDir& dir, std::string_view name) {
+  std::string chosen(name);
+  for (int n = 2; !is_missing(dir.folder / chosen); ++n) {
+    if (n == 100) fail_saving(EEXIST);
+    chosen = std::string(name) + "-" + std::to_string(n);
+  }
+  return chosen;
+}
 
 std::string stage_copies(Save& save, std::span<const std::string_view> names, std::string_view folder) {
   const DataDir& dir = *save.dir;
@@ -381,11 +411,7 @@ std::string stage_copies(Save& save, std::span<const std::string_view> names, st
   if (present.empty()) return {};
   const Guarded guarded;
 
-  std::string chosen(folder);
-  for (int n = 2; !is_missing(dir.folder / chosen); ++n) {
-    if (n == 100) fail_saving(EEXIST);
-    chosen = std::string(folder) + "-" + std::to_string(n);
-  }
+  const std::string chosen = unused_name(dir, folder);
   const std::string part = hidden_part(chosen);
   const std::filesystem::path made = dir.folder / part;
   std::error_code ignored;
@@ -401,11 +427,83 @@ std::string stage_copies(Save& save, std::span<const std::string_view> names, st
   return chosen;
 }
 
+namespace {
+
+// Writes a new file whole at `path`, which must not be there, with the
+// permission bits `mode` (0: the usual), and flushes it.
+int write_new_file(const DataDir& dir, const std::filesystem::path& path, std::string_view contents, mode_t mode) {
+  int fd = -1;
+  int err = create_step(dir, path, 0644, fd);
+  if (err != 0) return err;
+  if (mode != 0 && ::fchmod(fd, mode) != 0) err = errno;
+  if (err == 0) err = write_all(fd, contents, dir.steps);
+  if (err == 0) err = step(dir, [&] { return ::fsync(fd) == 0; });
+  if (err != 0) {
+    close_quietly(fd);
+    return err;
+  }
+  return close_step(dir, fd);
+}
+
+// The permission bits of the data file `name`, or 0 when it is not there.
+mode_t bits_of(const DataDir& dir, std::string_view name) {
+  struct stat st{};
+  if (name.empty() || ::stat((dir.folder / name).c_str(), &st) != 0) return 0;
+  return st.st_mode & 07777;
+}
+
+}  // namespace
+
+void stage_folder(Save& save, std::string_view hidden, std::string_view folder, std::span<const FolderFile> files) {
+  const DataDir& dir = *save.dir;
+  const Guarded guarded;
+  const std::filesystem::path made = dir.folder / hidden;
+  // Only a run that was cut off can have left one.
+  std::error_code ignored;
+  std::filesystem::remove_all(made, ignored);
+  if (const int err = step(dir, [&] { return ::mkdir(made.c_str(), 0755) == 0; }); err != 0) fail_saving(err);
+  save.renames.push_back({std::string(hidden), std::string(folder)});
+  // Each folder is made before its files and flushed after them.
+  std::vector<std::filesystem::path> folders{made};
+  int err = 0;
+  for (const FolderFile& file : files) {
+    if (err != 0) break;
+    const std::filesystem::path path = made / file.path;
+    std::vector<std::filesystem::path> missing;
+    for (std::filesystem::path p = path.parent_path(); p != made && p.has_relative_path(); p = p.parent_path()) {
+      if (std::find(folders.begin(), folders.end(), p) == folders.end()) missing.push_back(p);
+    }
+    for (auto p = missing.rbegin(); err == 0 && p != missing.rend(); ++p) {
+      err = step(dir, [&] { return ::mkdir(p->c_str(), 0755) == 0; });
+      folders.push_back(*p);
+    }
+    if (err == 0) err = write_new_file(dir, path, file.contents, bits_of(dir, file.bits_of));
+  }
+  for (auto p = folders.rbegin(); err == 0 && p != folders.rend(); ++p) {
+    err = step(dir, [&] { return sync_folder(*p); });
+  }
+  // The data folder itself is flushed by the commit, with the journal.
+  if (err == 0 && std::filesystem::path(hidden).has_parent_path()) {
+    err = step(dir, [&] { return sync_folder(made.parent_path()); });
+  }
+  if (err != 0) fail_saving(err);
+}
+
+void stage_move(Save& save, std::string_view from, std::string_view to) {
+  save.moves.push_back({std::string(from), std::string(to)});
+}
+
 void commit_save(Save& save) {
   const DataDir& dir = *save.dir;
   const Guarded guarded;
+  std::vector<Rename> renames = save.renames;
+  renames.insert(renames.end(), save.moves.begin(), save.moves.end());
+  // A journal that the next start would not read back must never be written.
+  for (const Rename& r : renames) {
+    if (!fits_journal(r.from) || !fits_journal(r.to) || !takes_rename(r)) fail(kOtherFileError);
+  }
   const std::filesystem::path journal = dir.folder / kJournalName;
-  const std::string bytes = encode_journal(save.renames);
+  const std::string bytes = encode_journal(renames);
   int fd = -1;
   int err = step(dir, [&] {
     fd = ::open(journal.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
@@ -423,7 +521,7 @@ void commit_save(Save& save) {
   }
   // The save has happened. What fails from here is completed later.
   save.committed = true;
-  (void)roll_forward(dir, save.renames);
+  (void)roll_forward(dir, renames);
 }
 
 void replace_data_files(const DataDir& dir, std::span<const NewContents> files) {
@@ -463,15 +561,33 @@ bool recover_data_folder(const DataDir& dir, std::span<const std::string_view> n
     if (replaced_path(dir, name, to) == 0 && to != name) ::unlink(in_folder(dir, staged_name(to)).c_str());
     ::unlink((dir.folder / staged_name(name)).c_str());
   }
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(dir.folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    std::error_code ignored;
-    if (is_hidden_part(name) && it->symlink_status(ignored).type() == std::filesystem::file_type::directory) {
-      std::filesystem::remove_all(it->path(), ignored);
-    }
-  }
+  remove_hidden_parts(dir.folder);
+  // The weeks of the ledger are built there as well.
+  remove_hidden_parts(dir.folder / kWeeksFolder);
   return true;
+}
+
+Entry entry_kind(const DataDir& dir, std::string_view name) {
+  const std::filesystem::path path = dir.folder / name;
+  struct stat st{};
+  if (::lstat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return Entry::kMissing;
+    fail_errno(errno);
+  }
+  // A link that leads nowhere is there all the same: nothing may take its name.
+  if (::stat(path.c_str(), &st) != 0) return Entry::kOther;
+  if (S_ISREG(st.st_mode)) return Entry::kFile;
+  return S_ISDIR(st.st_mode) ? Entry::kFolder : Entry::kOther;
+}
+
+std::vector<std::string> folder_names(const DataDir& dir, std::string_view name) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(dir.folder / name, ec), end; !ec && it != end; it.increment(ec)) {
+    names.push_back(it->path().filename().string());
+  }
+  if (ec) fail_errno(ec.value());
+  return names;
 }
 
 namespace {

@@ -59,6 +59,9 @@ void replace_data_file(const DataDir& dir, std::string_view name, std::string_vi
 struct Save {
   const DataDir* dir = nullptr;
   std::vector<Rename> renames;
+  // Renames of what is in place already, made after the staged ones in
+  // their order; a save dropped without its commit leaves them alone.
+  std::vector<Rename> moves;
   bool committed = false;
 
   Save() = default;
@@ -73,7 +76,33 @@ void stage_file(Save& save, std::string_view name, std::string_view contents);
 // `folder` (or `folder`-2, -3 ... when that is taken), which is returned.
 // Empty, and nothing staged, when none of the files exist.
 std::string stage_copies(Save& save, std::span<const std::string_view> names, std::string_view folder);
+// The name `name` in the data folder, or `name`-2, -3 ... when it is taken.
+std::string unused_name(const DataDir& dir, std::string_view name);
+// A file of a folder that a save builds: its path inside the folder (a
+// subfolder is made for it), its bytes, and the data file whose permission
+// bits it keeps, so that a copy of the owner file stays as private as the
+// file (none, or a file not there: the usual bits).
+struct FolderFile {
+  std::string path;
+  std::string_view contents;
+  std::string_view bits_of;
+};
+// Builds the folder `hidden` (whose parent must be there) holding `files`,
+// each flushed, then every folder of it and the folder it stands in; the
+// commit renames it to `folder`, which must not be there.
+void stage_folder(Save& save, std::string_view hidden, std::string_view folder, std::span<const FolderFile> files);
+// Enters the rename of a file or folder already in place in the save.
+void stage_move(Save& save, std::string_view from, std::string_view to);
+// Writes the journal, the moment the save happens, and makes its renames.
+// A rename the journal would not take back (journal.h) is code 75, before
+// anything is written.
 void commit_save(Save& save);
+
+// What a name in the data folder stands for, following links.
+enum class Entry { kMissing, kFile, kFolder, kOther };
+Entry entry_kind(const DataDir& dir, std::string_view name);
+// The names in the folder `name` of the data folder, in no order.
+std::vector<std::string> folder_names(const DataDir& dir, std::string_view name);
 
 // Several files replaced together, as one save.
 struct NewContents {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "storage/ledger_paths.h"
+
 namespace ffl {
 namespace {
 
@@ -34,6 +36,12 @@ std::optional<std::string_view> take_line(std::string_view& rest) {
 }
 
 }  // namespace
+
+// The ledger's folders take only the ledger's own renames; the others are
+// the league files' own.
+bool takes_rename(const Rename& r) {
+  return (!is_in_ledger(r.from) && !is_in_ledger(r.to)) || is_ledger_rename(r);
+}
 
 bool fits_journal(std::string_view path) {
   return !path.empty() && path.find('\n') == std::string_view::npos && path.find('\0') == std::string_view::npos;
@@ -82,6 +90,7 @@ std::optional<std::vector<Rename>> decode_journal(std::string_view bytes) {
     const auto to = take_line(rest);
     if (!from || !to || !fits_journal(*from) || !fits_journal(*to)) return std::nullopt;
     renames.push_back({std::string(*from), std::string(*to)});
+    if (!takes_rename(renames.back())) return std::nullopt;
   }
   if (renames.size() != count) return std::nullopt;
   return renames;

@@ -27,5 +27,9 @@ std::optional<std::vector<Rename>> decode_journal(std::string_view bytes);
 
 // Whether `path` can stand on a line of the journal.
 bool fits_journal(std::string_view path);
+// Whether the journal takes this rename: one into or out of the ledger of
+// weeks only when it is one of the ledger's own (storage/ledger_paths.h).
+// A journal with any other reads as none.
+bool takes_rename(const Rename& rename);
 
 }  // namespace ffl

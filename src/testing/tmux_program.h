@@ -224,7 +224,7 @@ class TmuxProgram : public ::testing::Test {
   }
 
   void TearDown() override {
-    run(tmux("kill-server") + " 2>/dev/null");
+    stop_server();
     // A shell the server hung up on may still be writing into the folder.
     std::error_code ec;
     for (int attempt = 0; attempt < 50 && fs::exists(base); ++attempt) {
@@ -237,6 +237,18 @@ class TmuxProgram : public ::testing::Test {
   std::string tmux(const std::string& args) const {
     return "tmux -S " + quote((base / "tmux.sock").string()) + " -f " +
            quote((base / "tmux.conf").string()) + " " + args;
+  }
+
+  // kill-server only has the server signal itself and returns: a client
+  // that connects before it has ended is dropped ("server exited
+  // unexpectedly"). So this waits until the server is gone; true when it is.
+  bool stop_server() const {
+    const std::string pid = run(tmux("display-message -p '#{pid}'") + " 2>/dev/null").out;
+    run(tmux("kill-server") + " 2>/dev/null");
+    char* end = nullptr;
+    const long server = std::strtol(pid.c_str(), &end, 10);
+    if (server <= 0 || end == pid.c_str()) return true;  // none was running
+    return wait_until([server] { return has_ended(static_cast<pid_t>(server)); });
   }
 
   void start(const std::string& shell_command) {

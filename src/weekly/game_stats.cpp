@@ -1,9 +1,12 @@
 #include "weekly/game_stats.h"
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "screens/notices.h"
 #include "league/weekly_files.h"
+#include "ledger/ledger.h"
 #include "screens/browse_line.h"
 #include "screens/progress.h"
 #include "session/league_files.h"
@@ -20,8 +23,10 @@ constexpr BrowseLine kBrowseLine{
 };
 
 // Walks the players until the user leaves; every completed entry is scored,
-// credited and appended to the new weekly stats file at once.
-void browse(Session& session, AppendFile& stats, long owner_count, long player_count) {
+// credited and appended to the new weekly stats file at once, and kept in
+// `entries` for the week's ledger.
+void browse(Session& session, AppendFile& stats, std::vector<PlayerRecord>& entries, long owner_count,
+            long player_count) {
   Console& con = session.console;
   Screen& s = con.screen;
   PlayerTable& players = session.tables.players;
@@ -36,7 +41,8 @@ void browse(Session& session, AppendFile& stats, long owner_count, long player_c
     blank_row(s, 11);
     PlayerRecord& player = players[current];
     const StatValues week = enter_statistics(con, player, session.tables.owners, owner_count);
-    append_weekly_stat_record(session.data, stats, with_values(player, week));
+    entries.push_back(with_values(player, week));
+    append_weekly_stat_record(session.data, stats, entries.back());
     locate(s, 20, 5);
     if (current == player_count) return;
     dialogue_cursor(s);
@@ -46,15 +52,17 @@ void browse(Session& session, AppendFile& stats, long owner_count, long player_c
   }
 }
 
-// The week's entries and its results are saved as one, so that the week
-// reaches teams, players and the weekly report alike or not at all.
-void write_back(Session& session, Save& save, AppendFile& stats, std::string_view date, long owner_count,
-                long player_count) {
+// The week's entries and its results are saved as one, with the week's
+// entry in the ledger, so that the week reaches teams, players, the weekly
+// report and the ledger alike or not at all.
+void write_back(Session& session, Save& save, AppendFile& stats, std::span<const PlayerRecord> entries,
+                std::string_view date, long owner_count, long player_count) {
   Console& con = session.console;
   show_progress(con.screen, kWritingToFiles);
   show_screen(con);
   close_weekly_stats_file(session.data, stats);
-  save_week(save, {date, session.tables.owners, owner_count, session.tables.players, player_count});
+  save_week(save, {date, session.tables.owners, owner_count, session.tables.players, player_count}, entries,
+            WeekSource{}, session.clock());
   clear_screen(con.screen);
 }
 
@@ -85,8 +93,9 @@ void enter_game_stats(Session& session) {
   }
 
   clear_screen(s);
-  browse(session, stats, owner_count, player_count);
-  write_back(session, save, stats, date, owner_count, player_count);
+  std::vector<PlayerRecord> entries;
+  browse(session, stats, entries, owner_count, player_count);
+  write_back(session, save, stats, entries, date, owner_count, player_count);
 }
 
 }  // namespace ffl

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cerrno>
 #include <map>
 #include <set>
@@ -98,6 +100,11 @@ struct GameStatsTest : ::testing::Test {
   Outcome run(const Script& script) { return testing::run_operation(session, enter_game_stats, script); }
   std::string file(std::string_view name) const { return dir.get(name); }
   std::set<std::string> four_files() const { return {"DAYFBTOT.TMP", "FBPLAYER", "FBSTATS.TMP", "OWNERFBL"}; }
+  std::set<std::string> with_ledger() const {
+    std::set<std::string> names = four_files();
+    names.insert("weeks");
+    return names;
+  }
 };
 
 TEST_F(GameStatsTest, LeftAtOnceRewritesTheSeasonUnchangedAndEveryTeamAtZero) {
@@ -135,7 +142,9 @@ TEST_F(GameStatsTest, LeftAtOnceRewritesTheSeasonUnchangedAndEveryTeamAtZero) {
   EXPECT_EQ(file("FBPLAYER"), kPlayers);
   EXPECT_EQ(file("FBSTATS.TMP"), "");
   EXPECT_EQ(file("DAYFBTOT.TMP"), totals("OCT 8", "0", "0"));
-  EXPECT_EQ(dir.names(), four_files());
+  // A week without an entry is a week of the ledger all the same.
+  EXPECT_EQ(dir.names(), with_ledger());
+  EXPECT_EQ(testing::read_file(dir / "weeks/01/FBSTATS.TMP"), std::string(testing::kPlayerFileEnd));
 }
 
 TEST_F(GameStatsTest, BrowseLineStepsThroughThePlayers) {
@@ -499,9 +508,12 @@ TEST_F(GameStatsTest, NothingToEnterEndsWithANotice) {
 // The file steps of a run with one entry: 1 the new weekly stats file
 // made, 2 the entry, 3-4 its flush and close; then the owner file 5-8 (open,
 // write, flush, close), the player file 9-12 and the weekly totals file
-// 13-16; the journal 17-20 and the folder flush that commits, 21. A failure
-// up to there leaves all four files as they were. The renames 22-25 and the
-// last steps 26-28 are tried again: the week is saved, and no error is shown.
+// 13-16. The ledger's first week: 17 its hidden folder, 18 the week's folder
+// in it, 19-26 the week's two files, 27 BEFORE, 28-43 the four files as they
+// were, 44-47 WEEK.TXT, 48-50 the three folders flushed. The journal 51-54
+// and the folder flush that commits, 55. A failure up to there leaves all
+// four files as they were and no ledger. The renames 56-60 and the last
+// steps 61-63 are tried again: the week is saved, and no error is shown.
 TEST_F(GameStatsTest, AFailedWriteBackLeavesAllFourFilesAsTheyWere) {
   const struct {
     int fail_at;
@@ -514,22 +526,26 @@ TEST_F(GameStatsTest, AFailedWriteBackLeavesAllFourFilesAsTheyWere) {
       {10, ENOSPC, "DISK IS FULL, YOU "},
       {14, ENOSPC, "DISK IS FULL, YOU "},
       {17, EROFS, "THE DISK IS WRITE PROTECTED"},
-      {21, EIO, "THE DISK DOOR IS OPEN "},
-      {22, EIO, nullptr},
-      {25, EROFS, nullptr},
-      {28, EIO, nullptr},
+      {29, ENOSPC, "DISK IS FULL, YOU "},
+      {50, EIO, "THE DISK DOOR IS OPEN "},
+      {51, EROFS, "THE DISK IS WRITE PROTECTED"},
+      {55, EIO, "THE DISK DOOR IS OPEN "},
+      {56, EIO, nullptr},
+      {60, EROFS, nullptr},
+      {63, EIO, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fail_at);
     put_season(kOwners, kPlayers);
     dir.put("DAYFBTOT.TMP", kOldTotals);
     dir.put("FBSTATS.TMP", kOldStats);
+    std::filesystem::remove_all(dir / "weeks");  // each case is the ledger's first week
     faults = FileFaults{c.fail_at, c.err};
     const Outcome out = run(Script().lines({"OCT 8", "", "25", "280", "3", "2", "N"}).key(' '));
     ASSERT_EQ(out.waits.size(), c.first_line != nullptr ? 8u : 7u);
     EXPECT_FALSE(out.ran_out_of_keys);
     if (c.first_line == nullptr) {
-      EXPECT_EQ(faults.steps, c.fail_at == 0 ? 28 : 29);
+      EXPECT_EQ(faults.steps, c.fail_at == 0 ? 63 : 64);
       EXPECT_EQ(file("FBSTATS.TMP"), kQb + "25,280,3,2,329\r\n");
       EXPECT_EQ(file("OWNERFBL"), owners("429", "20"));
       EXPECT_EQ(file("FBPLAYER"), kQb + "35,480,5,3,556\r\n" + kWr + kWrSeason + kKr + kKrSeason + kDf + kDfSeason +
@@ -542,7 +558,7 @@ TEST_F(GameStatsTest, AFailedWriteBackLeavesAllFourFilesAsTheyWere) {
       EXPECT_EQ(file("FBPLAYER"), kPlayers);
       EXPECT_EQ(file("DAYFBTOT.TMP"), kOldTotals);
     }
-    EXPECT_EQ(dir.names(), four_files());
+    EXPECT_EQ(dir.names(), c.first_line == nullptr ? with_ledger() : four_files());
   }
 }
 

@@ -1,0 +1,57 @@
+#pragma once
+// Weeks saved into a scratch league as the game-stats entry and the import
+// save them, given by the files each week leaves, for the tests of the
+// ledger and of what reads it.
+
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "league/owner_file.h"
+#include "league/player_file.h"
+#include "league/weekly_files.h"
+#include "ledger/ledger.h"
+
+namespace ffl::testing {
+
+// What a week leaves: the owner and player files, the date, every team's
+// weekly points in the order of the owner file, the week's entries.
+struct WeekLeft {
+  std::string owners;
+  std::string players;
+  std::string date;
+  std::vector<float> weekly;
+  std::string entries;  // the weekly stats file's records, without a terminator
+};
+
+// The local time 2026-10-`day` `hour`:`minute`.
+inline std::tm october(int day, int hour, int minute) {
+  std::tm when{};
+  when.tm_year = 2026 - 1900;
+  when.tm_mon = 9;
+  when.tm_mday = day;
+  when.tm_hour = hour;
+  when.tm_min = minute;
+  return when;
+}
+
+// Saves the week in `dir` as one save with its entry in the ledger; returns
+// the week's number there.
+inline long save_week_left(const DataDir& dir, const WeekLeft& week, const WeekSource& source, const std::tm& when) {
+  const auto tables = std::make_unique<LeagueTables>();
+  const long owners = decode_owner_file(week.owners, tables->owners).count;
+  for (long team = 1; team <= owners && team <= static_cast<long>(week.weekly.size()); ++team) {
+    tables->owners[team].weekly_points = week.weekly[static_cast<std::size_t>(team - 1)];
+  }
+  const long players = decode_player_file(week.players, tables->players).count;
+  const auto entries = std::make_unique<PlayerTable>();
+  const long n = decode_weekly_stats(week.entries + std::string(kPlayerTerminator), *entries).count;
+  std::vector<PlayerRecord> records;
+  for (long slot = 1; slot <= n; ++slot) records.push_back((*entries)[slot]);
+  Save save = begin_save(dir);
+  stage_weekly_stats(save, records);
+  return save_week(save, {week.date, tables->owners, owners, tables->players, players}, records, source, when);
+}
+
+}  // namespace ffl::testing
