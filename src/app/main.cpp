@@ -24,6 +24,7 @@
 #include "league/league_folder.h"
 #include "league/pro_team_file.h"
 #include "ledger_modes/ledger_modes.h"
+#include "publish/publish.h"
 #include "reports/weekly_report.h"
 #include "storage/files.h"
 #include "storage/write_all.h"
@@ -123,7 +124,9 @@ int report(const ffl::ModeReport& r) {
 }
 
 // A mode that works on the data folder without a screen, once the folder is taken.
-int run_folder_mode(const ffl::Options& options, const std::filesystem::path& sheet) {
+// `sheet` and `site` are absolute, taken from where the program was started.
+int run_folder_mode(const ffl::Options& options, const std::filesystem::path& sheet,
+                    const std::filesystem::path& site) {
   const ffl::DataDir data;
   switch (options.action) {
     case ffl::Action::kStatsTemplate:
@@ -137,6 +140,8 @@ int run_folder_mode(const ffl::Options& options, const std::filesystem::path& sh
     case ffl::Action::kWeeklyReport:
       return report(ffl::print_ledger_weekly_report(
           data, ffl::print_command(options, std::getenv("FFLEAGUE_PRINT_COMMAND")), options.week));
+    case ffl::Action::kPublish:
+      return report(ffl::publish_site(data, site, options.with_phones));
     default:
       return kCannotGoOn;
   }
@@ -176,20 +181,23 @@ int main(int argc, char** argv) {
     case ffl::Action::kWeeks:
     case ffl::Action::kUndoWeek:
     case ffl::Action::kWeeklyReport:
+    case ffl::Action::kPublish:
       break;
   }
-  // The sheet is named from where the program was started, before -C.
+  // The sheet and the pages' folder are named from where the program was started, before -C.
   std::error_code ec;
   const std::filesystem::path sheet =
       options.sheet.empty() ? std::filesystem::path() : std::filesystem::absolute(options.sheet, ec);
+  const std::filesystem::path site =
+      options.site.empty() ? std::filesystem::path() : std::filesystem::absolute(options.site, ec);
   if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) {
     complain("cannot use '" + options.folder + "' as the data folder: " + std::strerror(errno));
     return kCannotStart;
   }
   if (!take_folder()) return kCannotGoOn;
   if (options.action == ffl::Action::kWriteProTeams) return report(write_pro_teams(options.pro_teams));
-  // The sheets and the ledger name players by their stored pro team text: no list is read.
-  if (options.action != ffl::Action::kRun) return run_folder_mode(options, sheet);
+  // The sheets, the ledger and the pages name players by their stored pro team text: no list is read.
+  if (options.action != ffl::Action::kRun) return run_folder_mode(options, sheet, site);
   ffl::ProTeamNames pro_teams = ffl::classic_pro_teams();
   if (!read_pro_teams(pro_teams)) return kCannotStart;
   // Keys from a terminal but the screen into a file would fill the file with

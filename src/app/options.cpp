@@ -78,6 +78,16 @@ std::string take_again(Options& o, std::string_view) {
   return {};
 }
 
+std::string take_site(Options& o, std::string_view site) {
+  o.site = site;
+  return {};
+}
+
+std::string take_phones(Options& o, std::string_view) {
+  o.with_phones = true;
+  return {};
+}
+
 std::string nothing(Options&, std::string_view) { return {}; }
 
 constexpr OptionRow kOptions[] = {
@@ -115,6 +125,13 @@ constexpr OptionRow kOptions[] = {
     {"weekly-report", 0, "N", "a week number", false, false, Action::kWeeklyReport, kAnyMode, take_week,
      "print week N's weekly report again, from the ledger, to\n"
      "PRINTER.TXT or the print command"},
+    {"publish", 0, "DIR", "a folder", false, false, Action::kPublish, kAnyMode, take_site,
+     "write the league as web pages into DIR (made when missing):\n"
+     "the standings, each week of the ledger, each team and the\n"
+     "player totals, each table also as CSV; DIR must be new, empty\n"
+     "or written by --publish, and is replaced whole"},
+    {"with-phones", 0, "", "", false, false, Action::kRun, mode(Action::kPublish), take_phones,
+     "let --publish show the owners' telephone numbers"},
 };
 
 // The ways the program is started, for the usage's first lines.
@@ -129,6 +146,7 @@ constexpr ModeRow kModes[] = {
     {"[-C DIR] --import-stats FILE.csv [--date TEXT] [--again]"},
     {"[-C DIR] --weeks [N] | --undo-week"},
     {"[-C DIR] [--print-command CMD] --weekly-report N"},
+    {"[-C DIR] --publish DIR [--with-phones]"},
     {"--help | --version"},
 };
 

@@ -20,6 +20,7 @@ enum class Action {
   kWeeks,
   kUndoWeek,
   kWeeklyReport,
+  kPublish,
 };
 
 // The pro team lists --pro-teams can write into the data folder.
@@ -35,6 +36,8 @@ struct Options {
   std::string print_command;  // --print-command; empty: none given
   long week = 0;      // the week of kWeeklyReport, or of kWeeks (0: every week)
   bool again = false;  // --again: kImportStats counts the last week's entries again
+  std::string site;   // the folder of kPublish's pages, as given
+  bool with_phones = false;  // kPublish shows the telephone numbers
 };
 
 // The command the printer reports go to: the option's, else the

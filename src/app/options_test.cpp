@@ -46,11 +46,11 @@ TEST(ParseOptions, Table) {
       {{"--import-stats"}, Action::kUsageError, "option --import-stats needs a file"},
       {{"--stats-template", ""}, Action::kUsageError, "option --stats-template needs a file"},
       {{"--stats-template", "a", "--import-stats", "b"}, Action::kUsageError,
-       "only one of --pro-teams, --stats-template, --import-stats, --weeks, --undo-week and --weekly-report"},
+       "only one of --pro-teams, --stats-template, --import-stats, --weeks, --undo-week, --weekly-report and --publish"},
       {{"--pro-teams", "current", "--import-stats", "b"}, Action::kUsageError,
-       "only one of --pro-teams, --stats-template, --import-stats, --weeks, --undo-week and --weekly-report"},
+       "only one of --pro-teams, --stats-template, --import-stats, --weeks, --undo-week, --weekly-report and --publish"},
       {{"--stats-template", "a", "--pro-teams", "current"}, Action::kUsageError,
-       "only one of --pro-teams, --stats-template, --import-stats, --weeks, --undo-week and --weekly-report"},
+       "only one of --pro-teams, --stats-template, --import-stats, --weeks, --undo-week, --weekly-report and --publish"},
       {{"--import-stats", "a", "--date"}, Action::kUsageError, "option --date needs a text"},
       {{"--import-stats", "a", "--date", "1", "--date", "2"}, Action::kUsageError, "option --date given twice"},
       {{"--stats-template", "a", "--date", "1"}, Action::kUsageError, "option --date goes with --import-stats"},
@@ -163,7 +163,7 @@ TEST(ParseOptions, TheLedgersModes) {
       {{"--weeks", "--again"}, Action::kUsageError, 0, false, "option --again goes with --import-stats"},
       {{"--again=1", "--import-stats", "w.csv"}, Action::kUsageError, 0, false, "unknown option '--again=1'"},
       {{"--weeks", "--undo-week"}, Action::kUsageError, 0, false,
-       "only one of --pro-teams, --stats-template, --import-stats, --weeks, --undo-week and --weekly-report"},
+       "only one of --pro-teams, --stats-template, --import-stats, --weeks, --undo-week, --weekly-report and --publish"},
       {{"--date", "1", "--weeks"}, Action::kUsageError, 0, false, "option --date goes with --import-stats"},
   };
   for (const auto& c : cases) {
@@ -175,6 +175,41 @@ TEST(ParseOptions, TheLedgersModes) {
     if (c.action != Action::kUsageError) {
       EXPECT_EQ(got.week, c.week) << shown;
       EXPECT_EQ(got.again, c.again) << shown;
+    }
+  }
+}
+
+// The folder of the pages is kept as given, to be taken from where the
+// program starts; the telephone numbers only with it.
+TEST(ParseOptions, PublishAndItsTelephones) {
+  const struct {
+    std::vector<std::string_view> args;
+    Action action;
+    std::string site_or_error;
+    bool phones = false;
+    std::string folder = "";
+  } cases[] = {
+      {{"--publish", "pages"}, Action::kPublish, "pages"},
+      {{"--publish=../web/league"}, Action::kPublish, "../web/league"},
+      {{"-C", "season", "--publish", "-pages", "--with-phones"}, Action::kPublish, "-pages", true, "season"},
+      {{"--with-phones", "--publish", "/srv/www"}, Action::kPublish, "/srv/www", true},
+      {{"--publish"}, Action::kUsageError, "option --publish needs a folder"},
+      {{"--publish="}, Action::kUsageError, "option --publish needs a folder"},
+      {{"--with-phones"}, Action::kUsageError, "option --with-phones goes with --publish"},
+      {{"--weeks", "--with-phones"}, Action::kUsageError, "option --with-phones goes with --publish"},
+      {{"--with-phones=yes", "--publish", "p"}, Action::kUsageError, "unknown option '--with-phones=yes'"},
+      {{"--publish", "p", "--undo-week"}, Action::kUsageError,
+       "only one of --pro-teams, --stats-template, --import-stats, --weeks, --undo-week, --weekly-report and --publish"},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (std::string_view a : c.args) shown += " [" + std::string(a) + "]";
+    const Options got = parse_options(c.args);
+    EXPECT_EQ(got.action, c.action) << shown;
+    EXPECT_EQ(c.action == Action::kUsageError ? got.error : got.site, c.site_or_error) << shown;
+    if (c.action != Action::kUsageError) {
+      EXPECT_EQ(got.with_phones, c.phones) << shown;
+      EXPECT_EQ(got.folder, c.folder) << shown;
     }
   }
 }
@@ -191,6 +226,8 @@ TEST(UsageText, OptionsLineUp) {
            "  --weeks [N]\n              list the weeks of the season's ledger",
            "  --again     let --import-stats count",
            "       ffleague [-C DIR] --weeks [N] | --undo-week\n",
+           "       ffleague [-C DIR] --publish DIR [--with-phones]\n",
+           "  --with-phones\n              let --publish show the owners' telephone numbers\n",
            "  --print-command CMD\n              send each printer report to CMD, run by /bin/sh -c, as one\n"
            "              job on its standard input,",
        }) {

@@ -1,41 +1,22 @@
 #include "site/site.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string_view>
 
 #include "league/points.h"
 #include "league/sort_orders.h"
+#include "league/stat_groups.h"
 #include "numbers/number.h"
 #include "sheet/csv.h"
 #include "site/charts.h"
 #include "site/html.h"
 #include "site/style.h"
+#include "stat_sheet/stat_sheet.h"
 
 namespace ffl {
 namespace {
-
-// The player totals' groups, in their order: by position code, each with the
-// statistics its list shows.
-struct Group {
-  std::array<std::string_view, 3> codes;
-  std::string_view title;
-  ScoringFamily family;
-};
-constexpr Group kGroups[] = {
-    {{"DF"}, "Defenses", ScoringFamily::kDefense},
-    {{"KR"}, "Kickers", ScoringFamily::kKicking},
-    {{"QB"}, "Quarterbacks", ScoringFamily::kQuarterback},
-    {{"WR", "RB", "IR"}, "Receivers and backs", ScoringFamily::kRushingReceiving},
-};
-
-bool in_group(const Group& g, std::string_view code) {
-  for (std::string_view c : g.codes) {
-    if (!c.empty() && c == code) return true;
-  }
-  return false;
-}
 
 std::string number(float v) { return bare_number(v); }
 
@@ -85,7 +66,7 @@ std::vector<OwnerRecord> by_season_points(const std::vector<OwnerRecord>& owners
 
 // One group's table of these records (already in order): team, position,
 // name, pro team, the group's statistics, points.
-HtmlTable group_table(const SiteLeague& league, const Group& g, const std::vector<PlayerRecord>& records,
+HtmlTable group_table(const SiteLeague& league, const StatGroup& g, const std::vector<PlayerRecord>& records,
                       bool with_team) {
   HtmlTable t;
   t.caption = std::string(g.title);
@@ -97,7 +78,7 @@ HtmlTable group_table(const SiteLeague& league, const Group& g, const std::vecto
   t.numeric.assign(t.header.size(), false);
   for (std::size_t c = t.header.size() - form.fields.size() - 1; c < t.header.size(); ++c) t.numeric[c] = true;
   for (const PlayerRecord& r : records) {
-    if (!in_group(g, r.position)) continue;
+    if (!has_code(g.codes, r.position)) continue;
     std::vector<Cell> row;
     if (with_team) row.push_back(team_cell(league, r.owner));
     row.push_back(r.position);
@@ -113,34 +94,45 @@ HtmlTable group_table(const SiteLeague& league, const Group& g, const std::vecto
 
 std::string groups_html(const SiteLeague& league, const std::vector<PlayerRecord>& records, bool with_team) {
   std::string out;
-  for (const Group& g : kGroups) {
+  for (const StatGroup& g : kStatGroups) {
     const HtmlTable t = group_table(league, g, records, with_team);
     if (!t.rows.empty()) out += table_html(t);
   }
   return out;
 }
 
-std::string csv_link(std::string_view name) {
-  return "<p class=\"csv\">" + element("a", "This table as CSV", "href=\"" + std::string(name) + "\"") + "</p>\n";
+std::string csv_link(std::string_view name, std::string_view text = "This table as CSV") {
+  return "<p class=\"csv\">" + element("a", text, "href=\"" + std::string(name) + "\"") + "</p>\n";
 }
 
-// Players as the statistics sheet lays them out, with their points last.
+// Players as the statistics sheet lays them out (sheet/stat_sheet.h), each
+// with his numbers in his scoring family's columns, and his points last.
 std::string players_csv(const std::vector<PlayerRecord>& records) {
-  std::vector<std::string> header = {"OWNER", "POS", "NAME", "TEAM"};
-  const auto columns = stat_columns();
-  for (std::string_view c : columns) header.emplace_back(c);
+  std::vector<std::string> header = stat_sheet_header();
   header.push_back("POINTS");
   std::string out = csv_record(header);
   for (const PlayerRecord& r : records) {
+    // The sheet's first four columns name the player.
     std::vector<std::string> row = {number(r.owner), r.position, r.name, r.pro_team};
     row.resize(header.size());
     for (const StatField& f : stat_form(scoring_family(r.position, r.name)).fields) {
-      for (std::size_t c = 0; c < columns.size(); ++c) {
-        if (columns[c] == f.column) row[4 + c] = number(values_of(r)[f.slot]);
-      }
+      const auto at = std::find(header.begin(), header.end(), f.column);
+      if (at != header.end()) row[static_cast<std::size_t>(at - header.begin())] = number(values_of(r)[f.slot]);
     }
     row.back() = number(r.points);
     out += csv_record(row);
+  }
+  return out;
+}
+
+// The records of every group, the groups in their order: the pages' tables
+// one after another, as one sheet.
+std::vector<PlayerRecord> grouped(const std::vector<PlayerRecord>& records) {
+  std::vector<PlayerRecord> out;
+  for (const StatGroup& g : kStatGroups) {
+    for (const PlayerRecord& r : records) {
+      if (has_code(g.codes, r.position)) out.push_back(r);
+    }
   }
   return out;
 }
@@ -283,14 +275,17 @@ std::string index_page(const SiteLeague& league, std::vector<SiteFile>& files,
     const std::vector<ChartSeries> season = season_series(league, weekly);
     body += "<h2>Season points after each week</h2>\n<figure>\n" +
             line_chart_svg("season-chart", "Season points of each team after each week", week_labels(league), season) +
-            legend_html(season) + "</figure>\n";
+            legend_html(season) + "<figcaption>The same numbers stand in the table below.</figcaption>\n</figure>\n";
     const ByWeek numbers = teams_by_week(league, season, "Season points after each week");
     files.push_back({"season.csv", numbers.csv});
     body += table_html(numbers.table) + csv_link("season.csv");
     std::vector<ChartSeries> last;
     for (std::size_t t = 0; t < league.owners.size(); ++t) last.push_back({league.owners[t].team_name, {weekly[t].back()}});
     const std::string title = "Points of week " + std::to_string(league.weeks.back().number);
-    body += "<h2>" + escaped(title) + "</h2>\n<figure>\n" + bar_chart_svg("week-chart", title, last) + "</figure>\n";
+    body += "<h2>" + escaped(title) + "</h2>\n<figure>\n" + bar_chart_svg("week-chart", title, last) +
+            "<figcaption>The same numbers stand in the standings' last column, and on " +
+            element("a", "the week's page", "href=\"" + week_page(league.weeks.back().number) + "\"") +
+            ".</figcaption>\n</figure>\n";
   }
   return page_html("Standings", navigation(league), body);
 }
@@ -308,11 +303,12 @@ std::string week_body(const SiteLeague& league, const SiteWeek& w, std::vector<S
   }
   const std::string stem = "week-" + two_digits(w.number);
   files.push_back({stem + "-teams.csv", teams_csv});
-  files.push_back({stem + ".csv", players_csv(w.entries)});
+  const std::vector<PlayerRecord> ranked = by_points(w.entries);
+  files.push_back({stem + ".csv", players_csv(grouped(ranked))});
   std::string body = "<p class=\"note\">Games of " + escaped(w.date) + ", saved " + escaped(w.saved) + ".</p>\n" +
                      table_html(teams) + csv_link(stem + "-teams.csv") + "<h2>Entries</h2>\n";
-  const std::string entries = groups_html(league, by_points(w.entries), true);
-  body += entries.empty() ? "<p>No entries.</p>\n" : entries + csv_link(stem + ".csv");
+  const std::string entries = groups_html(league, ranked, true);
+  body += entries.empty() ? "<p>No entries.</p>\n" : entries + csv_link(stem + ".csv", "The entries as CSV");
   return body;
 }
 
@@ -326,7 +322,7 @@ std::string team_body(const SiteLeague& league, const OwnerRecord& o, std::size_
     if (p.owner == o.team) roster.push_back(p);
   }
   const std::string groups = groups_html(league, roster, false);
-  body += groups.empty() ? "<p>No players.</p>\n" : groups + csv_link("rosters.csv");
+  body += groups.empty() ? "<p>No players.</p>\n" : groups + csv_link("rosters.csv", "Every roster as CSV");
   if (!league.weeks.empty()) {
     HtmlTable t;
     t.caption = "Points in each week";
@@ -338,7 +334,7 @@ std::string team_body(const SiteLeague& league, const OwnerRecord& o, std::size_
     }
     body += "<h2>Week by week</h2>\n" + table_html(t) + csv_link("weekly-points.csv");
   }
-  return body;
+  return "<section class=\"team\">\n" + body + "</section>\n";
 }
 
 }  // namespace
@@ -366,14 +362,10 @@ std::vector<SiteFile> league_site(const SiteLeague& league) {
   }
   files.push_back({"rosters.csv", players_csv(league.players)});
   const std::vector<PlayerRecord> ranked = by_points(league.players);
-  std::vector<PlayerRecord> grouped;
-  for (const Group& g : kGroups) {
-    for (const PlayerRecord& r : ranked) {
-      if (in_group(g, r.position)) grouped.push_back(r);
-    }
-  }
-  files.push_back({"players.csv", players_csv(grouped)});
-  files.push_back({"players.html", page_html("Players", nav, groups_html(league, ranked, true) + csv_link("players.csv"))});
+  files.push_back({"players.csv", players_csv(grouped(ranked))});
+  files.push_back({"players.html", page_html("Player totals", nav,
+                                             groups_html(league, ranked, true) +
+                                                 csv_link("players.csv", "The player totals as CSV"))});
   return files;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The league pages' one stylesheet: readable on a phone (wide tables scroll
 // inside themselves), light or dark as the reader's system is, and on paper
-// without the navigation, a team a page.
+// without the navigation, a team's page on one sheet where it fits.
 
 namespace ffl {
 
@@ -25,6 +25,7 @@ th { background: var(--head); }
 tr.ir td { font-style: italic; }
 .note, .csv { margin: .5rem 0; }
 figure { margin: .5rem 0; }
+figcaption { font-size: .9rem; }
 svg.chart { width: 100%; max-width: 40rem; height: auto; display: block; }
 svg.chart text { font: 12px system-ui, sans-serif; fill: currentColor; }
 svg.chart .grid { stroke: var(--line); stroke-width: 1; }
@@ -32,11 +33,11 @@ svg.chart .grid { stroke: var(--line); stroke-width: 1; }
 .swatch { font-size: 1.1em; }
 @media print {
   nav, .csv { display: none; }
-  body { font-size: 11pt; color: #000; background: #fff; }
+  :root { --fg: #000; --bg: #fff; --line: #999; --head: #eee; --link: #000; }
+  body { font-size: 11pt; }
   .scroll { overflow: visible; }
-  table, figure { break-inside: avoid; }
-  h1 { break-before: page; }
-  h1:first-of-type { break-before: auto; }
+  a { color: inherit; text-decoration: none; }
+  table, figure, .team { break-inside: avoid; }
 }
 )";
 

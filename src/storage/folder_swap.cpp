@@ -25,12 +25,14 @@ int step(const DataDir& dir, Call call) {
   return errno != 0 ? errno : EIO;
 }
 
-int sync_path(const std::string& path) {
+bool sync_folder(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  const int err = ::fsync(fd) == 0 ? 0 : errno;
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  const int err = errno;
   (void)::close(fd);
-  return err;
+  errno = err;
+  return synced;
 }
 
 int write_file(const DataDir& dir, const std::string& path, std::string_view bytes) {
@@ -42,72 +44,98 @@ int write_file(const DataDir& dir, const std::string& path, std::string_view byt
   if (err != 0) return err;
   err = write_all(fd, bytes, dir.steps);
   if (err == 0) err = step(dir, [&] { return ::fsync(fd) == 0; });
-  const int close_err = ::close(fd) == 0 || errno == EINTR ? 0 : errno;
-  if (err == 0) err = step(dir, [&] {
-      errno = close_err;
-      return close_err == 0;
+  if (err == 0) {
+    err = step(dir, [&] {
+      // Closed even when the call fails, EINTR included.
+      const bool closed = ::close(fd) == 0 || errno == EINTR;
+      fd = -1;
+      return closed;
     });
+  }
+  if (fd >= 0) (void)::close(fd);
   return err;
 }
 
-// Removes a folder this code built and the plain files in it; quietly, as
-// far as it goes.
-void remove_built(const std::string& path) {
-  if (DIR* d = ::opendir(path.c_str())) {
-    std::vector<std::string> names;
-    while (const dirent* e = ::readdir(d)) {
-      const std::string name = e->d_name;
-      if (name != "." && name != "..") names.push_back(name);
-    }
-    ::closedir(d);
-    for (const std::string& name : names) (void)::unlink((path + "/" + name).c_str());
+// Removes the folder at `path` with the plain files in it, never following
+// a link out of it; a folder inside stops it. True when nothing is left.
+bool remove_folder_of_files(const std::string& path) {
+  struct stat st{};
+  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+  if (!S_ISDIR(st.st_mode)) return false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  DIR* d = ::fdopendir(fd);
+  if (d == nullptr) {
+    (void)::close(fd);
+    return false;
   }
-  (void)::rmdir(path.c_str());
+  std::vector<std::string> names;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  // A folder is not unlinked: the rmdir below then fails.
+  for (const std::string& name : names) (void)::unlinkat(::dirfd(d), name.c_str(), 0);
+  ::closedir(d);
+  return ::rmdir(path.c_str()) == 0 || errno == ENOENT;
 }
 
-bool exists(const std::string& path, int& err) {
-  struct stat st{};
-  if (::lstat(path.c_str(), &st) == 0) return true;
-  err = errno == ENOENT ? 0 : errno;
-  return false;
+// The swap where the file system has no exchange: the old folder set aside
+// under `aside`, the new one renamed in, and the old one back if that
+// fails. A reader may then find no folder for a moment, never a mix.
+int swap_through_aside(const DataDir& parent, const std::string& built, const std::string& target,
+                       const std::string& aside) {
+  if (!remove_folder_of_files(aside)) return EEXIST;
+  if (const int err = step(parent, [&] { return ::rename(target.c_str(), aside.c_str()) == 0; }); err != 0) {
+    return err;
+  }
+  const int err = step(parent, [&] { return ::rename(built.c_str(), target.c_str()) == 0; });
+  if (err != 0) (void)::rename(aside.c_str(), target.c_str());
+  return err;
 }
 
 }  // namespace
 
 std::string building_name(std::string_view name) { return "." + std::string(name) + ".part"; }
 
-void replace_folder(const DataDir& parent, std::string_view name, std::span<const FolderFile> files) {
+void replace_folder(const DataDir& parent, std::string_view name, std::span<const SwapFile> files) {
   const std::string folder = parent.folder.string();
   const std::string target = folder + "/" + std::string(name);
   const std::string built = folder + "/" + building_name(name);
+  const std::string aside = folder + "/." + std::string(name) + ".old";
+  struct stat old{};
+  const bool had_old = ::lstat(target.c_str(), &old) == 0;
+  if (!had_old && errno != ENOENT) fail_errno(errno);
+  if (had_old && !S_ISDIR(old.st_mode)) fail_errno(ENOTDIR);
   // A building folder is only ever left by a run that was cut off.
-  remove_built(built);
+  if (!remove_folder_of_files(built)) fail_errno(EEXIST);
+
   int err = step(parent, [&] { return ::mkdir(built.c_str(), 0777) == 0; });
-  for (const FolderFile& f : files) {
+  // The pages stay as private as the folder they replace.
+  if (err == 0 && had_old) err = step(parent, [&] { return ::chmod(built.c_str(), old.st_mode & 07777) == 0; });
+  for (const SwapFile& f : files) {
     if (err == 0) err = write_file(parent, built + "/" + std::string(f.name), f.bytes);
   }
-  if (err == 0) err = step(parent, [&] {
-      errno = sync_path(built);
-      return errno == 0;
+  if (err == 0) err = step(parent, [&] { return sync_folder(built); });
+  bool set_aside = false;
+  if (err == 0 && !had_old) err = step(parent, [&] { return ::rename(built.c_str(), target.c_str()) == 0; });
+  if (err == 0 && had_old) {
+    err = step(parent, [&] {
+      return ::renameat2(AT_FDCWD, built.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
     });
-  int lookup = 0;
-  const bool old = err == 0 && exists(target, lookup);
-  if (err == 0) err = lookup;
-  if (err == 0) err = step(parent, [&] {
-      return old ? ::renameat2(AT_FDCWD, built.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0
-                 : ::rename(built.c_str(), target.c_str()) == 0;
-    });
+    if (err == EINVAL || err == ENOSYS) {
+      err = swap_through_aside(parent, built, target, aside);
+      set_aside = err == 0;
+    }
+  }
   if (err != 0) {
-    remove_built(built);
+    (void)remove_folder_of_files(built);
     fail_errno(err);
   }
   // In place: the parent's flush keeps the swap over a power cut; the old
-  // folder, now under the building name, goes.
-  (void)step(parent, [&] {
-    errno = sync_path(folder);
-    return errno == 0;
-  });
-  if (old) remove_built(built);
+  // folder, now under the building name or set aside, goes.
+  (void)step(parent, [&] { return sync_folder(folder); });
+  if (had_old) (void)remove_folder_of_files(set_aside ? aside : built);
 }
 
 }  // namespace ffl
