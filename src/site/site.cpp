@@ -26,9 +26,11 @@ std::string two_digits(long n) {
   return text;
 }
 
-// "Rushing yards" from "rushing yards".
+// "Rushing yards" from "rushing yards", "Interceptions / fumbles" from
+// "interceptions/fumbles": a heading that may wrap over its numbers.
 std::string heading(std::string_view statistic) {
-  std::string out(statistic);
+  std::string out;
+  for (const char ch : statistic) out += ch == '/' ? std::string(" / ") : std::string(1, ch);
   if (!out.empty() && out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 'a' + 'A');
   return out;
 }

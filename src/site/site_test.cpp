@@ -68,16 +68,63 @@ TEST(Site, PlayersAsTheSheetLaysThemOut) {
             "2,IR,<SMITH>,N.Y. JETS,5,,10,0,0,,,,,,,15\r\n");
 }
 
-TEST(Site, HostileTextsShowAsStored) {
+// The week's entries in the page's order: by group, then by points.
+TEST(Site, AWeeksEntriesAsTheSheetLaysThemOut) {
+  const auto files = files_of(testing::three_week_league());
+  EXPECT_EQ(files.at("week-01.csv"),
+            "OWNER,POS,NAME,TEAM,RUSH_YDS,PASS_YDS,REC_YDS,TD,INT_FUM,DEF_INT_FUM,DEF_YDS,DEF_TD,FG,FG_YDS,XP,POINTS\r\n"
+            "2,DF,DEFENSE,N.Y. JETS,,,,,,1,10,0,,,,13\r\n"
+            "1,WR,RICE,S.F. 49ERS,0,,40,0,0,,,,,,,40\r\n");
+}
+
+// The injured reserve marked on the roster, his numbers in his group's columns.
+TEST(Site, TheInjuredReserveMarked) {
+  const std::string page = files_of(testing::three_week_league()).at("team-02.html");
+  EXPECT_NE(page.find("<tr class=\"ir\"><td>IR</td><td>&lt;SMITH&gt; (injured reserve)</td><td>N.Y. JETS</td>"
+                      "<td class=\"n\">5</td><td class=\"n\">10</td><td class=\"n\">0</td><td class=\"n\">0</td>"
+                      "<td class=\"n\">15</td></tr>\n"),
+            std::string::npos)
+      << page;
+  EXPECT_LT(page.find("<caption>Defenses</caption>"), page.find("<caption>Receivers and backs</caption>"));
+}
+
+// Each name as a team's, in the standings' link to its page: shown exactly
+// as stored, a byte that is not printable ASCII as a blank.
+TEST(Site, HostileNamesShowAsStored) {
+  const struct {
+    std::string stored;
+    std::string source;
+  } names[] = {
+      {"<B>", "&lt;B&gt;"},
+      {"R&D", "R&amp;D"},
+      {"\"OLD\"", "&quot;OLD&quot;"},
+      {"O'BRIEN", "O&#39;BRIEN"},
+      {"TWENTY LETTERS IN IT", "TWENTY LETTERS IN IT"},
+      {"MULLER", "MULLER"},  // typed with an umlaut, kept folded
+      {"M\xc3\x9cLLER\t\x7f", "M  LLER  "},
+  };
+  for (const auto& n : names) {
+    SiteLeague league = testing::three_week_league();
+    league.owners[0].team_name = n.stored;
+    const auto files = files_of(league);
+    EXPECT_NE(files.at("index.html").find("<td><a href=\"team-01.html\">" + n.source + "</a></td>"), std::string::npos)
+        << n.source;
+    EXPECT_NE(files.at("team-01.html").find("<title>Team 1: " + n.source + "</title>"), std::string::npos) << n.source;
+    if (n.stored != n.source) {
+      for (const auto& [name, bytes] : files) {
+        if (name.ends_with(".html")) {
+          EXPECT_EQ(bytes.find(n.stored), std::string::npos) << name << " " << n.source;
+        }
+      }
+    }
+  }
   const auto files = files_of(testing::three_week_league());
   for (const auto& [name, bytes] : files) {
-    if (name.size() < 5 || name.substr(name.size() - 5) != ".html") continue;
-    EXPECT_EQ(bytes.find("<b>"), std::string::npos) << name;
-    EXPECT_EQ(bytes.find("<SMITH>"), std::string::npos) << name;
+    if (name.ends_with(".html")) {
+      EXPECT_EQ(bytes.find("<SMITH>"), std::string::npos) << name;
+    }
   }
-  EXPECT_NE(files.at("index.html").find("&lt;b&gt;R&amp;D &quot;OLD&quot;&lt;/b&gt;"), std::string::npos);
-  EXPECT_NE(files.at("team-03.html").find("O&#39;BRIEN &amp; SONS"), std::string::npos);
-  EXPECT_EQ(escaped("a\tb\x7f\xc3"), "a b  ");
+  EXPECT_NE(files.at("players.html").find("&lt;SMITH&gt; (injured reserve)"), std::string::npos);
 }
 
 // Not a byte of a telephone number leaves without the option.

@@ -19,9 +19,11 @@ h2 { font-size: 1.2rem; margin: 1.5rem 0 .5rem; }
 .scroll { max-width: 100%; overflow-x: auto; }
 table { border-collapse: collapse; margin: .5rem 0; }
 caption { text-align: left; font-weight: 600; padding: .25rem 0; }
-th, td { padding: .25rem .6rem; border-bottom: 1px solid var(--line); text-align: left; white-space: nowrap; }
+th, td { padding: .25rem .6rem; border-bottom: 1px solid var(--line); text-align: left; }
+th { vertical-align: bottom; }
 th { background: var(--head); }
 .n { text-align: right; font-variant-numeric: tabular-nums; }
+td.n { white-space: nowrap; }
 tr.ir td { font-style: italic; }
 .note, .csv { margin: .5rem 0; }
 figure { margin: .5rem 0; }
