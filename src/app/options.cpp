@@ -125,11 +125,11 @@ constexpr OptionRow kOptions[] = {
     {"weekly-report", 0, "N", "a week number", false, false, Action::kWeeklyReport, kAnyMode, take_week,
      "print week N's weekly report again, from the ledger, to\n"
      "PRINTER.TXT or the print command"},
-    {"publish", 0, "DIR", "a folder", false, false, Action::kPublish, kAnyMode, take_site,
-     "write the league as web pages into DIR (made when missing):\n"
-     "the standings, each week of the ledger, each team and the\n"
-     "player totals, each table also as CSV; DIR must be new, empty\n"
-     "or written by --publish, and is replaced whole"},
+    {"publish", 0, "SITE", "a folder", false, false, Action::kPublish, kAnyMode, take_site,
+     "write the league as web pages into the folder SITE (made\n"
+     "when missing): the standings, each week of the ledger, each\n"
+     "team and the player totals, each table also as CSV; SITE must\n"
+     "be new, empty or written by --publish, and is replaced whole"},
     {"with-phones", 0, "", "", false, false, Action::kRun, mode(Action::kPublish), take_phones,
      "let --publish show the owners' telephone numbers"},
 };
@@ -146,7 +146,7 @@ constexpr ModeRow kModes[] = {
     {"[-C DIR] --import-stats FILE.csv [--date TEXT] [--again]"},
     {"[-C DIR] --weeks [N] | --undo-week"},
     {"[-C DIR] [--print-command CMD] --weekly-report N"},
-    {"[-C DIR] --publish DIR [--with-phones]"},
+    {"[-C DIR] --publish SITE [--with-phones]"},
     {"--help | --version"},
 };
 

@@ -226,7 +226,7 @@ TEST(UsageText, OptionsLineUp) {
            "  --weeks [N]\n              list the weeks of the season's ledger",
            "  --again     let --import-stats count",
            "       ffleague [-C DIR] --weeks [N] | --undo-week\n",
-           "       ffleague [-C DIR] --publish DIR [--with-phones]\n",
+           "       ffleague [-C DIR] --publish SITE [--with-phones]\n",
            "  --with-phones\n              let --publish show the owners' telephone numbers\n",
            "  --print-command CMD\n              send each printer report to CMD, run by /bin/sh -c, as one\n"
            "              job on its standard input,",
