@@ -242,9 +242,10 @@ TEST(PublishSite, AFailureAtEachStepLeavesTheOldSiteByteForByte) {
     old_site(s);
     ASSERT_EQ(publish_site(s.data(&count), s.root / "pages", false).status, 0);
   }
-  // A folder made, given the old one's permissions, each of 17 files opened,
-  // written, flushed and closed, the folder flushed, swapped, its parent flushed.
-  ASSERT_EQ(count.steps, 2 + 17 * 4 + 3);
+  // A folder made, each of 17 files opened, written, flushed and closed, the
+  // old folder's permissions given, the folder flushed, swapped, its parent
+  // flushed.
+  ASSERT_EQ(count.steps, 1 + 17 * 4 + 1 + 3);
   for (int k = 1; k <= count.steps; ++k) {
     SCOPED_TRACE("step " + std::to_string(k));
     Scratch s;

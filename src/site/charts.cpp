@@ -78,7 +78,11 @@ std::string line_chart_svg(std::string_view id, std::string_view title, const st
            at(y(v)) + "\"/>\n<text class=\"tick\" x=\"" + at(kLeft - 6) + "\" y=\"" + at(y(v) + 4) +
            "\" text-anchor=\"end\">" + number_text(v) + "</text>\n";
   }
-  for (std::size_t i = 0; i < labels.size(); ++i) {
+  // Every label where there is room for it, some 44 units each: with many
+  // weeks every second, third ... one.
+  const auto room = static_cast<std::size_t>(kRight - kLeft);
+  const std::size_t every = std::max<std::size_t>(1, (labels.size() * 44 + room - 1) / room);
+  for (std::size_t i = 0; i < labels.size(); i += every) {
     out += "<text class=\"tick\" x=\"" + at(x(i)) + "\" y=\"" + at(kBottom + 20) + "\" text-anchor=\"middle\">" +
            escaped(labels[i]) + "</text>\n";
   }

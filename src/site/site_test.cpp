@@ -177,5 +177,23 @@ TEST(ChartLine, PointsWhereTheyBelong) {
   EXPECT_NE(svg.find("<title>A, Week 2: 30</title>"), std::string::npos);
 }
 
+// 44 units a label on a plot 532 wide: twelve labels fit, seventeen weeks
+// show every second (1, 3, ... 17), thirty every third.
+TEST(ChartLine, LabelsWhereThereIsRoom) {
+  const struct {
+    std::size_t weeks;
+    std::size_t shown;
+  } cases[] = {{3, 3}, {12, 12}, {13, 7}, {17, 9}, {30, 10}};
+  for (const auto& c : cases) {
+    std::vector<std::string> labels;
+    for (std::size_t w = 1; w <= c.weeks; ++w) labels.push_back("Week " + std::to_string(w));
+    const std::string svg = line_chart_svg("c", "T", labels, {{"A", std::vector<float>(c.weeks, 1)}});
+    std::size_t shown = 0;
+    for (std::size_t at = 0; (at = svg.find("text-anchor=\"middle\">Week ", at)) != std::string::npos; ++at) ++shown;
+    EXPECT_EQ(shown, c.shown) << c.weeks;
+    EXPECT_NE(svg.find("text-anchor=\"middle\">Week 1<"), std::string::npos) << c.weeks;
+  }
+}
+
 }  // namespace
 }  // namespace ffl

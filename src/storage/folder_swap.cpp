@@ -64,6 +64,8 @@ bool remove_folder_of_files(const std::string& path) {
   if (!S_ISDIR(st.st_mode)) return false;
   const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return false;
+  // A folder that the old pages' permissions left read-only is emptied all the same.
+  if ((st.st_mode & S_IRWXU) != S_IRWXU) (void)::fchmod(fd, (st.st_mode & 07777) | S_IRWXU);
   DIR* d = ::fdopendir(fd);
   if (d == nullptr) {
     (void)::close(fd);
@@ -111,11 +113,12 @@ void replace_folder(const DataDir& parent, std::string_view name, std::span<cons
   if (!remove_folder_of_files(built)) fail_errno(EEXIST);
 
   int err = step(parent, [&] { return ::mkdir(built.c_str(), 0777) == 0; });
-  // The pages stay as private as the folder they replace.
-  if (err == 0 && had_old) err = step(parent, [&] { return ::chmod(built.c_str(), old.st_mode & 07777) == 0; });
   for (const SwapFile& f : files) {
     if (err == 0) err = write_file(parent, built + "/" + std::string(f.name), f.bytes);
   }
+  // The files stay as private as the folder they replace; given once they
+  // are written, so that a folder without write permission is replaced too.
+  if (err == 0 && had_old) err = step(parent, [&] { return ::chmod(built.c_str(), old.st_mode & 07777) == 0; });
   if (err == 0) err = step(parent, [&] { return sync_folder(built); });
   bool set_aside = false;
   if (err == 0 && !had_old) err = step(parent, [&] { return ::rename(built.c_str(), target.c_str()) == 0; });

@@ -52,17 +52,20 @@ TEST(ReplaceFolder, MakesTheFolderWhenMissing) {
 }
 
 TEST(ReplaceFolder, ReplacesTheOldFolderWholeAndKeepsItsPermissions) {
-  OldSite old;
-  fs::permissions(old.parent / "site", fs::perms(0750));
-  replace_folder(DataDir{old.parent.path}, "site", kNew);
-  EXPECT_EQ(tree_of(old.parent.path), kNewTree);
-  struct stat st{};
-  ASSERT_EQ(::stat((old.parent / "site").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0750u);
+  for (const unsigned mode : {0750u, 0555u}) {
+    OldSite old;
+    fs::permissions(old.parent / "site", fs::perms(mode));
+    replace_folder(DataDir{old.parent.path}, "site", kNew);
+    EXPECT_EQ(tree_of(old.parent.path), kNewTree) << std::oct << mode;
+    struct stat st{};
+    ASSERT_EQ(::stat((old.parent / "site").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+    fs::permissions(old.parent / "site", fs::perms(0755));
+  }
 }
 
-// The steps of a replacement: mkdir, chmod, each file's open, write, flush
-// and close, the folder's flush, the swap, the parent's flush. Failing any
+// The steps of a replacement: mkdir, each file's open, write, flush and
+// close, chmod, the folder's flush, the swap, the parent's flush. Failing any
 // step up to the swap leaves the old folder byte for byte and nothing
 // else; failing the parent's flush, after the swap, leaves the new one.
 TEST(ReplaceFolder, AFailureAtEachStepUpToTheSwapLeavesTheOldFolder) {
