@@ -154,6 +154,12 @@ std::string site_refusal(const DataDir& data, const fs::path& site) {
       return shown + " holds files that ffleague did not write (there is no " + kSiteMarker + " in it)" + another +
              ", or an empty one";
     }
+    // The pages are plain files: a folder or a link among them is someone else's.
+    for (const fs::directory_entry& e : fs::directory_iterator(target, ec)) {
+      if (e.is_symlink(ec) || !e.is_regular_file(ec)) {
+        return shown + " holds " + e.path().filename().string() + ", which ffleague did not write" + another;
+      }
+    }
   }
   const fs::path leftover = target.parent_path() / building_name(target.filename().string());
   if (in_the_way(leftover)) {

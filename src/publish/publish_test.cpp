@@ -199,6 +199,12 @@ TEST(PublishSite, RefusesWhatItDidNotWrite) {
        "notes",
        " holds files that ffleague did not write (there is no .ffleague-site in it); name another folder for the "
        "pages, or an empty one"},
+      {"a folder among the pages",
+       [](const Scratch& s) {
+         fs::create_directories(s.root / "pages/.git");
+         testing::write_file(s.root / "pages/.ffleague-site", "");
+       },
+       "pages", " holds .git, which ffleague did not write; name another folder for the pages"},
       {"a file in the way", [](const Scratch& s) { testing::write_file(s.root / "pages", "a file"); }, "pages",
        " is there and is not a folder; name another folder for the pages"},
       {"a link to nothing", [](const Scratch& s) { fs::create_symlink("gone", s.root / "pages"); }, "pages",
