@@ -18,10 +18,13 @@ std::string escaped(std::string_view text) {
   return out;
 }
 
+// Appended piece by piece: g++ 12 at -O2 warns falsely (-Wrestrict) on "<" + string.
 std::string element(std::string_view tag, std::string_view inner, std::string_view attributes) {
-  std::string out = "<" + std::string(tag);
-  if (!attributes.empty()) out += " " + std::string(attributes);
-  return out + ">" + std::string(inner) + "</" + std::string(tag) + ">";
+  std::string out = "<";
+  out.append(tag);
+  if (!attributes.empty()) out.append(" ").append(attributes);
+  out.append(">").append(inner).append("</").append(tag).append(">");
+  return out;
 }
 
 namespace {
@@ -36,8 +39,8 @@ std::string row_html(const HtmlTable& t, const std::vector<Cell>& cells, std::st
     const std::string text = escaped(cells[c].text);
     const std::string inner =
         cells[c].href.empty() ? text : element("a", text, "href=\"" + escaped(cells[c].href) + "\"");
-    out += "<" + std::string(cell_tag) + scope + (is_numeric(t, c) ? " class=\"n\"" : "") + ">" + inner + "</" +
-           std::string(cell_tag) + ">";
+    out.append("<").append(cell_tag).append(scope).append(is_numeric(t, c) ? " class=\"n\"" : "");
+    out.append(">").append(inner).append("</").append(cell_tag).append(">");
   }
   return out + "</tr>\n";
 }

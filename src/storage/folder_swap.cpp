@@ -98,13 +98,19 @@ int swap_through_aside(const DataDir& parent, const std::string& built, const st
 
 }  // namespace
 
-std::string building_name(std::string_view name) { return "." + std::string(name) + ".part"; }
+// Appended piece by piece: g++ 12 at -O2 warns falsely (-Wrestrict) on "." + string.
+std::string building_name(std::string_view name) {
+  std::string out = ".";
+  out.append(name).append(".part");
+  return out;
+}
 
 void replace_folder(const DataDir& parent, std::string_view name, std::span<const SwapFile> files) {
   const std::string folder = parent.folder.string();
   const std::string target = folder + "/" + std::string(name);
   const std::string built = folder + "/" + building_name(name);
-  const std::string aside = folder + "/." + std::string(name) + ".old";
+  std::string aside = folder + "/.";
+  aside.append(name).append(".old");
   struct stat old{};
   const bool had_old = ::lstat(target.c_str(), &old) == 0;
   if (!had_old && errno != ENOENT) fail_errno(errno);
