@@ -11,7 +11,7 @@ WERROR = ON
 .PHONY: build run test bench fuzz install uninstall deb clean
 
 build:
-	@sh tools/check-prerequisites run "$(or $(MAKECMDGOALS),build)"
+	@STATIC=$(STATIC) sh tools/check-prerequisites run "$(or $(MAKECMDGOALS),build)"
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DFFLEAGUE_WERROR=$(WERROR) -DFFLEAGUE_STATIC=$(STATIC)
 	cmake --build build --target ffleague -j $(JOBS)
 
@@ -29,7 +29,7 @@ test:
 
 # A release build of the benchmark; it prints one table and fails only on a fault of its own.
 bench:
-	@sh tools/check-prerequisites bench
+	@STATIC=$(STATIC) sh tools/check-prerequisites bench
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DFFLEAGUE_WERROR=ON -DFFLEAGUE_BENCH=ON \
 	      -DFFLEAGUE_STATIC=$(STATIC)
 	cmake --build build-bench -j $(JOBS)

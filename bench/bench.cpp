@@ -11,6 +11,8 @@
 //                                once it waits, to count instructions
 //   ffleague_bench --season-keys  the keys of the whole piped season, for
 //                                profiling the program by hand
+//   ffleague_bench --set-up-keys  the same for the set-up, whose last two keys
+//                                end the program at the main menu
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -692,46 +694,59 @@ StartUp time_start_up(const fs::path& folder, const std::string& keys, int round
   return r;
 }
 
-// Instructions callgrind counts for the program typed `keys` as above in
-// `folder`; -1 when the run failed.
-long program_instructions(const fs::path& folder, const std::string& keys, const fs::path& log) {
-  const Typed run = run_typist({"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
-                                "--log-file=" + log.string(), FFLEAGUE_BINARY},
-                               folder, keys, nullptr);
-  if (!run.ok) return -1;
-  FILE* f = std::fopen(log.c_str(), "r");
-  if (f == nullptr) return -1;
-  long collected = -1;
-  char line[512];
-  while (std::fgets(line, sizeof line, f) != nullptr) {
-    if (const char* at = std::strstr(line, "Collected :")) collected = std::atol(at + 11);
-  }
-  std::fclose(f);
-  return collected;
+// ---------------------------------------------------------------- instructions
+
+// Callgrind before a command: its log, and the profile it leaves (the
+// functions by their link names, which tools/link-order reads).
+std::vector<std::string> under_callgrind(const fs::path& log, const fs::path& profile, std::vector<std::string> command) {
+  std::vector<std::string> argv = {"valgrind", "--tool=callgrind", "--demangle=no", "--compress-strings=no",
+                                   "--callgrind-out-file=" + fs::absolute(profile).string(),
+                                   "--log-file=" + log.string()};
+  argv.insert(argv.end(), command.begin(), command.end());
+  return argv;
 }
 
-// ---------------------------------------------------------------- instructions per typed character
+// The instructions callgrind's log says it counted; -1 without one.
+long collected(const fs::path& log) {
+  FILE* f = std::fopen(log.c_str(), "r");
+  if (f == nullptr) return -1;
+  long count = -1;
+  char line[512];
+  while (std::fgets(line, sizeof line, f) != nullptr) {
+    if (const char* at = std::strstr(line, "Collected :")) count = std::atol(at + 11);
+  }
+  std::fclose(f);
+  return count;
+}
+
+// Instructions for the program typed `keys` as the start-up is, in `folder`;
+// -1 when the run failed.
+long program_instructions(const fs::path& folder, const std::string& keys, const fs::path& log,
+                          const fs::path& profile) {
+  const Typed run = run_typist(under_callgrind(log, profile, {FFLEAGUE_BINARY}), folder, keys, nullptr);
+  return run.ok ? collected(log) : -1;
+}
+
+// The same for `keys` typed through a pipe.
+long piped_instructions(const fs::path& folder, const std::string& keys, const fs::path& log,
+                        const fs::path& profile) {
+  fs::create_directories(folder);
+  return run_process(under_callgrind(log, profile, {FFLEAGUE_BINARY}), folder, keys).ok ? collected(log) : -1;
+}
 
 // Instructions callgrind counts for `bench --typing n` with its keys typed one
 // at a time, each once it waits; -1 when the run failed.
 long typing_instructions(const char* self, int n, const fs::path& folder) {
   const fs::path log = folder / ("callgrind-" + std::to_string(n) + ".log");
-  const ProcessRun run = run_process({"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
-                                      "--log-file=" + log.string(), self, "--typing", std::to_string(n)},
+  const ProcessRun run = run_process(under_callgrind(log, "/dev/null", {self, "--typing", std::to_string(n)}),
                                      folder, typing_keys(n), Until::kEachKeyWhenWaited);
-  if (!run.ok) return -1;
-  FILE* f = std::fopen(log.c_str(), "r");
-  if (f == nullptr) return -1;
-  long collected = -1;
-  char line[512];
-  while (std::fgets(line, sizeof line, f) != nullptr) {
-    if (const char* at = std::strstr(line, "Collected :")) collected = std::atol(at + 11);
-  }
-  std::fclose(f);
-  return collected;
+  return run.ok ? collected(log) : -1;
 }
 
 bool have_valgrind() { return std::system("valgrind --version >/dev/null 2>&1") == 0; }
+
+// The start-up's, the set-up's and the season's profiles, in this order.
+const fs::path kProfiles[] = {"profile-start-up.callgrind", "profile-set-up.callgrind", "profile-season.callgrind"};
 
 // ---------------------------------------------------------------- Google Benchmark
 
@@ -999,6 +1014,10 @@ int main(int argc, char** argv) {
     const std::string keys = walk_bytes(whole_season());
     return std::fwrite(keys.data(), 1, keys.size(), stdout) == keys.size() ? 0 : 1;
   }
+  if (argc == 2 && std::strcmp(argv[1], "--set-up-keys") == 0) {
+    const std::string keys = walk_bytes(the_walk().script);
+    return std::fwrite(keys.data(), 1, keys.size(), stdout) == keys.size() ? 0 : 1;
+  }
   const auto begun = Clock::now();
 
   const auto& walk = the_walk();
@@ -1062,21 +1081,28 @@ int main(int argc, char** argv) {
   const StartUp start_plain = time_start_up(plain, start_keys, 32);
   const StartUp start_listed = time_start_up(listed, start_keys, 32);
 
-  long typed_instructions = -1, start_instructions = -1;
+  long typed_instructions = -1, start_instructions = -1, set_up_instructions = -1, season_instructions = -1;
   if (have_valgrind()) {
     constexpr int kTyped = 50;
     const std::string self = fs::canonical("/proc/self/exe").string();
     const long none = typing_instructions(self.c_str(), 0, disk.path);
     const long some = typing_instructions(self.c_str(), kTyped, disk.path);
     if (none > 0 && some > 0) typed_instructions = (some - none) / kTyped;
-    start_instructions = program_instructions(plain, start_keys, disk.path / "start-up.log");
+    // The profiles stay beside the benchmark, in the order the function
+    // order of the link wants them.
+    start_instructions = program_instructions(plain, start_keys, disk.path / "start-up.log", kProfiles[0]);
+    set_up_instructions = piped_instructions(disk.path / "profiled-set-up", keys, disk.path / "set-up.log", kProfiles[1]);
+    season_instructions =
+        piped_instructions(disk.path / "profiled-season", season_keys, disk.path / "season.log", kProfiles[2]);
   }
 
   std::printf("\nffleague benchmark: %d teams, %d players, %zu keys; every reference measured in this run\n",
               kTeams, kPlayers, walk.script.keys.size());
   // Start-up and the whole-process figures depend on it.
   std::printf("The program measured is linked %s.\n",
-              FFLEAGUE_LINKED_STATIC ? "statically (FFLEAGUE_STATIC=ON)" : "the usual way, with shared libraries");
+              !FFLEAGUE_LINKED_STATIC ? "the usual way, with shared libraries"
+              : FFLEAGUE_LINK_ORDERED ? "statically (FFLEAGUE_STATIC=ON) by lld, its functions in the order of cmake/link-order.txt"
+                                      : "statically (FFLEAGUE_STATIC=ON), without lld and so without its function order");
   std::printf("\nBytes to an 80 x 25 terminal, every frame: the progress texts and one per key wait\n");
   std::printf("  (least: this benchmark's own least-bytes encoder; ncurses: bench/ncurses_replay.c%s)\n",
               curses.empty() ? ", which could not be run" : "");
@@ -1163,6 +1189,9 @@ int main(int argc, char** argv) {
   row("ratio to the floor program", num(season_r.median, 2),
       season.ok ? spread(season_r) + "; target at most 1.2 (min): " + met(season_r.min <= 1.2) : "a run failed");
   row("keys typed", num(static_cast<double>(season_keys.size())), "");
+  row("instructions, set-up and season (callgrind)",
+      season_instructions >= 0 ? num(static_cast<double>(season_instructions)) : "n/a",
+      set_up_instructions >= 0 ? "the set-up alone " + num(static_cast<double>(set_up_instructions)) : "valgrind not found");
   row("bytes to the terminal (keys typed ahead)", num(static_cast<double>(season.program_bytes)), "");
   const bool fair = floor.writes <= saves.all.writes &&
                     floor.file_flushes + floor.folder_flushes <= saves.all.file_flushes + saves.all.folder_flushes;

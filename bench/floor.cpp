@@ -27,6 +27,8 @@ namespace {
 
 constexpr int kWeeks = 3;
 constexpr int kPrintoutsPerWeek = 5;
+// The league's files: a save of several is completed only in a folder that names them.
+constexpr std::string_view kLeagueFiles[] = {"OWNERFBL", "FBPLAYER", "FBSTATS.TMP", "DAYFBTOT.TMP"};
 
 // An empty data file holds just the terminator, the last line of a full one.
 std::string last_line(const std::string& file) {
@@ -96,7 +98,7 @@ int main(int argc, char** argv) {
   long keys = 0;
   for (ssize_t n; (n = read(STDIN_FILENO, buf, sizeof buf)) > 0;) keys += n;
 
-  const ffl::DataDir here{"."};
+  const ffl::DataDir here{".", {}, kLeagueFiles};
   const std::string empty_owners = last_line(owners);
   const std::string empty_players = last_line(players);
   const ffl::NewContents empty[] = {{"OWNERFBL", empty_owners}, {"FBPLAYER", empty_players}};

@@ -1,6 +1,7 @@
 # Installs the build into a staging folder, as a packager does with DESTDIR,
-# and checks that exactly the program and its manual page land there, whole;
-# then uninstalls from the staging folder and checks that nothing is left.
+# and checks that exactly the program, its PDF maker and its manual page land
+# there, whole; then uninstalls from the staging folder and checks that
+# nothing is left.
 #   cmake -DBUILD=<build folder> -DSOURCE=<source folder> -P install_test.cmake
 set(stage ${BUILD}/install-test)
 
@@ -25,13 +26,20 @@ foreach(prefix /usr/local /opt/ffl)
 
   staged_files(files)
   string(SUBSTRING ${prefix} 1 -1 top)
-  expect("files installed under ${prefix}" "${files}" "${top}/bin/ffleague;${top}/share/man/man1/ffleague.1")
+  expect("files installed under ${prefix}" "${files}"
+         "${top}/bin/ffleague;${top}/libexec/ffleague/ffleague-pdf;${top}/share/man/man1/ffleague.1")
 
   file(READ ${SOURCE}/ffleague.1 page)
   file(READ ${stage}${prefix}/share/man/man1/ffleague.1 installed_page)
   expect("installed manual page" "${installed_page}" "${page}")
   execute_process(COMMAND ${stage}${prefix}/bin/ffleague --version OUTPUT_VARIABLE version)
   expect("installed program's version" "${version}" "ffleague 2.0\n")
+  # The maker makes a PDF where it is installed, of an empty job too.
+  execute_process(COMMAND ${stage}${prefix}/libexec/ffleague/ffleague-pdf letter INPUT_FILE /dev/null
+                  OUTPUT_VARIABLE pdf RESULT_VARIABLE failed)
+  expect("installed PDF maker's status" "${failed}" "0")
+  string(SUBSTRING "${pdf}" 0 5 pdf_start)
+  expect("installed PDF maker's output" "${pdf_start}" "%PDF-")
 
   # As the Makefile does it: the build folder named relative to its parent.
   get_filename_component(parent ${BUILD} DIRECTORY)

@@ -20,23 +20,34 @@ std::string written(const std::vector<CsvRecord>& records) {
   return out;
 }
 
-// Rows are the records' places: blank rows inside are kept, so none is skipped.
+// Rows are the records' places in the sheet: in order, the blank rows
+// between them counted but not kept.
 void require_rows_in_order(const std::vector<CsvRecord>& records) {
-  for (std::size_t i = 0; i < records.size(); ++i) fuzz::require(records[i].row == static_cast<long>(i) + 1);
+  long last = 0;
+  for (const CsvRecord& r : records) {
+    fuzz::require(r.row > last && !is_blank(r));
+    last = r.row;
+  }
+}
+
+std::vector<std::vector<std::string>> fields_of(const std::vector<CsvRecord>& records) {
+  std::vector<std::vector<std::string>> fields;
+  for (const CsvRecord& r : records) fields.push_back(r.fields);
+  return fields;
 }
 
 void require_rewrite_reads_back(std::string_view bytes) {
   const CsvSheet sheet = read_csv(bytes);
   require_rows_in_order(sheet.records);
   if (sheet.error) {
-    // Blank rows just before the fault are dropped with the tail.
-    fuzz::require(sheet.error->row > static_cast<long>(sheet.records.size()));
+    fuzz::require(sheet.records.empty() || sheet.error->row > sheet.records.back().row);
     return;
   }
-  fuzz::require(sheet.records.empty() || !is_blank(sheet.records.back()));
+  // Written again without the blank rows: the same records, one a row.
   const std::string once = written(sheet.records);
   const CsvSheet again = read_csv(once);
-  fuzz::require(!again.error && again.records == sheet.records);
+  fuzz::require(!again.error && fields_of(again.records) == fields_of(sheet.records));
+  for (std::size_t i = 0; i < again.records.size(); ++i) fuzz::require(again.records[i].row == static_cast<long>(i) + 1);
   fuzz::require(written(again.records) == once);
 }
 
@@ -54,14 +65,18 @@ std::vector<CsvRecord> records_of(std::string_view bytes) {
     }
   }
   for (std::size_t i = 0; i < records.size(); ++i) records[i].row = static_cast<long>(i) + 1;
-  while (!records.empty() && is_blank(records.back())) records.pop_back();
   return records;
 }
 
+// Written, then read: the records with text, at their rows.
 void require_records_read_back(std::string_view bytes) {
   const std::vector<CsvRecord> records = records_of(bytes);
+  std::vector<CsvRecord> with_text;
+  for (const CsvRecord& r : records) {
+    if (!is_blank(r)) with_text.push_back(r);
+  }
   const CsvSheet sheet = read_csv(written(records));
-  fuzz::require(!sheet.error && sheet.records == records);
+  fuzz::require(!sheet.error && sheet.records == with_text);
 }
 
 }  // namespace

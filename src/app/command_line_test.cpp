@@ -18,6 +18,7 @@
 
 #include "app/menus.h"
 #include "storage/journal.h"
+#include "testing/pdf_text.h"
 #include "testing/temp_folder.h"
 
 namespace ffl {
@@ -62,7 +63,7 @@ Ended run(const TempFolder& folder, const std::vector<std::string>& args,
   return r;
 }
 
-const std::string kUsageStart = "Usage: ffleague [-C DIR] [--print-command CMD]\n";
+const std::string kUsageStart = "Usage: ffleague [-C DIR] [--print-command CMD [--print-format text|pdf]]\n";
 
 TEST(CommandLine, HelpAndVersionGoToStandardOutputAndEndWithZero) {
   TempFolder dir;
@@ -217,8 +218,9 @@ TEST(CommandLine, AnImportFirstCompletesASaveThatWasCutOff) {
     SCOPED_TRACE(shown ? "shown" : "no output");
     TempFolder dir;
     dir.put("OWNERFBL", "1,\"ANN\",\"555-0101\",\"BEARS\",100\r\n0,\"\",\"\",\"\",0\r\n");
-    dir.put("OWNERFBL.NEW", "1,\"ANN\",\"555-0101\",\"BEARS\",200\r\n0,\"\",\"\",\"\",0\r\n");
-    const Rename renames[] = {{"OWNERFBL.NEW", "OWNERFBL"}};
+    const std::string staged = "1,\"ANN\",\"555-0101\",\"BEARS\",200\r\n0,\"\",\"\",\"\",0\r\n";
+    dir.put("OWNERFBL.NEW", staged);
+    const Rename renames[] = {{"OWNERFBL.NEW", "OWNERFBL", fingerprint_of(staged)}};
     dir.put("SAVING.JNL", encode_journal(renames));
     dir.put("FBPLAYER", players);
     dir.put("PROTEAMS.TXT.NEW", "half");
@@ -233,6 +235,63 @@ TEST(CommandLine, AnImportFirstCompletesASaveThatWasCutOff) {
     EXPECT_EQ(dir.names(),
               (std::set<std::string>{"DAYFBTOT.TMP", "FBPLAYER", "FBSTATS.TMP", "OWNERFBL", "week.csv", "weeks"}));
   }
+}
+
+// A journal the start must not complete stops it, for every mode that takes
+// the folder: it says so, naming the journal, with a status of its own, and
+// leaves the journal and every file, in the folder and out of it, as it was.
+TEST(CommandLine, AJournalThatMustNotBeCompletedStopsTheStart) {
+  TempFolder elsewhere;
+  elsewhere.put("secret", "someone else's\n");
+  const std::string owners = "1,\"ANN\",\"555-0101\",\"BEARS\",100\r\n0,\"\",\"\",\"\",0\r\n";
+  const std::string staged = "0,\"\",\"\",\"\",0\r\n";
+  const struct {
+    const char* what;
+    std::vector<Rename> renames;
+    std::string err;
+  } cases[] = {
+      {"naming a file of another folder",
+       {{"OWNERFBL.NEW", "OWNERFBL", fingerprint_of(staged)},
+        {(elsewhere / "secret").string(), "FBPLAYER", fingerprint_of("someone else's\n")}},
+       "ffleague: SAVING.JNL names files that are not this league's own; nothing was renamed, and it is kept as it "
+       "is\n"},
+      {"whose staged file is not as saved",
+       {{"OWNERFBL.NEW", "OWNERFBL", fingerprint_of("other bytes")}},
+       "ffleague: SAVING.JNL names a new file that is missing or not as it was saved; nothing more was renamed, and it "
+       "is kept as it is\n"},
+  };
+  for (const auto& c : cases) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, {"--stats-template", "week.csv"}, {"--pro-teams", "current"}}) {
+      SCOPED_TRACE(std::string(c.what) + (args.empty() ? "" : ", " + args[0]));
+      TempFolder dir;
+      dir.put("OWNERFBL", owners);
+      dir.put("OWNERFBL.NEW", staged);
+      const std::string journal = encode_journal(c.renames);
+      dir.put("SAVING.JNL", journal);
+      const Ended r = run(dir, args);
+      EXPECT_EQ(r.status, 3);
+      EXPECT_EQ(r.out, "");
+      EXPECT_EQ(r.err, c.err);
+      EXPECT_EQ(dir.get("OWNERFBL"), owners);
+      EXPECT_EQ(dir.get("SAVING.JNL"), journal);
+      EXPECT_EQ(dir.names(), (std::set<std::string>{"OWNERFBL", "OWNERFBL.NEW", "SAVING.JNL"}));
+      EXPECT_EQ(elsewhere.get("secret"), "someone else's\n");
+    }
+  }
+}
+
+// Keys read from something that cannot be read end the program with a line
+// and status 1, not as if the input had ended.
+TEST(CommandLine, KeysThatCannotBeReadEndWithStatusOne) {
+  TempFolder dir;
+  const std::string command = "cd " + quote(dir.path.string()) + " && " + quote(kBinary) + " < . > /dev/null 2>" +
+                              quote((dir / ".err").string());
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  // A folder read as a file: EISDIR, which has no code of its own.
+  EXPECT_EQ(dir.get(".err"), "ffleague: the keys cannot be read (error code 75)\n");
 }
 
 // A first line of each list, so that the whole file need not be spelt here.
@@ -334,9 +393,11 @@ TEST(CommandLine, PrinterReportsGoToThePrintCommand) {
   // Welcome key, the owner totals on the printer from the print menu twice
   // (each report ends in the main menu), END.
   const std::string keys = std::string("x7\r4\r7\r4\r") + kEnd;
+  // The feed takes the place of the last line's end and of the two empty
+  // lines after it.
   const std::string page = "\n" + std::string(33, ' ') + "OWNER TOTALS\n\nOWN\n" +
                            "  #  OWNER NAME          FANTASY TEAM NAME   TEAM TOTALS\n" + std::string(78, '-') +
-                           "\n  1  ANN                 BEARS                    100 \n\n";
+                           "\n  1  ANN                 BEARS                    100 \f";
   const struct {
     const char* name;
     std::vector<std::string> args;
@@ -354,8 +415,78 @@ TEST(CommandLine, PrinterReportsGoToThePrintCommand) {
     const Ended r = run(dir, c.args, keys, c.environment);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(dir.get(c.job), page + "\f" + page + "\f");
+    EXPECT_EQ(dir.get(c.job), page + page);
     EXPECT_EQ(dir.names(), (std::set<std::string>{"OWNERFBL", c.job}));
+  }
+}
+
+std::set<std::string> names_in(const std::filesystem::path& folder) {
+  std::set<std::string> out;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) out.insert(entry.path().filename().string());
+  return out;
+}
+
+// Each printer report a PDF of its own in the --pdf folder, named from where
+// the program was started; the sheets from --paper, else from the locale,
+// which here chooses none: Letter.
+TEST(CommandLine, PrinterReportsGoToPdfFiles) {
+  const std::string owners = "1,\"ANN\",\"555-0101\",\"BEARS\",100\r\n0,\"\",\"\",\"\",0\r\n";
+  const std::string keys = "x7\r4\r7\r4\r9\r";
+  const struct {
+    std::vector<std::string> paper;
+    double height;
+  } cases[] = {{{}, 792}, {{"--paper", "a4"}, 841.89}, {{"--paper=letter"}, 792}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.height);
+    TempFolder dir;
+    std::filesystem::create_directory(dir / "league");
+    std::filesystem::create_directory(dir / "pdfs");
+    dir.put("league/OWNERFBL", owners);
+    std::vector<std::string> args = {"-C", "league", "--pdf", "pdfs"};
+    args.insert(args.end(), c.paper.begin(), c.paper.end());
+    const Ended r = run(dir, args, keys, "env -u LC_ALL -u LC_PAPER -u LANG FFLEAGUE_PRINT_COMMAND=false");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(names_in(dir / "league"), std::set<std::string>{"OWNERFBL"});
+    const std::set<std::string> pdfs = names_in(dir / "pdfs");
+    ASSERT_EQ(pdfs.size(), 2u);
+    for (const std::string& name : pdfs) {
+      SCOPED_TRACE(name);
+      EXPECT_EQ(name.substr(0, 13), "owner-totals-");
+      const std::vector<testing::PdfSheet> sheets = testing::pdf_sheets(dir / "pdfs" / name);
+      ASSERT_EQ(sheets.size(), 1u);
+      EXPECT_NEAR(sheets[0].height, c.height, 0.01);
+      EXPECT_EQ(testing::words_per_line(sheets[0].text),
+                (std::vector<std::string>{"OWNER TOTALS", "OWN", "# OWNER NAME FANTASY TEAM NAME TEAM TOTALS",
+                                          std::string(78, '-'), "1 ANN BEARS 100"}));
+    }
+  }
+}
+
+// Where the printer reports go is checked before anything else happens.
+TEST(CommandLine, APrinterChoiceThatCannotWorkIsRefused) {
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+    bool usage;
+  } cases[] = {
+      {{"--pdf", "nowhere"}, "ffleague: cannot use 'nowhere' for the PDFs: No such file or directory\n", false},
+      {{"--pdf", "OWNERFBL"}, "ffleague: cannot use 'OWNERFBL' for the PDFs: not a folder\n", false},
+      {{"--paper", "a4"}, "ffleague: option --paper goes with --pdf or --print-format pdf\n", true},
+      {{"--print-format", "pdf"},
+       "ffleague: option --print-format needs a print command (--print-command or FFLEAGUE_PRINT_COMMAND)\n", true},
+      {{"--pdf", ".", "--print-command", "lp"},
+       "ffleague: options --pdf and --print-command print to different places: give one\n", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    TempFolder dir;
+    dir.put("OWNERFBL", "0,\"\",\"\",\"\",0\r\n");
+    const Ended r = run(dir, c.args, "x9\r");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.substr(0, c.message.size()), c.message);
+    EXPECT_EQ(r.err.find("Usage: ") != std::string::npos, c.usage);
+    EXPECT_EQ(dir.names(), std::set<std::string>{"OWNERFBL"});
   }
 }
 

@@ -262,10 +262,11 @@ TEST_F(Program, TheStartUpCompletesOrUndoesASaveThatWasCutOff) {
     SCOPED_TRACE(committed ? "committed" : "not committed");
     for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
     write_file(folder / "OWNERFBL", "0,\"\",\"\",\"\",0\r\n");
-    write_file(folder / "OWNERFBL.NEW", "1,\"ANN\",\"\",\"BEARS\",0\r\n0,\"\",\"\",\"\",0\r\n");
+    const std::string staged = "1,\"ANN\",\"\",\"BEARS\",0\r\n0,\"\",\"\",\"\",0\r\n";
+    write_file(folder / "OWNERFBL.NEW", staged);
     write_file(folder / "FBPLAYER.NEW", "half");
     if (committed) {
-      const ffl::Rename renames[] = {{"OWNERFBL.NEW", "OWNERFBL"}};
+      const ffl::Rename renames[] = {{"OWNERFBL.NEW", "OWNERFBL", ffl::fingerprint_of(staged)}};
       write_file(folder / "SAVING.JNL", ffl::encode_journal(renames));
     }
     const Result r = run("cd " + quote(folder.string()) + " && printf '' | timeout 10 " + quote(kBinary) +

@@ -28,29 +28,19 @@
 #include "screens/error_handlers.h"
 #include "reports/weekly_report.h"
 #include "testing/harness.h"
+#include "testing/small_season.h"
 
 namespace ffl {
 namespace {
 
+using testing::Files;
 using testing::Script;
-using Files = std::map<std::string, std::string>;
+using testing::shows_failure;
 
 const char* const kDataFiles[] = {"OWNERFBL", "FBPLAYER", "FBSTATS.TMP", "DAYFBTOT.TMP"};
 const std::string kPrinter = "PRINTER.TXT";
+const Files& kSeason = testing::small_season();
 
-// Two teams, three players, last week's work files and an earlier printout;
-// the ledger holds last week.
-const Files kSeason = {
-    {"OWNERFBL", "1,\"ANN\",\"555-0101\",\"BEARS\",100\r\n2,\"BOB\",\"555-0102\",\"LIONS\",20\r\n0,\"\",\"\",\"\",0\r\n"},
-    {"FBPLAYER",
-     "1,\"QB\",\"QUARTERBACKS\",\"DALLAS COWBOYS\"\r\n10,200,2,1,227\r\n"
-     "2,\"WR\",\"IRVIN\",\"DALLAS COWBOYS\"\r\n0,50,0,0,50\r\n"
-     "1,\"DF\",\"DEFENSE\",\"N.Y. JETS\"\r\n20,0,1,2,36\r\n"
-     "0,\"\",\"\",\"\",0,0,0,0,0\r\n"},
-    {"FBSTATS.TMP", "2,\"WR\",\"IRVIN\",\"DALLAS COWBOYS\"\r\n0,50,0,0,50\r\n"},
-    {"DAYFBTOT.TMP", "\"OCT 1\"\r\n1,\"ANN\",\"BEARS\",0\r\n2,\"BOB\",\"LIONS\",50\r\n0,\"\",\"\",0\r\n"},
-    {kPrinter, "AN EARLIER PRINTOUT\n"},
-};
 // In weeks/: the week of the weekly files, as the ledger keeps it.
 const Files kLedger = {
     {"01", "(folder)"},
@@ -59,27 +49,32 @@ const Files kLedger = {
     {"01/WEEK.TXT", "week: 1\r\ndate: OCT 1\r\n"},
 };
 
-// Which system step is which, counted by hand from the fixture above: the
-// step that opens the printer, the disk steps in between a printout's lines,
-// and the steps that make new year's copy of last season.
+// Which system step is which, counted by hand from the small season and its
+// ledger: the steps that open the printer, the disk steps in between a
+// printout's lines, and the steps that make new year's copy of last season.
 struct Writer {
   const char* what;
   MenuRow entry;
   std::vector<std::string_view> lines;  // typed, each followed by Enter
-  int printer_open = 0;                 // 0: the operation does not print
+  int printer_opened = 0;               // the printer's open is steps 1 to this; 0: no printing
   int disk_from = 0, disk_to = -1;      // a printing report's disk steps
   int copy_steps = 0;                   // new year: the steps of the season copy
   bool without_ledger = false;          // the fixture has no ledger yet
 };
 
-// New year copies all five files of the fixture: the folder made (1), each
-// file opened, written in one piece, flushed and closed (4 each), the folders
-// flushed (1).
-constexpr int kNewYearCopySteps = 1 + 5 * 4 + 1;
-// The weekly report opens the printer with its first line (step 1), then
-// ends the weekly stats file: open, write, close; the printout is written in
-// one piece at the end.
-constexpr int kWeeklyEndsStatsFrom = 1 + 1;
+// The printer's name looked at, the file opened and looked at.
+constexpr int kPrinterOpenSteps = 3;
+// New year looks at the owner file for a season to keep (1), at each of the
+// six files it may copy (2-7), for a name not taken (8), makes the folder
+// (9), copies all five files of the fixture: each file looked at, its copy
+// opened, given its mode, written in one piece, flushed and closed (6 each),
+// and flushes the folder (1).
+constexpr int kNewYearCopySteps = 1 + 6 + 1 + 1 + 5 * 6 + 1;
+// The weekly report opens the printer with its first line, then ends the
+// weekly stats file: its name looked at, the file opened and looked at, then
+// the append looks at it, writes, flushes and closes it (7 steps); the
+// printout is appended whole at the end.
+constexpr int kWeeklyEndsStatsFrom = kPrinterOpenSteps + 1;
 
 const MenuRow& main_choice(long n) { return kMainMenu.rows[static_cast<std::size_t>(n - 1)]; }
 
@@ -96,14 +91,14 @@ const std::vector<Writer>& writers() {
       {"weekly player stats report",
        {"", print_weekly_player_stats, print_menu_error_handler},
        {},
-       1,
+       kPrinterOpenSteps,
        kWeeklyEndsStatsFrom,
-       kWeeklyEndsStatsFrom + 2},
+       kWeeklyEndsStatsFrom + 6},
       // The other reports write nothing but the printout, from step 1 on.
-      {"player names report", {"", print_player_names, print_menu_error_handler}, {}, 1},
-      {"player totals report", kPrintMenu.rows[1], {}, 1},
-      {"owner totals report", kPrintMenu.rows[3], {}, 1},
-      {"owners and players list", kPrintMenu.rows[5], {}, 1},
+      {"player names report", {"", print_player_names, print_menu_error_handler}, {}, kPrinterOpenSteps},
+      {"player totals report", kPrintMenu.rows[1], {}, kPrinterOpenSteps},
+      {"owner totals report", kPrintMenu.rows[3], {}, kPrinterOpenSteps},
+      {"owners and players list", kPrintMenu.rows[5], {}, kPrinterOpenSteps},
   };
   return all;
 }
@@ -115,10 +110,11 @@ struct WriterRun {
   std::map<std::string, Files> seasons;  // each season-* folder and all it holds
   Files ledger;                          // all that weeks/ holds
   int steps = 0;
+  std::vector<SystemStep> kinds;  // what each step was
 };
 
 // Everything in `folder`, by its path there.
-Files files_in(const std::filesystem::path& folder) {
+Files all_in(const std::filesystem::path& folder) {
   Files files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     const std::string name = std::filesystem::relative(entry.path(), folder).string();
@@ -131,7 +127,7 @@ Files files_in(const std::filesystem::path& folder) {
 Files ledger_of(const Writer& w) { return w.without_ledger ? Files{} : kLedger; }
 
 void put_season(const testing::TempFolder& folder, const Writer& w) {
-  for (const auto& [name, bytes] : kSeason) folder.put(name, bytes);
+  testing::put_files(folder, kSeason);
   for (const auto& [name, bytes] : ledger_of(w)) {
     const std::filesystem::path path = folder / "weeks" / name;
     if (bytes == "(folder)") {
@@ -169,24 +165,17 @@ void read_back(const testing::TempFolder& folder, WriterRun& r) {
   r.ledger.clear();
   for (const std::string& name : folder.names()) {
     if (name == "weeks") {
-      r.ledger = files_in(folder / name);
+      r.ledger = all_in(folder / name);
       continue;
     }
     // The season copy of a new year is a folder of its own.
     if (name.rfind("season-", 0) == 0) {
-      r.seasons[name] = files_in(folder / name);
+      r.seasons[name] = all_in(folder / name);
       continue;
     }
     r.names.insert(name);
     r.files[name] = folder.get(name);
   }
-}
-
-// The failure shown last, if the run ended with the handler's message.
-bool shows_failure(const testing::Outcome& out) {
-  if (out.waits.empty()) return false;
-  const Screen& last = out.waits.back();
-  return text_at(last, last.row - 1, 10, 25) == "PRESS ANY KEY TO CONTINUE";
 }
 
 WriterRun run_writer(const Writer& w, FileFaults faults) {
@@ -195,6 +184,7 @@ WriterRun run_writer(const Writer& w, FileFaults faults) {
   WriterRun r;
   r.out = run_in(w, folder, &faults);
   r.steps = faults.steps;
+  r.kinds = testing::kinds_of(faults);
   read_back(folder, r);
   return r;
 }
@@ -208,10 +198,10 @@ struct Shown {
 // on the disk ENOSPC is 61, EROFS 70 and EIO 71; on the printer a failed open
 // of any kind is 57, and a later step is 61 or 70 as on the disk, but EIO 25.
 std::vector<Shown> expected_message(const Writer& w, int at, int err) {
-  if (w.printer_open != 0 && at == w.printer_open) {
+  if (at <= w.printer_opened) {
     return {{10, 10, "THERE IS NO PRINTER "}, {11, 10, "YOU EITHER NEED TO HOOK "}};
   }
-  const bool on_printer = w.printer_open != 0 && (at < w.disk_from || at > w.disk_to);
+  const bool on_printer = w.printer_opened != 0 && (at < w.disk_from || at > w.disk_to);
   switch (err) {
     case ENOSPC:
       return {{10, 10, "DISK IS FULL, YOU "}, {11, 10, "NEED TO COPY THE FILES TO "}};
@@ -254,14 +244,16 @@ TEST(FaultInjection, EveryStepOfEverySaveFailsCleanly) {
     const WriterRun whole = run_writer(w, FileFaults{});
     ASSERT_FALSE(whole.out.ran_out_of_keys);
     ASSERT_GT(whole.steps, 0) << "the run saved nothing";
-    EXPECT_EQ(whole.files.at(kPrinter) != kSeason.at(kPrinter), w.printer_open != 0);
+    EXPECT_EQ(whole.files.at(kPrinter) != kSeason.at(kPrinter), w.printer_opened != 0);
     // New year keeps one copy of every file of last season, byte for byte.
     if (w.copy_steps != 0) {
       ASSERT_TRUE(season_kept(whole, w));
-      // The copy, two files staged, the journal (4) and the commit, three
-      // renames and the ledger moved into the copy, the data folder and the
-      // copy flushed, the journal removed, a flush.
-      EXPECT_EQ(whole.steps, w.copy_steps + 2 * 4 + 5 + 4 + 2 + 2);
+      // The copy; the ledger looked at; two files staged (6 each); the three
+      // staged names and the ledger looked at, the folder flushed; the
+      // journal (4) and the commit; three renames and the ledger moved into
+      // the copy; the data folder and the copy flushed, the journal removed,
+      // a flush.
+      EXPECT_EQ(whole.steps, w.copy_steps + 1 + 2 * 6 + 4 + 1 + 5 + 4 + 2 + 2);
     } else {
       EXPECT_TRUE(whole.seasons.empty());
     }
@@ -272,7 +264,7 @@ TEST(FaultInjection, EveryStepOfEverySaveFailsCleanly) {
     } else if (w.copy_steps == 0) {
       EXPECT_EQ(whole.ledger, ledger_of(w));
     }
-    const bool saves = w.printer_open == 0;
+    const bool saves = w.printer_opened == 0;
     // The ledger's first week adds steps of its own, not other errors: the
     // three the messages tell apart do there.
     constexpr int kToldApart[] = {ENOSPC, EROFS, EIO};
@@ -282,6 +274,10 @@ TEST(FaultInjection, EveryStepOfEverySaveFailsCleanly) {
     bool committed = false;
     for (int at = 1; at <= whole.steps; ++at) {
       for (int err : errnos) {
+        // A stat that finds no file is an answer, not a failure: such a file
+        // is not there to copy or keep, which no injection makes true of one
+        // that is there.
+        if (err == ENOENT && whole.kinds[static_cast<std::size_t>(at - 1)] == SystemStep::kStat) continue;
         SCOPED_TRACE("step " + std::to_string(at) + " of " + std::to_string(whole.steps) + ", errno " +
                      std::to_string(err));
         testing::TempFolder folder;
@@ -349,7 +345,7 @@ TEST(FaultInjection, EveryStepOfEverySaveFailsCleanly) {
 // nothing of the save is left beside them.
 TEST(FaultInjection, AKillAtAnyStepOfASaveLeavesAllOldOrAllNew) {
   for (const Writer& w : writers()) {
-    if (w.printer_open != 0) continue;
+    if (w.printer_opened != 0) continue;
     SCOPED_TRACE(w.what);
     const WriterRun whole = run_writer(w, FileFaults{});
     for (int at = 1; at <= whole.steps; ++at) {
@@ -387,29 +383,37 @@ TEST(FaultInjection, AKillAtAnyStepOfASaveLeavesAllOldOrAllNew) {
 TEST(FaultInjection, EioOnTheSecondRenameOfGameStatsCreditsTheWeekOnce) {
   const Writer& stats = writers()[5];
   ASSERT_EQ(std::string(stats.what), "game-stats entry");
-  // The weekly stats (1-4), three files (5-16), the ledger's week 2 (17-49:
-  // its folder, its two files, BEFORE and its four files, WEEK.TXT, three
-  // folder flushes), the journal and the commit (50-54), the first rename
-  // (55): the second is step 56, and it fails on each of its tries.
+  // The weekly stats (1-6), three files (7-24), the ledger's week 2 (25-70:
+  // "weeks" looked at twice, the week's folder, its two files, BEFORE and
+  // its four files, each file with a look at the data file whose mode it
+  // keeps, WEEK.TXT, two folder flushes), the staged files' and the week's
+  // stats and the data folder's and the ledger's flushes (71-77), the
+  // journal and the commit (78-82), the first rename (83): the second is
+  // step 84, and it fails on each of its tries.
   for (const int tries : {1, 3}) {
     SCOPED_TRACE(std::to_string(tries) + " tries fail");
     testing::TempFolder folder;
     put_season(folder, stats);
     struct Second {
       int steps = 0, tries = 0;
+      std::vector<SystemStep> failed{};
+      SystemStep now = SystemStep::kStat;
     } second{0, tries};
     const StepHook hook{+[](void* c) {
                           Second& s = *static_cast<Second*>(c);
                           ++s.steps;
-                          return s.steps >= 56 && s.steps < 56 + s.tries ? EIO : 0;
+                          if (s.steps < 84 || s.steps >= 84 + s.tries) return 0;
+                          s.failed.push_back(s.now);
+                          return EIO;
                         },
-                        &second};
+                        &second, +[](void* c, SystemStep step, std::string_view) { static_cast<Second*>(c)->now = step; }};
     Session session = testing::make_session(folder.path);
     session.data.steps = hook;
     Script script;
     for (std::string_view line : stats.lines) script.line(line);
     script.key('x').key('x');
     const testing::Outcome out = testing::run_operation(session, stats.entry.operation, script, stats.entry.handler);
+    EXPECT_EQ(second.failed, std::vector<SystemStep>(static_cast<std::size_t>(tries), SystemStep::kRename));
     if (shows_failure(out)) run_in(stats, folder, nullptr);
     ::close(open_league_folder(DataDir{folder.path}));
     // Team 1 had 100 points and its quarterback 227; the week gives him

@@ -4,6 +4,9 @@
 // is not 0. Closed input is not a fault, but when it cut an operation short
 // that operation's typed work is lost, which the status and a line say. A
 // line also says when it ended only the last key wait of a finished save.
+// Keys that cannot be read at all are a fault: status 1 and a line.
+
+#include <string>
 
 #include "console/terminal.h"
 #include "errors/errors.h"
@@ -27,6 +30,11 @@ int run_guarded(Terminal& terminal, Err& err, Body body) {
     return 0;
   } catch (const EndOfInput& end) {
     close_terminal(terminal);
+    if (end.read_error != 0) {
+      err << "ffleague: the keys cannot be read (error code " << std::to_string(error_code_for_errno(end.read_error))
+          << ")" << (end.work_saved || !end.mid_operation ? "" : "; what the operation had not saved is lost") << '\n';
+      return 1;
+    }
     if (end.work_saved) {
       err << "ffleague: input ended after the operation had saved its work; nothing was lost\n";
       return 0;

@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -149,6 +150,27 @@ TEST(RunGuarded, InputEndingAfterASaveSaysNothingWasLostAndIsStatusZero) {
   EXPECT_EQ(e.status, 0);
   EXPECT_NE(e.err.find("nothing was lost"), std::string::npos) << e.err;
   EXPECT_TRUE(e.canonical_again);
+}
+
+// Keys that cannot be read at all end with a line and status 1, and say
+// what was lost when an operation was under way.
+TEST(RunGuarded, KeysThatCannotBeReadAreAFault) {
+  const struct {
+    void (*body)();
+    const char* err;
+  } cases[] = {
+      {+[] { throw EndOfInput{.read_error = EIO}; }, "ffleague: the keys cannot be read (error code 71)\n"},
+      {+[] { throw EndOfInput{.mid_operation = true, .read_error = EIO}; },
+       "ffleague: the keys cannot be read (error code 71); what the operation had not saved is lost\n"},
+      {+[] { throw EndOfInput{.mid_operation = true, .work_saved = true, .read_error = EIO}; },
+       "ffleague: the keys cannot be read (error code 71)\n"},
+  };
+  for (const auto& c : cases) {
+    const Ended e = run_child(c.body);
+    EXPECT_EQ(e.status, 1);
+    EXPECT_EQ(e.err, c.err);
+    EXPECT_TRUE(e.canonical_again);
+  }
 }
 
 }  // namespace

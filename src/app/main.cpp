@@ -1,6 +1,7 @@
 // ffleague: keeps the books of one fantasy-football league for a season.
 // The data files live in the current directory, or in the folder of -C.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "app/last_resort.h"
+#include "app/locale_paper.h"
 #include "app/options.h"
 #include "app/stats_modes.h"
 #include "app/shell.h"
@@ -27,7 +29,7 @@
 #include "publish/publish.h"
 #include "reports/weekly_report.h"
 #include "storage/files.h"
-#include "storage/write_all.h"
+#include "posix/calls.h"
 #include "session/session.h"
 
 namespace {
@@ -35,6 +37,8 @@ namespace {
 // Exit statuses besides 0.
 constexpr int kCannotGoOn = 1;
 constexpr int kCannotStart = 2;
+// A journal in the folder that must not be completed: kept for a person to judge.
+constexpr int kForeignJournal = 3;
 
 // Standard output or error. Not iostreams: their start-up work and code
 // would double the program's resident size.
@@ -63,7 +67,7 @@ ffl::ModeReport write_pro_teams(ffl::ProTeamList list) {
   const ffl::ProTeamNames names =
       list == ffl::ProTeamList::kCurrent ? ffl::current_pro_teams() : ffl::classic_pro_teams();
   try {
-    if (!ffl::create_pro_team_file(ffl::DataDir{}, names)) {
+    if (!ffl::create_pro_team_file(ffl::league_data_dir(), names)) {
       return {kCannotStart, "",
               {name + " is already in this folder and is kept as it is; remove it first to write another"}};
     }
@@ -79,7 +83,7 @@ ffl::ModeReport write_pro_teams(ffl::ProTeamList list) {
 bool read_pro_teams(ffl::ProTeamNames& names) {
   const std::string name(ffl::kProTeamFileName);
   try {
-    const std::optional<ffl::ProTeamListRead> read = ffl::read_pro_team_file(ffl::DataDir{});
+    const std::optional<ffl::ProTeamListRead> read = ffl::read_pro_team_file(ffl::league_data_dir());
     if (!read) return true;
     if (read->line != 0) {
       complain(name + " line " + std::to_string(read->line) + ": " + read->rule);
@@ -95,22 +99,33 @@ bool read_pro_teams(ffl::ProTeamNames& names) {
 
 // Takes the data folder for this run: its lock, held until the program ends,
 // and whatever a save cut off left put right, before any file is read.
-// False, with the reason told, when it cannot be had.
-bool take_folder() {
+// 0, or the exit status, with the reason told, when it cannot be had.
+int take_folder() {
   // Two copies in one folder would overwrite each other's saves.
   int lock = -1;
+  ffl::Recovery found = ffl::Recovery::kDone;
   try {
-    lock = ffl::open_league_folder(ffl::DataDir{});
+    lock = ffl::open_league_folder(ffl::league_data_dir(), &found);
   } catch (const ffl::Failure& f) {
     complain("cannot use this folder for the league files (error code " + std::to_string(f.code) +
              ")");
-    return false;
+    return kCannotGoOn;
   }
   if (lock < 0) {
     complain("this league is already open in another window; finish there first");
-    return false;
+    return kCannotGoOn;
   }
-  return true;
+  const std::string journal(ffl::kJournalName);
+  if (found == ffl::Recovery::kNotOurs) {
+    complain(journal + " names files that are not this league's own; nothing was renamed, and it is kept as it is");
+    return kForeignJournal;
+  }
+  if (found == ffl::Recovery::kChanged) {
+    complain(journal + " names a new file that is missing or not as it was saved; nothing more was renamed, and it "
+                       "is kept as it is");
+    return kForeignJournal;
+  }
+  return 0;
 }
 
 // A statistics mode's report: its output, then each error on a line of its
@@ -123,11 +138,11 @@ int report(const ffl::ModeReport& r) {
   return r.status;
 }
 
-// A mode that works on the data folder without a screen, once the folder is taken.
-// `sheet` and `site` are absolute, taken from where the program was started.
+// A mode that works on the data folder without a screen, once the folder is
+// taken. `sheet` and `site` are absolute, from where the program was started.
 int run_folder_mode(const ffl::Options& options, const std::filesystem::path& sheet,
-                    const std::filesystem::path& site) {
-  const ffl::DataDir data;
+                    const std::filesystem::path& site, const ffl::PrintTarget& printer) {
+  const ffl::DataDir data = ffl::league_data_dir();
   switch (options.action) {
     case ffl::Action::kStatsTemplate:
       return report(ffl::write_stats_template(data, sheet));
@@ -138,8 +153,7 @@ int run_folder_mode(const ffl::Options& options, const std::filesystem::path& sh
     case ffl::Action::kUndoWeek:
       return report(ffl::undo_last_week(data, ffl::local_now));
     case ffl::Action::kWeeklyReport:
-      return report(ffl::print_ledger_weekly_report(
-          data, ffl::print_command(options, std::getenv("FFLEAGUE_PRINT_COMMAND")), options.week));
+      return report(ffl::print_ledger_weekly_report(data, printer, options.week));
     case ffl::Action::kPublish:
       return report(ffl::publish_site(data, site, options.with_phones));
     default:
@@ -147,15 +161,17 @@ int run_folder_mode(const ffl::Options& options, const std::filesystem::path& sh
   }
 }
 
-int run_screens(ffl::ProTeamNames pro_teams, const std::string& print_command) {
+int run_screens(ffl::ProTeamNames pro_teams, const ffl::PrintTarget& printer) {
   ffl::Terminal terminal = ffl::open_terminal();
+  // From here on a signal waits for the step of a save under way.
+  ffl::guard_saves({ffl::hold_end_signals, ffl::release_end_signals});
   Stream err = kErr;
   return ffl::run_guarded(terminal, err, [&] {
     // The tables are large enough to keep off the stack.
     auto session = std::make_unique<ffl::Session>();
     session->console.io = ffl::terminal_io(terminal);
     session->pro_teams = std::move(pro_teams);
-    session->print_command = print_command;
+    session->printer = printer;
     ffl::run_program(*session);
   });
 }
@@ -184,20 +200,37 @@ int main(int argc, char** argv) {
     case ffl::Action::kPublish:
       break;
   }
-  // The sheet and the pages' folder are named from where the program was started, before -C.
+  ffl::PrinterChoice printer = ffl::choose_printer(options, std::getenv("FFLEAGUE_PRINT_COMMAND"), ffl::locale_sheet);
+  if (!printer.error.empty()) {
+    complain(printer.error);
+    put(kErr, ffl::usage_text());
+    return kCannotStart;
+  }
+  // The sheet, the PDFs' folder and the pages' folder are named from where
+  // the program was started, before -C.
   std::error_code ec;
   const std::filesystem::path sheet =
       options.sheet.empty() ? std::filesystem::path() : std::filesystem::absolute(options.sheet, ec);
   const std::filesystem::path site =
       options.site.empty() ? std::filesystem::path() : std::filesystem::absolute(options.site, ec);
+  if (!printer.target.pdf_folder.empty()) {
+    struct stat st{};
+    const bool found = ::stat(printer.target.pdf_folder.c_str(), &st) == 0;
+    if (!found || !S_ISDIR(st.st_mode)) {
+      const std::string why = found ? "not a folder" : std::strerror(errno);
+      complain("cannot use '" + printer.target.pdf_folder + "' for the PDFs: " + why);
+      return kCannotStart;
+    }
+    printer.target.pdf_folder = std::filesystem::absolute(printer.target.pdf_folder, ec).string();
+  }
   if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) {
     complain("cannot use '" + options.folder + "' as the data folder: " + std::strerror(errno));
     return kCannotStart;
   }
-  if (!take_folder()) return kCannotGoOn;
+  if (const int status = take_folder(); status != 0) return status;
   if (options.action == ffl::Action::kWriteProTeams) return report(write_pro_teams(options.pro_teams));
   // The sheets, the ledger and the pages name players by their stored pro team text: no list is read.
-  if (options.action != ffl::Action::kRun) return run_folder_mode(options, sheet, site);
+  if (options.action != ffl::Action::kRun) return run_folder_mode(options, sheet, site, printer.target);
   ffl::ProTeamNames pro_teams = ffl::classic_pro_teams();
   if (!read_pro_teams(pro_teams)) return kCannotStart;
   // Keys from a terminal but the screen into a file would fill the file with
@@ -212,5 +245,5 @@ int main(int argc, char** argv) {
              "for example TERM=xterm");
     return kCannotStart;
   }
-  return run_screens(std::move(pro_teams), ffl::print_command(options, std::getenv("FFLEAGUE_PRINT_COMMAND")));
+  return run_screens(std::move(pro_teams), printer.target);
 }

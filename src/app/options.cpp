@@ -88,6 +88,23 @@ std::string take_phones(Options& o, std::string_view) {
   return {};
 }
 
+std::string take_pdf_folder(Options& o, std::string_view folder) {
+  o.pdf_folder = folder;
+  return {};
+}
+
+std::string take_paper(Options& o, std::string_view name) {
+  o.paper = sheet_size_named(name);
+  if (!o.paper) return "unknown paper '" + std::string(name) + "' (letter or a4)";
+  return {};
+}
+
+std::string take_print_format(Options& o, std::string_view format) {
+  if (format != "text" && format != "pdf") return "unknown print format '" + std::string(format) + "' (text or pdf)";
+  o.pdf_jobs = format == "pdf";
+  return {};
+}
+
 std::string nothing(Options&, std::string_view) { return {}; }
 
 constexpr OptionRow kOptions[] = {
@@ -96,8 +113,18 @@ constexpr OptionRow kOptions[] = {
     {"print-command", 0, "CMD", "a command", false, false, Action::kRun, kAnyMode, take_print_command,
      "send each printer report to CMD, run by /bin/sh -c, as one\n"
      "job on its standard input, pages ending with a form feed\n"
-     "(for example 'lp -d Office -o cpi=12'), instead of adding\n"
-     "it to PRINTER.TXT"},
+     "(for example 'lp -d Office -o cpi=12 -o lpi=7'), instead of\n"
+     "adding it to PRINTER.TXT"},
+    {"print-format", 0, "text|pdf", "text or pdf", false, false, Action::kRun, kAnyMode, take_print_format,
+     "what each job of the print command is: text (the default),\n"
+     "or a PDF with one sheet for each page"},
+    {"pdf", 0, "DIR", "a folder", false, false, Action::kRun, kAnyMode, take_pdf_folder,
+     "write each printer report as a PDF file of its own in DIR,\n"
+     "one sheet for each page, never over a file already there,\n"
+     "instead of adding it to PRINTER.TXT"},
+    {"paper", 0, "letter|a4", "letter or a4", false, false, Action::kRun, kAnyMode, take_paper,
+     "the sheets of the PDFs (default: the locale's LC_PAPER where\n"
+     "set, else letter)"},
     {"help", 'h', "", "", false, false, Action::kHelp, kAnyMode, nothing, "show this help and end"},
     {"version", 0, "", "", false, false, Action::kVersion, kAnyMode, nothing, "show the version and end"},
     {"pro-teams", 0, "current|classic", "current or classic", false, false, Action::kWriteProTeams, kAnyMode,
@@ -140,7 +167,8 @@ struct ModeRow {
 };
 
 constexpr ModeRow kModes[] = {
-    {"[-C DIR] [--print-command CMD]"},
+    {"[-C DIR] [--print-command CMD [--print-format text|pdf]]"},
+    {"[-C DIR] --pdf DIR [--paper letter|a4]"},
     {"[-C DIR] --pro-teams current|classic"},
     {"[-C DIR] --stats-template FILE.csv"},
     {"[-C DIR] --import-stats FILE.csv [--date TEXT] [--again]"},
@@ -281,9 +309,24 @@ Options parse_options(const std::vector<std::string_view>& args) {
   return chosen;
 }
 
-std::string print_command(const Options& options, const char* from_environment) {
-  if (!options.print_command.empty()) return options.print_command;
-  return from_environment != nullptr ? from_environment : "";
+PrinterChoice choose_printer(const Options& options, const char* from_environment, SheetSize (*locale_sheet)()) {
+  PrinterChoice choice;
+  PrintTarget& to = choice.target;
+  if (!options.pdf_folder.empty()) {
+    if (!options.print_command.empty()) return {{}, "options --pdf and --print-command print to different places: give one"};
+    if (options.pdf_jobs) return {{}, "option --print-format goes with --print-command, not with --pdf"};
+    to.pdf_folder = options.pdf_folder;
+  } else {
+    to.command = options.print_command.empty() && from_environment != nullptr ? from_environment : options.print_command;
+    if (options.pdf_jobs && to.command.empty()) {
+      return {{}, "option --print-format needs a print command (--print-command or FFLEAGUE_PRINT_COMMAND)"};
+    }
+    to.pdf_jobs = options.pdf_jobs.value_or(false);
+  }
+  const bool pdfs = !to.pdf_folder.empty() || to.pdf_jobs;
+  if (options.paper && !pdfs) return {{}, "option --paper goes with --pdf or --print-format pdf"};
+  if (pdfs) to.sheet = options.paper ? *options.paper : locale_sheet();
+  return choice;
 }
 
 std::string usage_text() {
@@ -300,9 +343,14 @@ std::string usage_text() {
   for (const OptionRow& row : kOptions) {
     std::string label = "  ";
     if (row.short_name != 0) label += std::string("-") + row.short_name + (row.name.empty() ? "" : ", ");
-    if (!row.name.empty()) label += "--" + std::string(row.name);
+    // Appended piece by piece: g++ 12 at -O2 warns falsely (-Wrestrict) on " " + string.
+    if (!row.name.empty()) label.append("--").append(row.name);
     if (!row.value.empty()) {
-      label += row.value_may_be_absent ? " [" + std::string(row.value) + "]" : " " + std::string(row.value);
+      if (row.value_may_be_absent) {
+        label.append(" [").append(row.value).append("]");
+      } else {
+        label.append(" ").append(row.value);
+      }
     }
     const std::string indent(kHelpColumn, ' ');
     const bool fits = label.size() + 2 <= kHelpColumn;
@@ -319,7 +367,8 @@ std::string usage_text() {
       "\n"
       "Environment: TERM names the terminal (required); ESCDELAY sets how many\n"
       "milliseconds a key's sequence may take after its Esc (default 100);\n"
-      "FFLEAGUE_PRINT_COMMAND sets the print command (the option wins).\n"
+      "FFLEAGUE_PRINT_COMMAND sets the print command (the option wins), and\n"
+      "each job's command finds its title in FFLEAGUE_JOB_TITLE.\n"
       "\n"
       "See ffleague(1) for the menus, the keys and the data files.\n";
   return text;

@@ -3,9 +3,13 @@
 // folder the data files are. Every option is a row of one table, which the
 // reading and --help both use.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "pdf/sheets.h"
+#include "print/target.h"
 
 namespace ffl {
 
@@ -38,12 +42,21 @@ struct Options {
   bool again = false;  // --again: kImportStats counts the last week's entries again
   std::string site;   // the folder of kPublish's pages, as given
   bool with_phones = false;  // kPublish shows the telephone numbers
+  std::string pdf_folder;     // --pdf, as typed; empty: none given
+  std::optional<SheetSize> paper;  // --paper
+  std::optional<bool> pdf_jobs;    // --print-format: pdf or text
 };
 
-// The command the printer reports go to: the option's, else the
-// environment's FFLEAGUE_PRINT_COMMAND (`from_environment`, may be null);
-// empty for PRINTER.TXT.
-std::string print_command(const Options& options, const char* from_environment);
+// Where the printer reports go, or what is wrong with the options for it.
+struct PrinterChoice {
+  PrintTarget target;
+  std::string error;  // empty: none
+};
+// The options' choice, where a command is the option's, else the
+// environment's FFLEAGUE_PRINT_COMMAND (`from_environment`, may be null),
+// which --pdf sets aside. `locale_sheet` gives the PDFs' sheet size when
+// --paper does not; it is asked only when PDFs are made.
+PrinterChoice choose_printer(const Options& options, const char* from_environment, SheetSize (*locale_sheet)());
 
 // Reads the arguments after the program name. --help and --version end the
 // reading where they stand; so does the first mistake.

@@ -125,7 +125,11 @@ TEST(ParseOptions, PrintCommand) {
     if (got.action == Action::kUsageError) {
       EXPECT_EQ(got.error, c.command_or_error) << shown;
     } else {
-      EXPECT_EQ(print_command(got, c.environment), c.command_or_error) << shown;
+      const PrinterChoice choice = choose_printer(got, c.environment, [] { return SheetSize::kA4; });
+      EXPECT_EQ(choice.error, "") << shown;
+      EXPECT_EQ(choice.target.command, c.command_or_error) << shown;
+      EXPECT_FALSE(choice.target.pdf_jobs) << shown;
+      EXPECT_EQ(choice.target.pdf_folder, "") << shown;
     }
   }
 }
@@ -176,6 +180,82 @@ TEST(ParseOptions, TheLedgersModes) {
       EXPECT_EQ(got.week, c.week) << shown;
       EXPECT_EQ(got.again, c.again) << shown;
     }
+  }
+}
+
+int g_locale_asked = 0;
+SheetSize a4_locale() {
+  ++g_locale_asked;
+  return SheetSize::kA4;
+}
+
+// PDFs: a file for each report, or the command's jobs; their sheets from
+// --paper, else from the locale, which is asked only then. An option that
+// would do nothing, or two that disagree, is a mistake.
+TEST(ChoosePrinter, PdfsAndTheirPaper) {
+  constexpr SheetSize kLetter = SheetSize::kLetter;
+  constexpr SheetSize kA4 = SheetSize::kA4;
+  const struct {
+    std::vector<std::string_view> args;
+    const char* environment;
+    PrintTarget target;
+    bool locale_asked;
+    std::string error = "";
+  } cases[] = {
+      {{"--print-command", "lp", "--print-format", "pdf"}, nullptr, {"lp", true, "", kA4}, true},
+      {{"--print-format=pdf", "--paper=letter"}, "lp", {"lp", true, "", kLetter}, false},
+      {{"--print-format", "text"}, "lp", {"lp", false, "", kLetter}, false},
+      {{"--print-format", "pdf", "--print-format", "text"}, "lp", {"lp", false, "", kLetter}, false},
+      // The environment's command is set aside for the PDFs.
+      {{"--pdf", "out"}, "lp", {"", false, "out", kA4}, true},
+      {{"--pdf", "out", "--paper", "letter"}, nullptr, {"", false, "out", kLetter}, false},
+      {{"--pdf=out", "--paper=a4"}, nullptr, {"", false, "out", kA4}, false},
+      {{"-C", "league", "--pdf", "out"}, nullptr, {"", false, "out", kA4}, true},
+      {{"--print-format", "pdf"}, nullptr, {}, false,
+       "option --print-format needs a print command (--print-command or FFLEAGUE_PRINT_COMMAND)"},
+      {{"--pdf", "out", "--print-command", "lp"}, nullptr, {}, false,
+       "options --pdf and --print-command print to different places: give one"},
+      {{"--pdf", "out", "--print-format", "pdf"}, "lp", {}, false,
+       "option --print-format goes with --print-command, not with --pdf"},
+      {{"--paper", "a4"}, nullptr, {}, false, "option --paper goes with --pdf or --print-format pdf"},
+      {{"--paper", "a4", "--print-command", "lp"}, nullptr, {}, false,
+       "option --paper goes with --pdf or --print-format pdf"},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (std::string_view a : c.args) shown += " [" + std::string(a) + "]";
+    SCOPED_TRACE(shown);
+    const Options got = parse_options(c.args);
+    ASSERT_NE(got.action, Action::kUsageError) << got.error;
+    g_locale_asked = 0;
+    const PrinterChoice choice = choose_printer(got, c.environment, a4_locale);
+    EXPECT_EQ(choice.error, c.error);
+    EXPECT_EQ(g_locale_asked, c.locale_asked ? 1 : 0);
+    if (!c.error.empty()) continue;
+    EXPECT_EQ(choice.target.command, c.target.command);
+    EXPECT_EQ(choice.target.pdf_jobs, c.target.pdf_jobs);
+    EXPECT_EQ(choice.target.pdf_folder, c.target.pdf_folder);
+    EXPECT_EQ(choice.target.sheet, c.target.sheet);
+  }
+}
+
+TEST(ParseOptions, PdfValues) {
+  const struct {
+    std::vector<std::string_view> args;
+    std::string error;
+  } cases[] = {
+      {{"--pdf"}, "option --pdf needs a folder"},
+      {{"--pdf="}, "option --pdf needs a folder"},
+      {{"--paper", "legal"}, "unknown paper 'legal' (letter or a4)"},
+      {{"--paper", "A4"}, "unknown paper 'A4' (letter or a4)"},
+      {{"--paper"}, "option --paper needs letter or a4"},
+      {{"--print-format", "ps"}, "unknown print format 'ps' (text or pdf)"},
+      {{"--print-format="}, "option --print-format needs text or pdf"},
+  };
+  for (const auto& c : cases) {
+    const Options got = parse_options(c.args);
+    EXPECT_EQ(got.action, Action::kUsageError) << c.error;
+    EXPECT_EQ(got.error, c.error);
   }
 }
 

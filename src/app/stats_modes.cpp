@@ -55,6 +55,7 @@ std::string cannot_read_league_file(const DataDir& data, std::string_view what, 
          read_failure(data.folder / name, f) + ")";
 }
 
+// A sheet's folder is not the league's: no journal there is ever completed.
 DataDir folder_of(const std::filesystem::path& sheet) {
   const std::filesystem::path parent = sheet.parent_path();
   return DataDir{parent.empty() ? std::filesystem::path(".") : parent};
@@ -94,7 +95,11 @@ ModeReport write_stats_template(const DataDir& data, const std::filesystem::path
     return failed("cannot read the player file " + std::string(kPlayerFileName) + " (" + code_text(f) + ")");
   }
   try {
-    replace_data_file(folder_of(sheet), sheet.filename().string(), stats_template(week.tables->players, week.players));
+    // Never over a file that is there, in any folder: it may be another league's.
+    if (!create_data_file(folder_of(sheet), sheet.filename().string(),
+                          stats_template(week.tables->players, week.players))) {
+      return failed(sheet.string() + " is there already and is kept as it is; choose another name");
+    }
   } catch (const Failure& f) {
     return failed("cannot write " + sheet.string() + " (" + code_text(f) + ")");
   }

@@ -15,8 +15,8 @@
 
 namespace ffl {
 
-// Writes the template for the players on file to `sheet`, replacing it whole.
-// No data file changes.
+// Writes the template for the players on file as the new file `sheet`,
+// never over a file of that name. No data file changes.
 ModeReport write_stats_template(const DataDir& data, const std::filesystem::path& sheet);
 
 struct ImportChoices {

@@ -10,10 +10,12 @@
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/menus.h"
+#include "league/league_folder.h"
 #include "league/player_file.h"
 #include "stat_sheet/stat_sheet.h"
 #include "ledger/sha256.h"
@@ -84,7 +86,7 @@ struct League {
   ModeReport import(std::string_view sheet, std::string_view date = " OCT 8, 1990", FileFaults* faults = nullptr,
                     const ImportChoices& choices = {}) {
     folder.put("week.csv", sheet);
-    return import_stats(DataDir{folder.path, testing::hook(faults)}, folder / "week.csv", date, choices);
+    return import_stats(league_data_dir(folder.path, testing::hook(faults)), folder / "week.csv", date, choices);
   }
   std::string sheet_path() const { return (folder / "week.csv").string(); }
 };
@@ -105,6 +107,26 @@ TEST(StatsTemplate, EveryPlayerWithEmptyStatisticsAndNoDataFileChanged) {
   EXPECT_EQ(over.status, 1);
   EXPECT_EQ(over.errors, std::vector<std::string>{(league.folder / "FBSTATS.TMP").string() +
                                                   " is a file of the league; choose another name"});
+  EXPECT_EQ(league.files(), kLeague);
+}
+
+// A sheet is written only as a new file: one of that name, in any folder (a
+// sheet of last week, another league's owner file), stays as it is.
+TEST(StatsTemplate, NeverWritesOverAFileThatIsThere) {
+  League league;
+  TempFolder other;
+  other.put("OWNERFBL", "another league's owners\r\n");
+  other.put("week.csv", "last week\r\n");
+  for (const char* name : {"OWNERFBL", "week.csv"}) {
+    SCOPED_TRACE(name);
+    const ModeReport r = write_stats_template(DataDir{league.folder.path}, other / name);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.errors, std::vector<std::string>{(other / name).string() +
+                                                 " is there already and is kept as it is; choose another name"});
+  }
+  EXPECT_EQ(other.get("OWNERFBL"), "another league's owners\r\n");
+  EXPECT_EQ(other.get("week.csv"), "last week\r\n");
+  EXPECT_EQ(other.names(), (std::set<std::string>{"OWNERFBL", "week.csv"}));
   EXPECT_EQ(league.files(), kLeague);
 }
 
@@ -141,12 +163,14 @@ TEST(ImportStats, CreditsTheWeekAndTellsEachTeam) {
 }
 
 // The week's four files are one save with its entry in the ledger: staged
-// 1-16 (open, write, flush, close each), the ledger's first week 17-50 (its
-// two folders, the week's two files, BEFORE, the four files as they were,
-// WEEK.TXT, three folder flushes), the journal 51-54 and the folder flush
-// that commits it, 55. A failure up to there is an error and changes
-// nothing; after it the renames (56-60) are tried again and the import has
-// succeeded.
+// 1-24 (stat, open, attributes, write, flush, close each); the ledger's
+// first week 25-71 (the stat of "weeks", its two folders, the week's two
+// files, BEFORE, the four files as they were, each of these six with the
+// stat of the data file whose mode it keeps, WEEK.TXT, three folder
+// flushes); the staged files' and the hidden folder's stats and the data
+// folder's flush 72-77, the journal 78-81 and the folder flush that commits
+// it, 82. A failure up to there is an error and changes nothing; after it
+// the renames (83-87) are tried again and the import has succeeded.
 TEST(ImportStats, AFailureBeforeTheCommitChangesNothingAndOneAfterItIsASuccess) {
   const struct {
     int fail_at;
@@ -154,10 +178,12 @@ TEST(ImportStats, AFailureBeforeTheCommitChangesNothingAndOneAfterItIsASuccess) 
     int status;
     std::vector<std::string> errors;
   } cases[] = {
-      {2, ENOSPC, 1, {"cannot save the week (the disk is full)"}},
-      {29, ENOSPC, 1, {"cannot save the week (the disk is full)"}},
-      {55, EIO, 1, {"cannot save the week (the disk reports an input/output error, or it has gone)"}},
-      {56, EIO, 0, {}},
+      {4, ENOSPC, 1, {"cannot save the week (the disk is full)"}},
+      {25, EIO, 1, {"cannot save the week (the disk reports an input/output error, or it has gone)"}},
+      {44, ENOSPC, 1, {"cannot save the week (the disk is full)"}},
+      {76, EIO, 1, {"cannot save the week (the disk reports an input/output error, or it has gone)"}},
+      {82, EIO, 1, {"cannot save the week (the disk reports an input/output error, or it has gone)"}},
+      {83, EIO, 0, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fail_at);
@@ -323,7 +349,7 @@ TEST(ImportStats, RefusesWhatIsNoSheetInOneLine) {
     if (!c.bytes.empty()) sheets.put(c.name, c.bytes);
     if (std::string_view(c.name) == "folder.csv") std::filesystem::create_directory(sheets / c.name);
     const std::filesystem::path sheet = sheets / c.name;
-    const ModeReport r = import_stats(DataDir{league.folder.path}, sheet, "OCT 8");
+    const ModeReport r = import_stats(league_data_dir(league.folder.path), sheet, "OCT 8");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     const bool unread = c.error.starts_with(" (");
@@ -606,7 +632,7 @@ TEST_F(CalcSheets, WorkbooksCalcSavesAreRefusedInOneLine) {
     SCOPED_TRACE(c.format);
     League league(kSheetLeague);
     const std::filesystem::path book = testing::calc_convert(soffice, folder / "week.fods", c.format, folder.path);
-    const ModeReport r = import_stats(DataDir{league.folder.path}, book, "OCT 8");
+    const ModeReport r = import_stats(league_data_dir(league.folder.path), book, "OCT 8");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.errors, std::vector<std::string>{book.string() + c.error});
     EXPECT_EQ(league.files(), kSheetLeague);

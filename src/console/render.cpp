@@ -295,10 +295,10 @@ Span differing_span(const Row& a, const Row& b) {
   return {static_cast<int>(first / sizeof(Cell)) + 1, static_cast<int>(last / sizeof(Cell)) + 1};
 }
 
-// The cells in the span that look different; a blank that differs only in
-// its foreground is taken as it is.
+// The cells in the span that look different, by column less one; a blank
+// that differs only in its foreground is taken as it is.
 struct RowPlan {
-  Marks dirty;
+  std::array<bool, kCols> dirty{};
   Span span;
 };
 
@@ -309,9 +309,10 @@ RowPlan plan_row(RowWork& w) {
     const auto i = static_cast<std::size_t>(c - 1);
     const Cell& have = w.shown[i];
     const Cell& want = w.want(c);
+    if (have == want) continue;
     if (!looks_same(have, want)) {
-      p.dirty.set(i);
-    } else if (have.fg != want.fg) {
+      p.dirty[i] = true;
+    } else {
       w.stale.set(i);
       w.shown[i] = want;
     }

@@ -1,6 +1,9 @@
 #include "console/screen.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "numbers/number.h"
@@ -8,9 +11,23 @@
 namespace ffl {
 namespace {
 
+// A cell is its character and then its colours, with no padding, so that
+// blanks are written a word at a time.
+static_assert(sizeof(Cell) == 3 && offsetof(Cell, fg) == 1 && offsetof(Cell, bg) == 2);
+
+// `n` cells from `at` set to `c`: eight at a time as three words.
+void fill_cells(Cell* at, int n, Cell c) {
+  unsigned char eight[8 * sizeof(Cell)];
+  for (std::size_t k = 0; k < 8; ++k) std::memcpy(eight + k * sizeof(Cell), &c, sizeof(Cell));
+  auto* bytes = reinterpret_cast<unsigned char*>(at);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) std::memcpy(bytes + static_cast<std::size_t>(i) * sizeof(Cell), eight, sizeof eight);
+  for (; i < n; ++i) at[i] = c;
+}
+
 void scroll_up(Screen& s) {
   std::move(s.cells.begin() + 1, s.cells.end(), s.cells.begin());
-  s.cells[kRows - 1].fill(Cell{' ', s.fg, s.bg});
+  fill_cells(s.cells[kRows - 1].data(), kCols, Cell{' ', s.fg, s.bg});
 }
 
 void next_row(Screen& s) {
@@ -26,7 +43,7 @@ void next_row(Screen& s) {
 
 void clear_screen(Screen& s) {
   // One row filled, then copied: whole rows copy faster than cells are set.
-  s.cells[0].fill(Cell{' ', s.fg, s.bg});
+  fill_cells(s.cells[0].data(), kCols, Cell{' ', s.fg, s.bg});
   std::fill(s.cells.begin() + 1, s.cells.end(), s.cells[0]);
   s.row = 1;
   s.col = 1;
@@ -56,7 +73,10 @@ void write_text(Screen& s, std::string_view text) {
   const std::size_t room = s.col <= kCols ? static_cast<std::size_t>(kCols + 1 - s.col) : 0;
   const std::size_t n = std::min(room, text.size());
   Cell* cell = &s.at(s.row, std::min(s.col, kCols));
-  for (std::size_t i = 0; i < n; ++i) cell[i] = Cell{printable(text[i]), s.fg, s.bg};
+  // The colours held apart: the cells written could otherwise be them.
+  const std::uint8_t fg = s.fg;
+  const std::uint8_t bg = s.bg;
+  for (std::size_t i = 0; i < n; ++i) cell[i] = Cell{printable(text[i]), fg, bg};
   s.col += static_cast<int>(n);
   for (char ch : text.substr(n)) write_char(s, ch);
 }
@@ -89,10 +109,13 @@ void tab_to(Screen& s, int col) {
 
 void blank_field(Screen& s, int row, int col, int length) {
   locate(s, row, col);
-  static const std::string kBlanks(kCols, ' ');
-  for (int left = length; left > 0; left -= kCols) {
-    write_text(s, std::string_view(kBlanks).substr(0, static_cast<std::size_t>(std::min(left, kCols))));
-  }
+  // As blanks written from there: what fits on the row at once, the rest a
+  // character at a time, wrapping and scrolling as writing does.
+  const int room = kCols + 1 - s.col;
+  const int n = std::clamp(length, 0, room);
+  fill_cells(&s.at(s.row, s.col), n, Cell{' ', s.fg, s.bg});
+  s.col += n;
+  for (int left = length - n; left > 0; --left) write_char(s, ' ');
 }
 
 void blank_row(Screen& s, int row) { blank_field(s, row, 1, kCols); }

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/printable.h"
+
 namespace ffl {
 
 constexpr int kRows = 25;
@@ -30,19 +32,6 @@ enum Colour : std::uint8_t {
   // No operation sets them; a screen starts in them.
   kTerminalDefault = 0xff,
 };
-
-// Text from files and the keyboard reaches the screen and the printer only
-// as printable ASCII: any other byte, a control above all, shows as '?'.
-inline char printable(char ch) {
-  const auto c = static_cast<unsigned char>(ch);
-  return c >= 0x20 && c < 0x7f ? ch : '?';
-}
-inline std::string printable_text(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char ch : text) out += printable(ch);
-  return out;
-}
 
 struct Cell {
   char ch = ' ';

@@ -114,6 +114,29 @@ TEST_F(ScreenTest, BlankFieldWritesBlanksInTheCurrentColours) {
   EXPECT_EQ(s.col, 34);
 }
 
+// A field longer than what is left of its row goes on as writing would: on
+// the next row, and on row 25 by scrolling the screen up.
+TEST_F(ScreenTest, ABlankFieldPastTheRowWrapsAndScrolls) {
+  write_at(s, 6, 1, std::string(kCols, 'X'));
+  write_at(s, 7, 1, "ABCDEFGH");
+  blank_field(s, 6, 78, 6);
+  EXPECT_EQ(text_at(s, 6, 75, 6), "XXX   ");
+  EXPECT_EQ(text_at(s, 7, 1, 8), "   DEFGH");
+  EXPECT_EQ(s.row, 7);
+  EXPECT_EQ(s.col, 4);
+
+  write_at(s, 25, 1, std::string(kCols, 'Y'));
+  blank_field(s, 25, 80, 2);
+  EXPECT_EQ(text_at(s, 24, 79, 2), "Y ");
+  EXPECT_EQ(text_at(s, 25, 1, 2), "  ");
+  EXPECT_EQ(s.row, 25);
+  EXPECT_EQ(s.col, 2);
+
+  blank_field(s, 3, 1, kCols);
+  EXPECT_EQ(text_at(s, 3, 1, kCols), std::string(kCols, ' '));
+  EXPECT_EQ(s.col, kCols + 1);
+}
+
 TEST_F(ScreenTest, ControlAndNonAsciiBytesNeverReachACell) {
   write_at(s, 2, 1, std::string("A\x1b[31mB\x07\n\xc3\xa9", 11));
   EXPECT_EQ(text_at(s, 2, 1, 11), "A?[31mB????");

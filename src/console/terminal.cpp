@@ -18,8 +18,7 @@
 #include "console/key_decode.h"
 #include "console/render.h"
 #include "console/terminfo.h"
-#include "storage/files.h"
-#include "storage/write_all.h"
+#include "posix/calls.h"
 
 namespace ffl {
 
@@ -32,6 +31,7 @@ struct TerminalState {
   bool active = false;  // raw mode and alternate screen in force
   int wake[2] = {-1, -1};  // self-pipe: signal handlers write, the key wait polls
   KeyInput input;  // bytes read, not yet taken as keys
+  int read_error = 0;  // why the keys could not be read, once they cannot
   std::chrono::milliseconds esc_wait = kEscWait;
   bool output_failed = false;  // the terminal has gone: end at the next wait
   Display display;  // what the terminal shows
@@ -116,8 +116,7 @@ void install_handlers() {
 bool write_all(std::string_view bytes) { return ffl::write_all(STDOUT_FILENO, bytes, StepHook{}) == 0; }
 
 void set_termios(const termios& mode, int when) {
-  while (tcsetattr(STDIN_FILENO, when, &mode) < 0 && errno == EINTR) {
-  }
+  (void)retry_interrupted([&] { return tcsetattr(STDIN_FILENO, when, &mode); });
 }
 
 // Raw keys, but Ctrl-C and Ctrl-Z still become signals.
@@ -287,6 +286,7 @@ void read_input(TerminalState& st) {
     if (n > 0) {
       add_read(st.input, std::string_view(buf, static_cast<std::size_t>(n)));
     } else if (n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
+      if (n < 0) st.read_error = errno;
       st.input.ended = true;
     }
     // A read that stops right after a CR may have cut a CR LF line end in
@@ -301,7 +301,10 @@ bool wait_for_input(TerminalState& st, int timeout_ms) {
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {st.wake[0], POLLIN, 0}};
   const int n = poll(fds, 2, timeout_ms);
   if (n < 0) {
-    if (errno != EINTR && errno != EAGAIN) st.input.ended = true;
+    if (errno != EINTR && errno != EAGAIN) {
+      st.read_error = errno;
+      st.input.ended = true;
+    }
     return true;
   }
   if (fds[1].revents != 0) {
@@ -327,16 +330,12 @@ std::optional<int> next_key(TerminalState& st) { return take_key(st.input, Clock
 
 }  // namespace
 
-namespace {
-
 void hold_end_signals() { g_shields = g_shields + 1; }
 
 void release_end_signals() {
   g_shields = g_shields - 1;
   if (g_shields == 0 && g_end_signal != 0 && g_opened) end_by_signal(g_state, g_end_signal);
 }
-
-}  // namespace
 
 Terminal open_terminal(FrameOutput output) {
   TerminalState& st = g_state;
@@ -358,8 +357,6 @@ Terminal open_terminal(FrameOutput output) {
   set_leave(leave_sequence(description));
   if (pipe2(st.wake, O_NONBLOCK | O_CLOEXEC) == 0) g_wake_fd = st.wake[1];
   install_handlers();
-  // Every save is shielded from here on.
-  guard_saves({hold_end_signals, release_end_signals});
   query_size(st);
   std::atexit(restore_at_exit);
   enter(st);
@@ -391,7 +388,7 @@ int wait_key(Terminal& t, const Screen& screen) {
     } else if (const auto key = next_key(st)) {
       return *key;
     }
-    if (st.input.ended) throw EndOfInput{};
+    if (st.input.ended) throw EndOfInput{.read_error = st.read_error};
     // Keys already typed come before any drawing; so does a signal.
     if ((!has_bytes(st.input) || st.input.deadline) && wait_for_input(st, 0)) continue;
     draw(st, screen);

@@ -30,9 +30,14 @@ bool can_show_screens(const char* term);
 // screen, as TERM's description has them, and installs the signal handling.
 // Restores everything on close_terminal, at exit and on SIGINT, SIGTERM and
 // SIGHUP, leaving the screen cleared in the default colours. Those signals
-// end the program at once, wherever it waits, except during a step of a
-// save: that step is finished first, so no file is left half-written.
+// end the program at once, wherever it waits, except while they are held
+// (see below), as during a step of a save.
 Terminal open_terminal(FrameOutput output = {});
+// Holds the end signals back, and lets them through again (a held one then
+// ends the program): what the saves are guarded with, for whoever registers
+// the guard with the file layer.
+void hold_end_signals();
+void release_end_signals();
 void close_terminal(Terminal& t);
 
 // Brings the terminal up to `screen` at once, in one write; for progress

@@ -167,6 +167,8 @@ TEST(EndSignals, WaitForASaveToEnd) {
   const testing::TempFolder folder;
   const Ended e = signal_child(SIGTERM, [&folder](int report, int go) {
     HeldSave held{report, go};
+    // As the program's main does.
+    guard_saves({hold_end_signals, release_end_signals});
     const DataDir dir{folder.path, StepHook{hold_for_the_signal, &held}};
     Save save = begin_save(dir);
     stage_file(save, "OWNERFBL", "0,\"\",\"\",\"\",0\r\n");

@@ -1,8 +1,6 @@
 #include "entry/new_year.h"
 
 #include <ctime>
-#include <filesystem>
-#include <system_error>
 
 #include "league/owner_file.h"
 #include "league/player_file.h"
@@ -30,11 +28,10 @@ bool confirmed(Console& con) {
 
 // A season to keep: an owner or a player file. Without both there is
 // nothing to copy, whatever else the folder holds (a pro team list written
-// for the first season, old printouts).
+// for the first season, old printouts). A look that fails fails the save:
+// a season taken for none would be emptied without its copy.
 bool has_season(const DataDir& dir) {
-  std::error_code ec;
-  return std::filesystem::exists(dir.folder / kOwnerFileName, ec) ||
-         std::filesystem::exists(dir.folder / kPlayerFileName, ec);
+  return entry_kind(dir, kOwnerFileName) != Entry::kMissing || entry_kind(dir, kPlayerFileName) != Entry::kMissing;
 }
 
 }  // namespace
@@ -65,7 +62,7 @@ void new_year_by(Session& session, LocalClock clock) {
       stage_move(save, kWeeksFolder, season + "/" + std::string(kWeeksFolder));
     }
   }
-  stage_file(save, kOwnerFileName, kOwnerTerminator);
+  stage_owner_file(save, kOwnerTerminator);
   stage_file(save, kPlayerFileName, kPlayerTerminator);
   commit_save(save);
 

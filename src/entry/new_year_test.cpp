@@ -110,8 +110,11 @@ TEST_F(NewYearTest, AFullDiskWhileEmptyingLeavesBothFilesOld) {
   put_season_files();
   const std::string owners = file("OWNERFBL");
   const std::string players = file("FBPLAYER");
-  // After the copy (18 steps): each new file's open, write, flush, close.
-  for (int at = 19; at <= 26; ++at) {
+  // After the copy (34 steps): a look for last season's weeks (35), each
+  // new file's stat, open, attributes, write, flush and close (36-47), the
+  // staged names looked at and their folder flushed (48-51), the journal
+  // (52-55) and the commit (56).
+  for (int at = 35; at <= 56; ++at) {
     SCOPED_TRACE(at);
     for (const auto& folder : copies(dir.path)) std::filesystem::remove_all(folder);
     FileFaults faults{.fail_at = at, .error = ENOSPC};
@@ -243,12 +246,14 @@ TEST_F(NewYearTest, LastSeasonsCopiesKeepTheirFilesPermissions) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
 }
 
-// The copy fails at each of its steps in turn (the folder, then for each of
-// the four files its open, write, flush and close, then the folder flush):
+// The copy fails at each of its steps in turn (a look at the owner file for
+// a season to keep, at each of the six files it may copy, at the folder's
+// name, the folder made, then for each of the four files a look at it and
+// its copy's open, mode, write, flush and close, then the folder flush):
 // the full disk is reported and the season is left exactly as it was, with
 // no copy folder.
 TEST_F(NewYearTest, AFailedCopyChangesNothing) {
-  constexpr int kCopySteps = 1 + 4 * 4 + 1;
+  constexpr int kCopySteps = 1 + 6 + 1 + 1 + 4 * 6 + 1;
   for (int at = 1; at <= kCopySteps; ++at) {
     SCOPED_TRACE("step " + std::to_string(at));
     testing::TempFolder folder;

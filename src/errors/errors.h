@@ -33,13 +33,17 @@ struct Failure {
 
 [[noreturn]] inline void fail(ErrorCode code) { throw Failure{code}; }
 
-// Thrown when the keyboard has no more keys to give (standard input closed or
-// a test script used up): the program ends at once and touches no file.
+// Thrown when the keyboard has no more keys to give (standard input closed,
+// unreadable, or a test script used up): the program ends at once and
+// touches no file.
 // Marked when it cut an operation short, whose typed work is then lost, but
 // not when the operation had saved all its work and only waited for a last key.
 struct EndOfInput {
   bool mid_operation = false;
   bool work_saved = false;
+  // The errno when the keys could not be read (a keyboard gone with an
+  // input/output error), 0 when they simply ended.
+  int read_error = 0;
 };
 
 // What a system error number means on the device it came from.

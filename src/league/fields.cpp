@@ -1,5 +1,6 @@
 #include "league/fields.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -49,38 +50,43 @@ std::string shortest(T value) {
 }
 
 // A control byte in a file (a NUL, a tab, a line end inside quotes) is kept
-// as a blank, so that a save writes the file back as plain ASCII.
-std::string text_of(std::string_view bytes) {
-  std::string text(bytes);
+// as a blank, so that a save writes the file back as plain ASCII. The text
+// takes the place of what `text` held, in its room where that is enough.
+void take_text(std::string_view bytes, std::string& text) {
+  text.assign(bytes);
   for (char& c : text) {
     const auto u = static_cast<unsigned char>(c);
     if (u < 0x20 || u == 0x7f) c = ' ';
   }
-  return text;
 }
 
 }  // namespace
 
-std::string read_text_field(FieldReader& in) {
+void read_text_field(FieldReader& in, std::string& text) {
   start_field(in);
   const std::string_view d = in.data;
   if (d[in.pos] == '"') {
     const std::size_t close = d.find('"', in.pos + 1);
     if (close == std::string_view::npos) {
       // An unclosed quote takes the rest of the file; the next read fails.
-      std::string text = text_of(d.substr(in.pos + 1));
+      take_text(d.substr(in.pos + 1), text);
       in.pos = d.size();
-      return text;
+      return;
     }
-    std::string text = text_of(d.substr(in.pos + 1, close - in.pos - 1));
+    take_text(d.substr(in.pos + 1, close - in.pos - 1), text);
     in.pos = close + 1;
     skip_to_separator(in);
-    return text;
+    return;
   }
   const std::size_t begin = in.pos;
   while (in.pos < d.size() && !ends_text(d[in.pos])) ++in.pos;
-  std::string text = text_of(d.substr(begin, in.pos - begin));
+  take_text(d.substr(begin, in.pos - begin), text);
   skip_to_separator(in);
+}
+
+std::string read_text_field(FieldReader& in) {
+  std::string text;
+  read_text_field(in, text);
   return text;
 }
 
@@ -94,24 +100,45 @@ float read_number_field(FieldReader& in) {
   return value;
 }
 
-std::string decimal(float value) {
+void append_decimal(std::string& out, float value) {
+  // Below 2^24 every whole float is itself, in as many digits as it has, and
+  // reads back exactly.
+  if (std::trunc(value) == value && std::fabs(value) < 16777216.0f) {
+    char buf[16];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long>(value)).ptr);
+    return;
+  }
   // Neither can be read back; a sum that overflowed keeps the largest value.
-  if (std::isnan(value)) return "0";
+  if (std::isnan(value)) {
+    out += '0';
+    return;
+  }
   if (std::isinf(value)) value = value < 0 ? -FLT_MAX : FLT_MAX;
-  if (value == 0) return "0";  // also -0
-  std::string out = shortest(value);
+  std::string text = shortest(value);
   // The reader goes through double; in the rare case that rounds differently,
   // the double's own digits, which it reads exactly, are written instead.
-  if (parse_number(out) != value) out = shortest(static_cast<double>(value));
+  if (parse_number(text) != value) text = shortest(static_cast<double>(value));
+  out += text;
+}
+
+std::string decimal(float value) {
+  std::string out;
+  append_decimal(out, value);
   return out;
+}
+
+void append_quoted(std::string& out, std::string_view text) {
+  out += '"';
+  const std::size_t from = out.size();
+  out += text;
+  std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '"', '\'');
+  out += '"';
 }
 
 std::string quoted_text(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 2);
-  out += '"';
-  for (char c : text) out += c == '"' ? '\'' : c;
-  out += '"';
+  append_quoted(out, text);
   return out;
 }
 

@@ -16,12 +16,17 @@ struct FieldReader {
 };
 
 std::string read_text_field(FieldReader& in);
+// The same into `text`, whose room it reuses: a table loaded again allocates nothing.
+void read_text_field(FieldReader& in, std::string& text);
 float read_number_field(FieldReader& in);
 
 // Writing: numbers in their shortest form, texts between double quotes.
 std::string decimal(float value);
 // A double quote inside the text would end the field early, so it is written as '.
 std::string quoted_text(std::string_view text);
+// The same, added to the end of `out`.
+void append_decimal(std::string& out, float value);
+void append_quoted(std::string& out, std::string_view text);
 
 constexpr std::string_view kLineEnd = "\r\n";
 

@@ -65,7 +65,7 @@ TEST(KilledMidSave, ARewriteLeavesTheOldFileOrTheNew) {
     EXPECT_EQ(folder.names(), std::set<std::string>{"OWNERFBL"});
     if (!killed) break;
   }
-  EXPECT_EQ(k, 14);  // thirteen steps, then the save finished
+  EXPECT_EQ(k, 9);  // eight steps, then the save finished
 }
 
 // Killed at every step of a group rewrite, as the week's results are saved,
@@ -77,14 +77,15 @@ TEST(KilledMidSave, AGroupRewriteIsAllOldOrAllNew) {
   const std::string new_files[] = {"1,\"NEW\",\"\",\"\",9\r\n0,\"\",\"\",\"\",0\r\n", "new players\r\n",
                                    "new totals\r\n"};
   const NewContents group[] = {{names[0], new_files[0]}, {names[1], new_files[1]}, {names[2], new_files[2]}};
-  // Three files staged (1-12), then the journal's open and write (13-14).
-  constexpr int kJournalWritten = 14;
+  // Three files staged (1-18), their stats and the folder's flush (19-22),
+  // then the journal's open and write (23-24).
+  constexpr int kJournalWritten = 24;
   int k = 1;
   for (; k <= 40; ++k) {
     SCOPED_TRACE("killed at step " + std::to_string(k));
     Folder folder;
     for (int i = 0; i < 3; ++i) folder.put(names[i], old_files[i]);
-    const DataDir dir{folder.path};
+    const DataDir dir = league_data_dir(folder.path);
     const bool killed = killed_at(dir, k, [&](const DataDir& d) { replace_data_files(d, group); });
     ::close(open_league_folder(dir));
     const bool all_new = folder.get(names[0]) == new_files[0];
@@ -93,9 +94,10 @@ TEST(KilledMidSave, AGroupRewriteIsAllOldOrAllNew) {
     EXPECT_EQ(folder.names(), (std::set<std::string>{names[0], names[1], names[2]}));
     if (!killed) break;
   }
-  // Three files staged, the journal (4) and the commit's flush, three
-  // renames, a flush, the journal removed, a flush; then the save finished.
-  EXPECT_EQ(k, 24);
+  // Three files staged, their stats and a flush, the journal (4) and the
+  // commit's flush, three renames, a flush, the journal removed, a flush;
+  // then the save finished.
+  EXPECT_EQ(k, 34);
 }
 
 // Killed at every step of appending records: each record is there whole or
@@ -122,7 +124,7 @@ TEST(KilledMidSave, AnAppendLeavesWholeRecords) {
               static_cast<long>(now.size() / record.size()));
     if (!killed) break;
   }
-  EXPECT_EQ(k, 6);  // open, two writes, flush, close, then it finished
+  EXPECT_EQ(k, 8);  // stat, open, stat, two writes, flush, close, then it finished
 }
 
 }  // namespace

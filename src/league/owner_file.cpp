@@ -17,7 +17,11 @@ std::string encode_owner_file(const OwnerTable& owners, long n) {
 }
 
 void write_owner_file(const DataDir& dir, const OwnerTable& owners, long n) {
-  replace_data_file(dir, kOwnerFileName, encode_owner_file(owners, n));
+  replace_data_file(dir, kOwnerFileName, encode_owner_file(owners, n), NewFile::kOwnerOnly);
+}
+
+void stage_owner_file(Save& save, std::string_view bytes) {
+  stage_file(save, kOwnerFileName, bytes, NewFile::kOwnerOnly);
 }
 
 }  // namespace ffl

@@ -130,6 +130,34 @@ TEST(PlayerFile, RecordsFillSlotsFromOneAndLeaveTheRestAlone) {
   expect_player(players[4], kMarker);
 }
 
+// A report decodes the same file again and again; each time the slots are
+// filled as by the first decode, into whatever table, and no others, also
+// after other bytes or a damaged file came in between.
+TEST(PlayerFile, TheSameBytesAgainFillTheSameSlots) {
+  const std::string full = players_without_terminator(199);
+  for (int round = 0; round < 2; ++round) {
+    PlayerTable players;
+    for (long slot = 1; slot <= 4; ++slot) players[slot] = kMarker;
+    EXPECT_EQ(decode_player_file(kTwoPlayers, players).count, 2);
+    expect_player(players[1], kPackers);
+    expect_player(players[2], kRice);
+    expect_player(players[3], kTerminator);
+    expect_player(players[4], kMarker);
+
+    PlayerTable whole;
+    whole[200] = kMarker;
+    for (int again = 0; again < 2; ++again) {
+      const LoadResult loaded = decode_player_file(full, whole);
+      EXPECT_EQ(loaded.count, 199);
+      EXPECT_TRUE(loaded.hit_limit);
+      EXPECT_EQ(whole[199].name, "P199");
+      EXPECT_EQ(whole[199].points, 199);
+      expect_player(whole[200], kMarker);
+    }
+    EXPECT_EQ(decode_failure(std::string(kTwoPlayers).substr(0, 20)), kReadPastEnd);
+  }
+}
+
 // Nine fields a record, whatever the lines.
 TEST(PlayerFile, AnyLineLayoutLoadsTheSame) {
   const struct {

@@ -1,6 +1,5 @@
 #include "league/pro_team_file.h"
 
-#include <filesystem>
 #include <string>
 
 namespace ffl {
@@ -23,11 +22,7 @@ std::optional<ProTeamListRead> read_pro_team_file(const DataDir& dir) {
 }
 
 bool create_pro_team_file(const DataDir& dir, const ProTeamNames& names) {
-  std::error_code ec;
-  const auto status = std::filesystem::symlink_status(dir.folder / kProTeamFileName, ec);
-  if (std::filesystem::exists(status)) return false;
-  replace_data_file(dir, kProTeamFileName, pro_team_list_text(names));
-  return true;
+  return create_data_file(dir, kProTeamFileName, pro_team_list_text(names));
 }
 
 }  // namespace ffl

@@ -66,9 +66,11 @@ TEST(ProTeamFile, WhatIsThereAlreadyIsNeverReplaced) {
   EXPECT_FALSE(std::filesystem::exists(linked / "ELSEWHERE.TXT"));
 }
 
-// Written as every data file is: a failed step leaves no file behind.
+// Written as every new data file is: a failed step (a look at the name
+// taken or not, at the file to replace, the open, the write, the flush, the
+// close and the new name) leaves no file behind.
 TEST(ProTeamFile, AFailedWriteLeavesNoFile) {
-  for (int at = 1; at <= 5; ++at) {
+  for (int at = 1; at <= 7; ++at) {
     TempFolder folder;
     FileFaults faults{at, ENOSPC};
     EXPECT_EQ(testing::code_of([&] { create_pro_team_file(DataDir{folder.path, testing::hook(&faults)}, {"L.A. RAMS"}); }), 61)

@@ -4,12 +4,12 @@ namespace ffl {
 namespace {
 
 void put_number(std::string& out, float value, char after) {
-  out += decimal(value);
+  append_decimal(out, value);
   out += after;
 }
 
 void put_text(std::string& out, std::string_view text, char after) {
-  out += quoted_text(text);
+  append_quoted(out, text);
   out += after;
 }
 
@@ -32,9 +32,9 @@ bool only_trailing_filler(std::string_view rest) {
 
 void read_owner(FieldReader& in, OwnerRecord& r) {
   r.team = read_number_field(in);
-  r.owner_name = read_text_field(in);
-  r.telephone = read_text_field(in);
-  r.team_name = read_text_field(in);
+  read_text_field(in, r.owner_name);
+  read_text_field(in, r.telephone);
+  read_text_field(in, r.team_name);
   r.season_points = read_number_field(in);
   r.weekly_points = 0;
 }
@@ -50,9 +50,9 @@ void write_owner(std::string& out, const OwnerRecord& r) {
 
 void read_player(FieldReader& in, PlayerRecord& r) {
   r.owner = read_number_field(in);
-  r.position = read_text_field(in);
-  r.name = read_text_field(in);
-  r.pro_team = read_text_field(in);
+  read_text_field(in, r.position);
+  read_text_field(in, r.name);
+  read_text_field(in, r.pro_team);
   r.rushing_yards = read_number_field(in);
   r.pass_rec_yards = read_number_field(in);
   r.touchdowns = read_number_field(in);
@@ -74,8 +74,8 @@ void write_player(std::string& out, const PlayerRecord& r) {
 
 void read_weekly_owner(FieldReader& in, OwnerRecord& r) {
   r.team = read_number_field(in);
-  r.owner_name = read_text_field(in);
-  r.team_name = read_text_field(in);
+  read_text_field(in, r.owner_name);
+  read_text_field(in, r.team_name);
   r.weekly_points = read_number_field(in);
 }
 

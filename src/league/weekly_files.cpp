@@ -64,7 +64,7 @@ WeekFiles encode_week_files(const WeekResults& week) {
 }
 
 void stage_week_files(Save& save, const WeekFiles& files) {
-  stage_file(save, kOwnerFileName, files.owners);
+  stage_owner_file(save, files.owners);
   stage_file(save, kPlayerFileName, files.players);
   stage_file(save, kWeeklyTotalsFileName, files.totals);
 }

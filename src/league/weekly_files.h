@@ -28,7 +28,8 @@ void close_weekly_stats_file(const DataDir& dir, AppendFile& file);
 // The new weekly stats file of `save` with these records, given whole.
 void stage_weekly_stats(Save& save, std::span<const PlayerRecord> week);
 
-// Appends the one-line terminator, creating the file when it is missing.
+// Appends the one-line terminator whole and flushed, creating the file when
+// it is missing; one that fails leaves the file as it was.
 void terminate_weekly_stats_file(const DataDir& dir);
 // Records into slots 1 to 199 at most, up to the first terminator.
 LoadResult read_weekly_stats_file(const DataDir& dir, PlayerTable& week);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "errors/errors.h"
+#include "league/league_folder.h"
 #include "testing/file_faults.h"
 #include "testing/player_records.h"
 #include "testing/temp_folder.h"
@@ -183,11 +184,12 @@ const std::string kNewTotals =
     "2,\"BOB\",\"LIONS\",56\r\n"
     "0,\"\",\"\",0\r\n";
 
-// Each file is written (open, write, flush, close) before anything is
-// renamed: steps 1-4 the weekly stats, 5-8 the owner file, 9-12 the player
-// file, 13-16 the weekly totals. Then the journal (17-20) and the folder
-// flush that commits (21). The renames (22-25), the folder flush, the
-// journal's removal and the last flush (26-28) are tried again when they fail.
+// Each file is written (stat, open, attributes, write, flush, close) before
+// anything is renamed: steps 1-6 the weekly stats, 7-12 the owner file,
+// 13-18 the player file, 19-24 the weekly totals. Then each staged file's
+// stat (25-28), the folder's flush (29), the journal (30-33) and the folder
+// flush that commits (34). The renames (35-38), the folder flush, the
+// journal's removal and the last flush (39-41) are tried again when they fail.
 TEST(WeekResults, AllFourFilesAreReplacedOrNone) {
   const struct {
     int fail_at;
@@ -196,23 +198,27 @@ TEST(WeekResults, AllFourFilesAreReplacedOrNone) {
     bool saved;
   } cases[] = {
       {0, 0, 0, true},
-      {2, ENOSPC, kDiskFull, false},
-      {6, ENOSPC, kDiskFull, false},
-      {8, EIO, kDiskNotReady, false},
+      {1, EIO, kDiskNotReady, false},
+      {3, EIO, kDiskNotReady, false},
+      {4, ENOSPC, kDiskFull, false},
       {10, ENOSPC, kDiskFull, false},
-      {14, EDQUOT, kDiskFull, false},
-      {16, EIO, kDiskNotReady, false},
-      {17, EROFS, kWriteProtected, false},
-      {18, ENOSPC, kDiskFull, false},
-      {19, EIO, kDiskNotReady, false},
-      {20, EIO, kDiskNotReady, false},
-      {21, EIO, kDiskNotReady, false},
-      {22, EIO, 0, true},
-      {24, EACCES, 0, true},
-      {25, EIO, 0, true},
-      {26, EIO, 0, true},
-      {27, EBUSY, 0, true},
-      {28, EIO, 0, true},
+      {12, EIO, kDiskNotReady, false},
+      {16, ENOSPC, kDiskFull, false},
+      {22, EDQUOT, kDiskFull, false},
+      {24, EIO, kDiskNotReady, false},
+      {25, EIO, kDiskNotReady, false},
+      {29, EIO, kDiskNotReady, false},
+      {30, EROFS, kWriteProtected, false},
+      {31, ENOSPC, kDiskFull, false},
+      {32, EIO, kDiskNotReady, false},
+      {33, EIO, kDiskNotReady, false},
+      {34, EIO, kDiskNotReady, false},
+      {35, EIO, 0, true},
+      {37, EACCES, 0, true},
+      {38, EIO, 0, true},
+      {39, EIO, 0, true},
+      {40, EBUSY, 0, true},
+      {41, EIO, 0, true},
   };
   const std::string names[] = {"FBSTATS.TMP", "OWNERFBL", "FBPLAYER", "DAYFBTOT.TMP"};
   const std::string fresh[] = {kNewStats, kNewOwners, kNewPlayers, kNewTotals};
@@ -224,7 +230,7 @@ TEST(WeekResults, AllFourFilesAreReplacedOrNone) {
     const Week week;
     int code = 0;
     try {
-      const DataDir dir{folder.path, testing::hook(&faults)};
+      const DataDir dir = league_data_dir(folder.path, testing::hook(&faults));
       Save save = begin_save(dir);
       stage_weekly_stats(save, week.stats);
       stage_week_files(save, encode_week_files({"OCT 8", *week.owners, 2, *week.players, 2}));

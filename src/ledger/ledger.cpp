@@ -53,7 +53,7 @@ std::string before_file(long week, std::string_view name) { return week_file(wee
 
 long save_week(Save& save, const WeekResults& week, std::span<const PlayerRecord> entries, const WeekSource& source,
                const std::tm& saved) {
-  const DataDir& dir = *save.dir;
+  const DataDir& dir = save.dir;
   const WeekFiles files = encode_week_files(week);
   stage_week_files(save, files);
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "league/league_folder.h"
 #include "ledger/sha256.h"
 #include "testing/failure_code.h"
 #include "testing/ledger_weeks.h"
@@ -84,7 +85,7 @@ struct League {
   explicit League(const Files& files = kLeague) {
     for (const auto& [name, bytes] : files) folder.put(name, bytes);
   }
-  DataDir dir() const { return DataDir{folder.path}; }
+  DataDir dir() const { return league_data_dir(folder.path); }
   long save(const WeekLeft& week, const WeekSource& source = {}, int day = 8) const {
     return testing::save_week_left(dir(), week, source, testing::october(day, 21, 14));
   }

@@ -85,7 +85,7 @@ struct League {
   explicit League(const Files& files = kNewSeason) {
     for (const auto& [name, bytes] : files) folder.put(name, bytes);
   }
-  DataDir dir(FileFaults* faults = nullptr) const { return DataDir{folder.path, testing::hook(faults)}; }
+  DataDir dir(FileFaults* faults = nullptr) const { return league_data_dir(folder.path, testing::hook(faults)); }
   // Week 1 typed on the 8th, week 2 imported on the 15th.
   void two_weeks() const {
     testing::save_week_left(dir(), kWeek1, {}, testing::october(8, 21, 14));
@@ -317,75 +317,130 @@ TEST(UndoWeek, RefusedWithNothingChanged) {
   }
 }
 
-// The undo's save: the four files staged (1-16: open, write, flush, close
-// each), the journal (17-20) and the commit's folder flush (21); then four
-// renames and the week set aside (22-26), the data folder and weeks flushed
-// (27-28), the journal removed (29) and a last flush (30).
-constexpr int kUndoSteps = 30;
-constexpr int kUndoCommit = 21;
-constexpr int kUndoJournalWritten = 18;
+// The undo of week 2 first looks at the ledger (1) and at each file as it
+// was before the week (2-5). Its save: the four files staged (6-29: stat,
+// open, attributes, write, flush, close each), a look for the name to set
+// the week aside as (30), the four staged files' and the week's stats
+// (31-35), the data folder flushed (36), the journal (37-40) and the
+// commit's folder flush (41); then four renames and the week set aside
+// (42-46), the data folder and weeks flushed (47-48), the journal removed
+// (49) and a last flush (50).
+//
+// Week 1 made the weekly files, which are not before it: the same looks
+// (1-5), the owner and player files staged (6-17), the look for the name
+// (18), a look at each weekly file, found there and moved with the week
+// (19-20), the two staged files', the week's and the two moved files'
+// stats (21-25), the data folder flushed (26), the journal (27-30) and the
+// commit (31); then two renames, the week set aside and the two files
+// moved into it (32-36), the data folder, weeks and the set-aside week
+// flushed (37-39), the journal removed (40) and a last flush (41).
+struct Undo {
+  const char* what;
+  long weeks;            // saved before the undo: week 2 is taken back, or week 1
+  const Files& left;     // the data files as the undo finds them
+  const Files& back;     // and as it leaves them
+  int looks, steps, commit, journal_written;
+};
+const Undo kUndos[] = {
+    {"week 2", 2, kAfterWeek2, kAfterWeek1, 5, 50, 41, 38},
+    {"week 1, which made the weekly files", 1, kAfterWeek1, kNewSeason, 5, 41, 31, 28},
+};
 
-// Taken back whole or not at all: the files as after week 1 and week 2 set
-// aside, or all as after week 2 and the ledger as it was.
-bool taken_back(const League& league, const Files& ledger) {
+void save_weeks(const League& league, const Undo& undo) {
+  if (undo.weeks == 2) {
+    league.two_weeks();
+  } else {
+    testing::save_week_left(league.dir(), kWeek1, {}, testing::october(8, 21, 14));
+  }
+}
+
+// Taken back whole or not at all: the files as before the week and the week
+// set aside, the weekly files it made with it; or all as the undo found them
+// and the ledger as it was.
+bool taken_back(const League& league, const Files& ledger, const Undo& undo) {
   const Files data = league.data_files();
-  if (data == kAfterWeek2) {
+  if (data == undo.left) {
     EXPECT_EQ(league.ledger(), ledger);
     return false;
   }
-  EXPECT_EQ(data, kAfterWeek1);
+  EXPECT_EQ(data, undo.back);
   const Files now = league.ledger();
-  EXPECT_EQ(now.count("02"), 0u);
-  EXPECT_EQ(now.count("02.undone-2026-10-16-0905"), 1u);
-  EXPECT_EQ(now.count("01"), 1u);
+  const std::string week = "0" + std::to_string(undo.weeks);
+  const std::string aside = week + ".undone-2026-10-16-0905";
+  EXPECT_EQ(now.count(week), 0u);
+  EXPECT_EQ(now.count(aside), 1u);
+  EXPECT_EQ(now.count("01"), undo.weeks == 2 ? 1u : 0u);
+  if (undo.weeks == 1) {
+    EXPECT_EQ(now.at(aside + "/FBSTATS.TMP"), kAfterWeek1.at("FBSTATS.TMP"));
+    EXPECT_EQ(now.at(aside + "/DAYFBTOT.TMP"), kAfterWeek1.at("DAYFBTOT.TMP"));
+  }
   return true;
 }
 
 TEST(UndoWeek, EveryStepFailedThenDoneAgainTakesTheWeekBackOnce) {
-  for (const int err : {EIO, ENOSPC, EROFS}) {
-    for (int at = 1; at <= kUndoSteps; ++at) {
-      SCOPED_TRACE("step " + std::to_string(at) + ", errno " + std::to_string(err));
-      League league;
-      league.two_weeks();
-      const Files ledger = league.ledger();
-      FileFaults faults{at, err};
-      const ModeReport r = undo_last_week(league.dir(&faults), undo_time);
-      if (at <= kUndoCommit) {
-        const int code = err == EIO ? 71 : err == ENOSPC ? 61 : 70;
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.errors, std::vector<std::string>{"cannot take back week 2 (error code " + std::to_string(code) +
-                                                     "); nothing was changed"});
-        EXPECT_FALSE(taken_back(league, ledger));
-        EXPECT_EQ(league.folder.names().count("SAVING.JNL"), 0u);
-        EXPECT_EQ(undo_last_week(league.dir(), undo_time).status, 0);
-      } else {
-        EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.errors, std::vector<std::string>{});
+  for (const Undo& undo : kUndos) {
+    for (const int err : {EIO, ENOSPC, EROFS}) {
+      for (int at = 1; at <= undo.steps; ++at) {
+        SCOPED_TRACE(std::string(undo.what) + ", step " + std::to_string(at) + ", errno " + std::to_string(err));
+        League league;
+        save_weeks(league, undo);
+        const Files ledger = league.ledger();
+        FileFaults faults{at, err};
+        const ModeReport r = undo_last_week(league.dir(&faults), undo_time);
+        if (at <= undo.commit) {
+          const std::string code = std::to_string(err == EIO ? 71 : err == ENOSPC ? 61 : 70);
+          EXPECT_EQ(r.status, 1);
+          EXPECT_EQ(r.errors,
+                    std::vector<std::string>{at <= undo.looks ? "cannot read the ledger (error code " + code + ")"
+                                                              : "cannot take back week " + std::to_string(undo.weeks) +
+                                                                    " (error code " + code + "); nothing was changed"});
+          EXPECT_FALSE(taken_back(league, ledger, undo));
+          EXPECT_EQ(league.folder.names().count("SAVING.JNL"), 0u);
+          EXPECT_EQ(undo_last_week(league.dir(), undo_time).status, 0);
+        } else {
+          EXPECT_EQ(r.status, 0);
+          EXPECT_EQ(r.errors, std::vector<std::string>{});
+        }
+        EXPECT_TRUE(taken_back(league, ledger, undo));
       }
-      EXPECT_TRUE(taken_back(league, ledger));
     }
   }
 }
 
+// A kill after the renames leaves the set-aside week holding the files moved
+// into it: the next start still finds each item as it was saved.
 TEST(UndoWeek, AKillAtAnyStepThenAStartLeavesAllOldOrAllNew) {
-  for (int at = 1; at <= kUndoSteps; ++at) {
-    SCOPED_TRACE("killed at step " + std::to_string(at));
-    League league;
-    league.two_weeks();
-    const Files ledger = league.ledger();
-    const pid_t pid = fork();
-    if (pid == 0) {
-      FileFaults faults{.fail_at = at, .kill = true};
-      undo_last_week(league.dir(&faults), undo_time);
-      _exit(0);
+  for (const Undo& undo : kUndos) {
+    {
+      SCOPED_TRACE(undo.what);
+      League whole;
+      save_weeks(whole, undo);
+      FileFaults counted;
+      ASSERT_EQ(undo_last_week(whole.dir(&counted), undo_time).status, 0);
+      EXPECT_EQ(counted.steps, undo.steps);
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    ::close(open_league_folder(league.dir()));
-    EXPECT_EQ(taken_back(league, ledger), at > kUndoJournalWritten);
-    // Nothing of the cut-off save is left beside the files.
-    for (const std::string& name : league.folder.names()) EXPECT_EQ(name.find(".NEW"), std::string::npos) << name;
+    for (int at = 1; at <= undo.steps; ++at) {
+      SCOPED_TRACE(std::string(undo.what) + ", killed at step " + std::to_string(at));
+      League league;
+      save_weeks(league, undo);
+      const Files ledger = league.ledger();
+      const pid_t pid = fork();
+      if (pid == 0) {
+        FileFaults faults{.fail_at = at, .kill = true};
+        undo_last_week(league.dir(&faults), undo_time);
+        _exit(0);
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(pid, &status, 0), pid);
+      ASSERT_TRUE(WIFSIGNALED(status));
+      Recovery found = Recovery::kNotCompleted;
+      ::close(open_league_folder(league.dir(), &found));
+      EXPECT_EQ(found, Recovery::kDone);
+      EXPECT_EQ(taken_back(league, ledger, undo), at > undo.journal_written);
+      // Nothing of the cut-off save is left beside the files.
+      for (const std::string& name : league.folder.names()) EXPECT_EQ(name.find(".NEW"), std::string::npos) << name;
+      EXPECT_EQ(league.folder.names().count("SAVING.JNL"), 0u);
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <string>
 
@@ -12,6 +13,10 @@ namespace ffl {
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Each exact in a double.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 std::size_t skip_blanks(std::string_view s, std::size_t i) {
   while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
@@ -62,10 +67,12 @@ float parse_number(std::string_view line) {
   const std::size_t int_begin = i;
   i = skip_digits(line, i);
   std::size_t mantissa_digits = i - int_begin;
+  std::size_t fraction_digits = 0;
   if (i < line.size() && line[i] == '.') {
     const std::size_t frac_begin = i + 1;
     const std::size_t frac_end = skip_digits(line, frac_begin);
-    mantissa_digits += frac_end - frac_begin;
+    fraction_digits = frac_end - frac_begin;
+    mantissa_digits += fraction_digits;
     i = frac_end;
   }
   if (mantissa_digits == 0) return 0.0f;
@@ -76,6 +83,20 @@ float parse_number(std::string_view line) {
     if (j < line.size() && (line[j] == '+' || line[j] == '-')) ++j;
     const std::size_t exp_end = skip_digits(line, j);
     if (exp_end > j) end = exp_end;
+  }
+
+  // Few digits and no exponent, as nearly every number in the files is: the
+  // digits as a whole number below 10^15 are exact in a double, and so is a
+  // power of ten up to 10^15, so their quotient is correctly rounded, the
+  // same double from_chars finds.
+  if (end == i && mantissa_digits <= 15) {
+    std::uint64_t whole = 0;
+    for (std::size_t k = int_begin; k < i; ++k) {
+      if (line[k] != '.') whole = whole * 10 + static_cast<std::uint64_t>(line[k] - '0');
+    }
+    double value = static_cast<double>(whole);
+    if (fraction_digits > 0) value /= kPowersOfTen[fraction_digits];
+    return static_cast<float>(line[start] == '-' ? -value : value);
   }
 
   // from_chars knows neither a leading "+" nor the exponent letter D.
@@ -111,10 +132,11 @@ std::string parse_text(std::string_view line) {
 long round_half_even(float value) {
   const double v = value;
   if (!(std::fabs(v) < 9.0e18)) return v < 0 ? LONG_MIN : LONG_MAX;
-  double whole = std::floor(v);
+  const double whole = std::floor(v);
   const double diff = v - whole;
-  if (diff > 0.5 || (diff == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
-  return static_cast<long>(whole);
+  // Whole and below 9e18, it is exact as a long.
+  const long rounded = static_cast<long>(whole);
+  return diff > 0.5 || (diff == 0.5 && (rounded & 1) != 0) ? rounded + 1 : rounded;
 }
 
 long exact_choice(float value, long last) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -51,6 +52,31 @@ TEST(ParseNumber, HoldsValuesBeyondSinglePrecisionAtItsLimits) {
   }
 }
 
+// Every decimal is the float nearest the double the C library reads for it,
+// however many digits it has and wherever its point stands; a zero keeps its
+// sign.
+TEST(ParseNumber, ReadsEveryDecimalAsTheCLibraryDoes) {
+  const char* const fixed[] = {"0.1", "-0", "-0.0", "123456789012345", "1234567890123456", "999999999999999.9",
+                               "0.000000000000001", "16777217", "3.4028235E38", "0.30000001192092896"};
+  for (const char* line : fixed) {
+    const float want = static_cast<float>(std::strtod(line, nullptr));
+    EXPECT_EQ(parse_number(line), want) << line;
+    EXPECT_EQ(std::signbit(parse_number(line)), std::signbit(want)) << line;
+  }
+  std::uint32_t bits = 777;
+  for (int i = 0; i < 20000; ++i) {
+    std::string line = i % 2 == 0 ? "" : "-";
+    const int digits = 1 + i % 18;
+    const int point = (i / 18) % (digits + 1);
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) line += '.';
+      bits = bits * 1664525u + 1013904223u;
+      line += static_cast<char>('0' + (bits >> 24) % 10);
+    }
+    ASSERT_EQ(parse_number(line), static_cast<float>(std::strtod(line.c_str(), nullptr))) << line;
+  }
+}
+
 TEST(ParseText, FollowsTheTypedTextRules) {
   const struct {
     const char* line;
@@ -78,7 +104,8 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     float value;
     long rounded;
   } cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {1.4f, 1}, {8.5f, 8}, {8.6f, 9}, {28.4f, 28},
-               {-0.5f, 0}, {-1.5f, -2}, {-2.6f, -3}, {0.3f, 0}, {3.0f, 3}};
+               {-0.5f, 0}, {-1.5f, -2}, {-2.6f, -3}, {0.3f, 0}, {3.0f, 3}, {-2.5f, -2}, {-3.5f, -4},
+               {4.5f, 4},  {-7.0f, -7}, {1.0e18f, 999999984306749440L}};
   for (const auto& c : cases) {
     EXPECT_EQ(round_half_even(c.value), c.rounded) << c.value;
   }

@@ -1,23 +1,25 @@
 #include "print/output.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <ctime>
 #include <string>
 #include <utility>
 
 #include "console/screen.h"
 #include "errors/errors.h"
 #include "print/command.h"
+#include "print/pdf_job.h"
 
 namespace ffl {
 namespace {
 
+// Neither a command nor a folder of PDFs: PRINTER.TXT.
+bool to_printer_file(const PrintTarget& target) { return target.command.empty() && target.pdf_folder.empty(); }
+
 // The file is opened with the first line, so that a missing printer ends the
 // report where it always has, before the report reads or writes anything more.
 void open_printer(Printer& printer) {
-  if (!printer.command.empty() || printer.file) return;
+  if (!to_printer_file(printer.target) || printer.file) return;
   try {
     printer.file.emplace(open_append(printer.dir, kPrinterFileName, Device::kPrinter));
   } catch (const Failure&) {
@@ -36,27 +38,6 @@ bool printed_anything(const Printer& printer) {
   return printer.file.has_value() || !printer.job.text.empty() || !printer.job.breaks.empty();
 }
 
-// The whole job in one write where it fits, and the close. A failed write
-// may have put part of it on the disk, and after a failed close it may not
-// all be there: the file is cut back, so a report is there whole or not at
-// all. A printer device has no length to go back to.
-void append_whole(const DataDir& dir, AppendFile file, std::string_view bytes) {
-  struct stat st{};
-  const bool regular = ::fstat(file.fd, &st) == 0 && S_ISREG(st.st_mode);
-  try {
-    append(dir, file, bytes);
-  } catch (const Failure&) {
-    if (regular) (void)::ftruncate(file.fd, st.st_size);
-    throw;
-  }
-  try {
-    close_append(dir, file);
-  } catch (const Failure&) {
-    if (regular) (void)::truncate((dir.folder / kPrinterFileName).c_str(), st.st_size);
-    throw;
-  }
-}
-
 bool only_line_ends(std::string_view text) { return text.find_first_not_of('\n') == std::string_view::npos; }
 
 }  // namespace
@@ -73,44 +54,73 @@ std::string continuous_text(const PrintJob& job) {
   return out;
 }
 
+namespace {
+
+// A page's text with its last line end, and the empty lines before it, given
+// way to the form feed.
+void add_page(std::string& out, std::string_view page) {
+  const std::size_t end = page.find_last_not_of('\n');
+  out.append(page.substr(0, end == std::string_view::npos ? 0 : end + 1));
+  out += '\f';
+}
+
+}  // namespace
+
 std::string sheet_text(const PrintJob& job) {
   std::string out;
   std::size_t from = 0;
+  const std::string_view text = job.text;
   for (const PageBreak& b : job.breaks) {
-    out.append(job.text, from, b.at - from);
-    out += '\f';
+    add_page(out, text.substr(from, b.at - from));
     from = b.at;
   }
-  const std::string_view last = std::string_view(job.text).substr(from);
+  const std::string_view last = text.substr(from);
   if (!job.breaks.empty() && only_line_ends(last)) return out;
-  out += last;
-  out += '\f';
+  add_page(out, last);
   return out;
 }
 
 LineOutput screen_output(Console& con) { return LineOutput{.sink = &con}; }
 
-LineOutput printer_output(const DataDir& dir, std::string_view command) {
-  return LineOutput{.sink = Printer{.dir = dir, .command = std::string(command)}};
+LineOutput printer_output(const DataDir& dir, const PrintTarget& target, std::string_view report) {
+  return LineOutput{.sink = Printer{.dir = dir, .target = target, .report = std::string(report)}};
 }
+
+namespace {
+
+// `make_line` adds a line to the end of the printer's job, which is then
+// made printable (names and dates come from files: no form feed may reach
+// the paper) and ended.
+template <typename MakeLine>
+void print_into_job(Printer& printer, MakeLine make_line) {
+  open_printer(printer);
+  std::string& job = printer.job.text;
+  const std::size_t from = job.size();
+  make_line(job);
+  for (auto c = job.begin() + static_cast<std::ptrdiff_t>(from); c != job.end(); ++c) *c = printable(*c);
+  job += '\n';
+}
+
+}  // namespace
 
 void print_text(LineOutput& out, std::string_view text) {
   if (Console** con = std::get_if<Console*>(&out.sink)) {
     write_line((*con)->screen, text);
     return;
   }
-  // Names and dates come from files: no form feed may reach the paper.
-  std::string line = printable_text(text);
-  line += '\n';
-  add(std::get<Printer>(out.sink), line);
+  print_into_job(std::get<Printer>(out.sink), [&](std::string& job) { job += text; });
 }
 
 void print_line(LineOutput& out, std::string_view tmpl, std::span<const PrintValue> values) {
+  if (Printer* printer = std::get_if<Printer>(&out.sink)) {
+    print_into_job(*printer, [&](std::string& job) { append_line(job, tmpl, values); });
+    return;
+  }
   print_text(out, format_line(tmpl, values));
 }
 
 void print_line(LineOutput& out, std::string_view tmpl, std::initializer_list<PrintValue> values) {
-  print_text(out, format_line(tmpl, values));
+  print_line(out, tmpl, std::span<const PrintValue>(values.begin(), values.size()));
 }
 
 void empty_line(LineOutput& out, int count) {
@@ -136,13 +146,26 @@ void close_output(LineOutput& out) {
   Printer* printer = std::get_if<Printer>(&out.sink);
   if (printer == nullptr || !printed_anything(*printer)) return;
   const PrintJob job = std::exchange(printer->job, PrintJob{});
-  if (!printer->command.empty()) {
-    run_print_command(printer->command, sheet_text(job), printer->dir.steps);
+  const PrintTarget& to = printer->target;
+  if (to_printer_file(to)) {
+    AppendFile file = std::move(*printer->file);
+    printer->file.reset();
+    append_whole(printer->dir, file, continuous_text(job));
     return;
   }
-  AppendFile file = std::move(*printer->file);
-  printer->file.reset();
-  append_whole(printer->dir, std::move(file), continuous_text(job));
+  const StepHook& steps = printer->dir.steps;
+  const std::time_t now = std::time(nullptr);
+  std::tm at{};
+  (void)::localtime_r(&now, &at);
+  const std::string title = job_title(printer->report, at);
+  const std::string sheets = sheet_text(job);
+  if (!to.pdf_folder.empty()) {
+    save_pdf(to.pdf_folder, printer->report, at, make_pdf(sheets, to.sheet, title, steps), steps);
+  } else if (to.pdf_jobs) {
+    run_print_command(to.command, make_pdf(sheets, to.sheet, title, steps), steps, title);
+  } else {
+    run_print_command(to.command, sheets, steps, title);
+  }
 }
 
 }  // namespace ffl

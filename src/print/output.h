@@ -5,7 +5,7 @@
 //
 // A printer report is built whole in memory, as a PrintJob, and handed over
 // when the report ends (close_output); a report abandoned by a failure hands
-// over nothing. It goes to one of two places:
+// over nothing. Where it goes is the session's PrintTarget (print/target.h):
 // - the file PRINTER.TXT in the data folder (the default). The file is opened
 //   with the first line a report prints, so a missing printer is told there,
 //   before the report goes on; the job is appended in one write at the end,
@@ -16,7 +16,9 @@
 //   failure (61 for a full disk, 70 for a write-protected one). Every step
 //   passes the folder's step hook.
 // - a print command (see print/command.h), as one job in which each page
-//   break is a form feed and which ends with one.
+//   ends with a form feed: its text, or (pdf_jobs) its PDF.
+// - a PDF file of its own in a folder (see print/pdf_job.h).
+// A job for a command or a PDF is titled by the report's name and the time.
 //
 // The output never counts lines by itself: each report keeps `line_count` by
 // its own rules (a group header of four lines may count 5). Only page_feed
@@ -34,6 +36,7 @@
 
 #include "console/keyboard.h"
 #include "league/file_names.h"
+#include "print/target.h"
 #include "print/template.h"
 #include "storage/files.h"
 
@@ -57,15 +60,19 @@ struct PrintJob {
 
 // The job for PRINTER.TXT: each break filled with its empty lines.
 std::string continuous_text(const PrintJob& job);
-// The job for a spooler: a form feed at each break and one at the end, so
-// the next report starts on a new sheet. A last page of nothing but empty
-// lines would be a blank sheet and is left out.
+// The job on sheets: each page ends with a form feed, the last too, so the
+// next report starts on a new sheet. The feed stands in place of the page's
+// last line end, and of the empty lines before it, which fill nothing on a
+// sheet: a page that exactly fills a sheet does not push out an empty one.
+// A last page of nothing but empty lines would be a blank sheet and is left
+// out.
 std::string sheet_text(const PrintJob& job);
 
-// The line printer: the file in a data folder, or a command when one is set.
+// The line printer of a data folder, and where it prints.
 struct Printer {
   DataDir dir{};  // a copy, so that a folder passed in as a temporary cannot dangle
-  std::string command{};             // empty: PRINTER.TXT
+  PrintTarget target{};
+  std::string report{};              // the report's name, for its job's title
   std::optional<AppendFile> file{};  // PRINTER.TXT, open from the first line on
   PrintJob job{};
 };
@@ -76,8 +83,9 @@ struct LineOutput {
 };
 
 LineOutput screen_output(Console& con);
-// The printer of `dir`, or the print command `command` where it is not empty.
-LineOutput printer_output(const DataDir& dir, std::string_view command = {});
+// The printer of `dir`, printing to `target`, for the report named `report`
+// (words in lower case joined by hyphens, as in a file name).
+LineOutput printer_output(const DataDir& dir, const PrintTarget& target = {}, std::string_view report = "printout");
 
 // One formatted line (see template.h) and its line end.
 void print_line(LineOutput& out, std::string_view tmpl, std::initializer_list<PrintValue> values);

@@ -105,16 +105,21 @@ TEST(PageFeed, FeedsUpToTheEndOfThePage) {
   }
 }
 
-// Steps: the open, one write of the whole printout, the close. Any failed
-// open is "no printer"; later the disk's own trouble is told, and the file
-// is byte for byte what it was before the report.
+// The printer's steps: with the first line, the stat of its name, the open
+// and the stat of the opened file (1-3); at the end, the append of the
+// whole printout: the file's stat, one write, the flush and the close
+// (4-7). Any failure to open is "no printer"; later the disk's own trouble
+// is told, and the file is cut back (one step more) to be byte for byte
+// what it was before the report.
 TEST(PrinterOutput, AFailedStepEndsThePrintout) {
   const struct {
-    int at, err, code;
+    int at, err, code, steps;
   } cases[] = {
-      {1, ENOENT, kNoPrinter}, {1, EACCES, kNoPrinter},      {1, EROFS, kNoPrinter},
-      {1, ENOSPC, kNoPrinter}, {2, ENOSPC, kDiskFull},       {2, EROFS, kWriteProtected},
-      {2, EIO, kPrinterFault}, {3, EROFS, kWriteProtected},  {3, EIO, kPrinterFault},
+      {1, EIO, kNoPrinter, 1},          {1, EACCES, kNoPrinter, 1},     {2, ENOENT, kNoPrinter, 2},
+      {2, EACCES, kNoPrinter, 2},       {2, EROFS, kNoPrinter, 2},      {2, ENOSPC, kNoPrinter, 2},
+      {3, EIO, kNoPrinter, 3},          {4, EIO, kPrinterFault, 4},     {5, ENOSPC, kDiskFull, 6},
+      {5, EROFS, kWriteProtected, 6},   {5, EIO, kPrinterFault, 6},     {6, EIO, kPrinterFault, 7},
+      {6, ENOSPC, kDiskFull, 7},        {7, EROFS, kWriteProtected, 8}, {7, EIO, kPrinterFault, 8},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("step " + std::to_string(c.at) + ", errno " + std::to_string(c.err));
@@ -132,7 +137,7 @@ TEST(PrinterOutput, AFailedStepEndsThePrintout) {
               }),
               c.code);
     EXPECT_EQ(folder.get("PRINTER.TXT"), "EARLIER\n");
-    EXPECT_EQ(faults.steps, c.at);
+    EXPECT_EQ(faults.steps, c.steps);
   }
 }
 
@@ -200,13 +205,19 @@ TEST(PrintJobText, PageBreaksOnContinuousPaperAndOnSheets) {
     PrintJob job;
     std::string continuous, sheets;
   } cases[] = {
-      {"no break", {.text = "A\n\nB\n"}, "A\n\nB\n", "A\n\nB\n\f"},
-      {"three pages", three_pages(), "A\n\n\n\n\n\nB\n\nC\n", "A\n\fB\n\n\fC\n\f"},
+      // On sheets the feed takes the place of the page's last line end.
+      {"no break", {.text = "A\n\nB\n"}, "A\n\nB\n", "A\n\nB\f"},
+      {"three pages", three_pages(), "A\n\n\n\n\n\nB\n\nC\n", "A\fB\fC\f"},
+      // Empty lines at a page's end fill nothing on a sheet.
+      {"empty lines before a break", {.text = "A\n\nB\n\n\n", .breaks = {{7, 0}}}, "A\n\nB\n\n\n", "A\n\nB\f"},
+      // A page of empty lines only, between two, is a blank sheet as printed.
+      {"an empty page between two", {.text = "A\n\n\nB\n", .breaks = {{2, 1}, {4, 1}}}, "A\n\n\n\n\nB\n",
+       "A\f\fB\f"},
       // A last page of empty lines only, or none, would be a blank sheet.
-      {"empty lines after the last break", {.text = "A\n\n", .breaks = {{2, 3}}}, "A\n\n\n\n\n", "A\n\f"},
-      {"a break at the end", {.text = "A\n", .breaks = {{2, 1}}}, "A\n\n", "A\n\f"},
+      {"empty lines after the last break", {.text = "A\n\n", .breaks = {{2, 3}}}, "A\n\n\n\n\n", "A\f"},
+      {"a break at the end", {.text = "A\n", .breaks = {{2, 1}}}, "A\n\n", "A\f"},
       {"two breaks at the end", {.text = "A\n", .breaks = {{2, 1}, {2, 67}}}, "A\n" + std::string(68, '\n'),
-       "A\n\f\f"},
+       "A\f\f"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -245,13 +256,13 @@ TEST(PrinterOutput, APrintoutIsBuiltAsAJob) {
 TEST(PrinterOutput, ACommandTakesTheJobOnSheets) {
   Folder folder;
   const DataDir dir{folder.path};
-  LineOutput out = printer_output(dir, "cat > '" + (folder / "job").string() + "'");
+  LineOutput out = printer_output(dir, {.command = "cat > '" + (folder / "job").string() + "'"});
   print_text(out, "A");
   out.line_count = 62;
   page_feed(out);
   print_text(out, "B\x0c");
   close_output(out);
-  EXPECT_EQ(folder.get("job"), "A\n\fB?\n\f");
+  EXPECT_EQ(folder.get("job"), "A\fB?\f");
   EXPECT_EQ(folder.names(), std::set<std::string>{"job"});
 }
 

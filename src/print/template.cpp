@@ -1,7 +1,9 @@
 #include "print/template.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "numbers/number.h"
 
@@ -52,55 +54,74 @@ Field field_at(std::string_view t, std::size_t i) {
 // Floats this large have no fraction; below it round_half_even is exact.
 constexpr float kAllWhole = 8388608.0f;  // 2^23
 
-// The digits of a whole magnitude, grouped by threes with commas if asked.
-std::string digits(double magnitude, bool commas) {
+// The digits of a whole magnitude, grouped by threes with commas if asked,
+// written backwards from `end`; returns where they start.
+char* digits_before(char* end, double magnitude, bool commas) {
   // As "%.0f" writes it: through the integer digits where the magnitude fits
   // one (it is whole), else every digit of the largest float.
-  char buf[64];
-  char* end = magnitude < 1.0e18
-                        ? std::to_chars(buf, buf + sizeof buf, static_cast<unsigned long long>(magnitude)).ptr
-                        : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, 0).ptr;
-  const std::string plain(buf, static_cast<std::size_t>(end - buf));
-  if (!commas) return plain;
-  std::string grouped;
-  for (std::size_t k = 0; k < plain.size(); ++k) {
-    if (k > 0 && (plain.size() - k) % 3 == 0) grouped += ',';
-    grouped += plain[k];
+  char plain[64];
+  char* plain_end = magnitude < 1.0e18
+                        ? std::to_chars(plain, plain + sizeof plain, static_cast<unsigned long long>(magnitude)).ptr
+                        : std::to_chars(plain, plain + sizeof plain, magnitude, std::chars_format::fixed, 0).ptr;
+  const std::size_t n = static_cast<std::size_t>(plain_end - plain);
+  char* at = end;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (commas && k > 0 && k % 3 == 0) *--at = ',';
+    *--at = plain[n - 1 - k];
   }
-  return grouped;
+  return at;
 }
 
-std::string format_number(float value, const Field& f) {
-  std::string body;
+void append_number(std::string& line, float value, const Field& f) {
+  // Room for every digit of the largest float, its commas, the marks and
+  // the sign.
+  char buf[96];
+  char* const end = buf + sizeof buf;
+  char* at = end;
   bool negative = false;
   if (std::isfinite(value)) {
     const double whole = std::fabs(value) < kAllWhole ? static_cast<double>(round_half_even(value)) : value;
     negative = whole < 0;
-    body = digits(std::fabs(whole), f.commas);
+    at = digits_before(end, std::fabs(whole), f.commas);
   } else {
     negative = value < 0;
-    body = std::isnan(value) ? "NAN" : "INF";
+    at -= 3;
+    std::memcpy(at, std::isnan(value) ? "NAN" : "INF", 3);
   }
-  if (negative && !f.trailing_sign) body.insert(0, 1, '-');
+  if (negative && !f.trailing_sign) *--at = '-';
   // An infinity fits no field; its mark still takes the field's width at least.
-  if (body.size() > f.positions || !std::isfinite(value)) body.insert(0, 1, '%');
-  if (body.size() < f.positions) body.insert(0, f.positions - body.size(), ' ');
-  if (f.trailing_sign) body += negative ? '-' : ' ';
-  return body;
+  const auto size = static_cast<std::size_t>(end - at);
+  if (size > f.positions || !std::isfinite(value)) *--at = '%';
+  const auto body = static_cast<std::size_t>(end - at);
+  if (body < f.positions) line.append(f.positions - body, ' ');
+  line.append(at, body);
+  if (f.trailing_sign) line += negative ? '-' : ' ';
 }
 
-std::string format_text(std::string_view text, std::size_t width) {
-  std::string out(text.substr(0, width));
-  out.resize(width, ' ');
-  return out;
+void append_text(std::string& line, std::string_view text, std::size_t width) {
+  const std::string_view shown = text.substr(0, width);
+  line += shown;
+  line.append(width - shown.size(), ' ');
 }
 
 }  // namespace
 
 std::string format_line(std::string_view tmpl, std::span<const PrintValue> values) {
   std::string line;
+  line.reserve(tmpl.size() + 16);
+  append_line(line, tmpl, values);
+  return line;
+}
+
+void append_line(std::string& line, std::string_view tmpl, std::span<const PrintValue> values) {
   std::size_t next = 0;
   for (std::size_t i = 0; i < tmpl.size();) {
+    // Everything up to the next field mark as it stands, in one piece.
+    std::size_t mark = i;
+    while (mark < tmpl.size() && tmpl[mark] != '#' && tmpl[mark] != '\\') ++mark;
+    line.append(tmpl, i, mark - i);
+    i = mark;
+    if (i == tmpl.size()) break;
     const Field f = field_at(tmpl, i);
     if (f.kind == FieldKind::kLiteral) {
       line += tmpl[i++];
@@ -109,15 +130,14 @@ std::string format_line(std::string_view tmpl, std::span<const PrintValue> value
     const PrintValue* v = next < values.size() ? &values[next] : nullptr;
     ++next;
     if (f.kind == FieldKind::kNumber && v != nullptr && !v->is_text) {
-      line += format_number(v->number, f);
+      append_number(line, v->number, f);
     } else if (f.kind == FieldKind::kText && v != nullptr && v->is_text) {
-      line += format_text(v->text, f.positions);
+      append_text(line, v->text, f.positions);
     } else {
       line.append(f.length, ' ');
     }
     i += f.length;
   }
-  return line;
 }
 
 std::string format_line(std::string_view tmpl, std::initializer_list<PrintValue> values) {

@@ -51,6 +51,8 @@ struct PrintValue {
 // The line `tmpl` lays out for `values`, without a line end.
 std::string format_line(std::string_view tmpl, std::span<const PrintValue> values);
 std::string format_line(std::string_view tmpl, std::initializer_list<PrintValue> values);
+// The same line added to the end of `line`.
+void append_line(std::string& line, std::string_view tmpl, std::span<const PrintValue> values);
 
 // A line of texts each starting at its column (counted from 1), with blanks
 // before it; a text whose column is already passed follows directly.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "league/league_folder.h"
 #include "testing/file_faults.h"
 #include "testing/ledger_weeks.h"
 #include "testing/player_records.h"
@@ -67,7 +68,7 @@ struct Scratch {
     testing::write_file(league / "OWNERFBL", owners("0", "0"));
     testing::write_file(league / "FBPLAYER", kQb + "0,0,0,0,0\r\n" + kWr + "0,0,0,0,0\r\n" + kEnd);
   }
-  DataDir data(FileFaults* faults = nullptr) const { return DataDir{league, testing::hook(faults)}; }
+  DataDir data(FileFaults* faults = nullptr) const { return league_data_dir(league, testing::hook(faults)); }
   void week(const WeekLeft& w, int day) const { testing::save_week_left(data(), w, {}, testing::october(day, 21, 14)); }
 };
 
@@ -232,10 +233,11 @@ TEST(PublishSite, RefusesWhatItDidNotWrite) {
   }
 }
 
-// The pages of week 1 in place, then week 2 published with each step of the
-// writing failed in turn: every step up to the swap leaves the old pages
-// byte for byte and nothing beside them; only the flush of the folder
-// around them comes after the swap, which has then happened.
+// The pages of week 1 in place, then week 2 published with each step failed
+// in turn: a step of reading the league, or of writing the pages up to the
+// swap, leaves the old pages byte for byte and nothing beside them; only
+// the flush of the folder around them comes after the swap, which has then
+// happened.
 TEST(PublishSite, AFailureAtEachStepLeavesTheOldSiteByteForByte) {
   const auto old_site = [](Scratch& s) {
     s.week(kWeek1, 8);
@@ -248,10 +250,16 @@ TEST(PublishSite, AFailureAtEachStepLeavesTheOldSiteByteForByte) {
     old_site(s);
     ASSERT_EQ(publish_site(s.data(&count), s.root / "pages", false).status, 0);
   }
-  // A folder made, each of 17 files opened, written, flushed and closed, the
-  // old folder's permissions given, the folder flushed, swapped, its parent
-  // flushed.
-  ASSERT_EQ(count.steps, 1 + 17 * 4 + 1 + 3);
+  // The steps that read the league look into its folder.
+  const auto reading = [&](int k) {
+    return count.seen[static_cast<std::size_t>(k - 1)].path.find("/league/") != std::string::npos;
+  };
+  int reads = 0;
+  for (int k = 1; k <= count.steps; ++k) reads += reading(k) ? 1 : 0;
+  // Then the old folder looked at, a folder made, each of 17 files opened,
+  // written, flushed and closed, the old folder's permissions given, the
+  // folder flushed, swapped, its parent flushed.
+  ASSERT_EQ(count.steps, reads + 1 + 1 + 17 * 4 + 1 + 1 + 1 + 1);
   for (int k = 1; k <= count.steps; ++k) {
     SCOPED_TRACE("step " + std::to_string(k));
     Scratch s;
@@ -261,8 +269,13 @@ TEST(PublishSite, AFailureAtEachStepLeavesTheOldSiteByteForByte) {
     const ModeReport r = publish_site(s.data(&faults), s.root / "pages", false);
     if (k < count.steps) {
       EXPECT_EQ(r.status, 1);
-      EXPECT_EQ(r.errors, std::vector<std::string>{"cannot write the pages into " + (s.root / "pages").string() +
-                                                   " (error code 61); what was there is as it was"});
+      ASSERT_EQ(r.errors.size(), 1u);
+      if (reading(k)) {
+        EXPECT_TRUE(r.errors[0].ends_with("(error code 61); nothing was written")) << r.errors[0];
+      } else {
+        EXPECT_EQ(r.errors[0], "cannot write the pages into " + (s.root / "pages").string() +
+                                   " (error code 61); what was there is as it was");
+      }
       EXPECT_EQ(tree_of(s.root), before);
     } else {
       EXPECT_EQ(r.status, 0);

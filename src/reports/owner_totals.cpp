@@ -53,7 +53,7 @@ void print_owner_totals_printer(Session& session) {
   const long n = sorted_owners(session);
   if (n == 0) return;
   show_report_progress(session.console, 35, "PRINTING");
-  LineOutput out = printer_output(session.data, session.print_command);
+  LineOutput out = printer_output(session.data, session.printer, "owner-totals");
   print_standings(out, session.tables.owners, n, true);
   empty_line(out);
   close_output(out);

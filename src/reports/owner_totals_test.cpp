@@ -66,7 +66,7 @@ TEST_F(OwnerTotals, PrinterLinesWithCommasSignsAndCutNames) {
   print_on(testing::Paper::kSheets);
   run(print_owner_totals_printer);
   run(print_owner_totals_printer);
-  EXPECT_EQ(printout(testing::Paper::kSheets), page + "\f" + page + "\f");
+  EXPECT_EQ(printout(testing::Paper::kSheets), testing::on_paper(testing::Paper::kSheets, page + "\f" + page + "\f"));
 }
 
 // A print command that fails, is missing or is killed is a printer error
@@ -91,7 +91,7 @@ TEST_F(OwnerTotals, APrintCommandThatFailsShowsThePrinterError) {
   dir.put("PRINTER.TXT", "EARLIER\n");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
-    session.print_command = c.command;
+    session.printer.command = c.command;
     const Outcome out = run(print_owner_totals_printer, Script().key('x'));
     EXPECT_FALSE(out.ran_out_of_keys);
     ASSERT_EQ(out.waits.size(), 1u);

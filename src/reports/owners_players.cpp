@@ -70,7 +70,7 @@ void print_owners_players_printer(Session& session) {
   // Nothing is sorted, whatever the progress line says.
   const long players = load_both(session, "READING FILES AND SORTING", owners);
   if (players == 0) return;
-  LineOutput out = printer_output(session.data, session.print_command);
+  LineOutput out = printer_output(session.data, session.printer, "owners-and-players");
   empty_line(out, 2);
   show_report_progress(session.console, 35, "PRINTING");
   print_text(out, tab_line({{31, "OWNERS AND PLAYERS"}}));

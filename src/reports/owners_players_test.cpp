@@ -121,7 +121,7 @@ TEST_F(OwnersPlayers, PrinterFeedsAPageAfterATeamThatEndsLow) {
         if (c.feeds[k - 1] >= 0) want += testing::page_end(paper, c.feeds[k - 1]) + (last ? "" : "\n");
       }
       if (!(paper == testing::Paper::kSheets && c.feeds[2] >= 0)) want += testing::printout_end(paper);
-      EXPECT_EQ(printout(paper), want);
+      EXPECT_EQ(printout(paper), testing::on_paper(paper, want));
       EXPECT_EQ(text_at(out.last, 10, 35, 8), "PRINTING");
     }
   }

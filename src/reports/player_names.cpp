@@ -45,7 +45,7 @@ void print_player_names(Session& s) {
   sort_by_name(players, n);
 
   show_report_progress(con, 35, "PRINTING");
-  LineOutput out = printer_output(s.data, s.print_command);
+  LineOutput out = printer_output(s.data, s.printer, "player-names");
   out.line_count = kPageStart;
   const StatLayout* current = nullptr;
   for (long slot = 1; slot <= n; ++slot) {

@@ -102,7 +102,8 @@ TEST_F(PlayerNamesTest, PagesFeedAboveSixtyOne) {
       const Outcome out = testing::run_report(s, print_player_names, Script());
       EXPECT_FALSE(out.ran_out_of_keys);
       EXPECT_EQ(testing::printed_on(folder, paper),
-                c.page1 + testing::page_end(paper, c.fill) + c.page2 + testing::printout_end(paper));
+                testing::on_paper(paper, c.page1 + testing::page_end(paper, c.fill) + c.page2 +
+                                             testing::printout_end(paper)));
     }
   }
 }

@@ -104,7 +104,7 @@ void print_player_totals_printer(Session& session) {
   sort_by_points(players, n);
   show_report_progress(con, 35, "PRINTING");
 
-  LineOutput out = printer_output(session.data, session.print_command);
+  LineOutput out = printer_output(session.data, session.printer, "player-totals");
   printer_title(out);
   for (const Group& g : kGroups) {
     const StatLayout* current = nullptr;

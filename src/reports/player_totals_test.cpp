@@ -204,7 +204,7 @@ TEST_F(PlayerTotals, FiftyThreeRecordsFillAPrintedPage) {
     std::string want = kTitleBlock + header;
     for (int points = 254; points >= 202; --points) want += record(points);
     want += testing::page_end(paper, 5) + kTitleBlock + header + record(201) + testing::printout_end(paper);
-    EXPECT_EQ(printout(paper), want);
+    EXPECT_EQ(printout(paper), testing::on_paper(paper, want));
   }
 }
 

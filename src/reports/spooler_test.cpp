@@ -1,12 +1,16 @@
-// Printer reports on real paper, or as near as a machine gets: a CUPS PDF
-// queue, the PDF read back page by page. Needs a reachable CUPS scheduler
-// with printer-driver-cups-pdf and pdftotext; without one the test is
-// skipped, unless FFLEAGUE_SPOOLER_REQUIRED is set (as CI does), when it fails.
+// Printer reports on real paper, or as near as a machine gets: CUPS PDF
+// queues whose PPDs give a real printer's margins of a sixth of an inch, on
+// Letter and on A4, and the PDFs that come out read back sheet by sheet.
+// Needs a reachable CUPS scheduler (tools/spooler starts one of its own)
+// with printer-driver-cups-pdf, and poppler-utils; without them the tests
+// are skipped, unless FFLEAGUE_SPOOLER_REQUIRED is set (as CI does), when
+// they fail.
 
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -17,29 +21,29 @@
 
 #include "reports/player_totals.h"
 #include "reports/weekly_report.h"
-#include "testing/player_records.h"
+#include "testing/pdf_text.h"
+#include "testing/print_fixtures.h"
 #include "testing/report_fixture.h"
 
 namespace ffl {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::player_record;
-using testing::times;
-
-constexpr char kPpd[] = "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd";
+using testing::quoted;
 
 bool quiet(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
 
-// Where the PDF queue leaves its files: ~/PDF of whoever prints, as
-// printer-driver-cups-pdf is set up out of the box.
+// Where the PDF queues leave their files: ~/PDF of whoever prints, as
+// printer-driver-cups-pdf is set up out of the box (it reads its settings
+// from /etc/cups only).
 fs::path pdf_folder() {
   if (const char* dir = std::getenv("FFLEAGUE_SPOOLER_PDF_DIR")) return dir;
   const passwd* pw = ::getpwuid(::getuid());
   return fs::path(pw != nullptr ? pw->pw_dir : "/root") / "PDF";
 }
 
-// The queue's PDFs: their names start with the job's title, the queue's name.
+// The queue's PDFs: their names start with the job's title, which starts
+// with the queue's name.
 std::set<fs::path> pdfs_in(const fs::path& folder, const std::string& queue) {
   std::set<fs::path> out;
   std::error_code ec;
@@ -50,131 +54,153 @@ std::set<fs::path> pdfs_in(const fs::path& folder, const std::string& queue) {
   return out;
 }
 
-// Lines with their runs of blanks made one, the empty ones left out: what
-// must match between the job and the paper, whatever the margins.
-std::vector<std::string> words_per_line(const std::string& page) {
-  std::vector<std::string> out;
-  std::string line;
-  auto flush = [&] {
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    if (!line.empty()) out.push_back(line);
-    line.clear();
-  };
-  for (char ch : page) {
-    if (ch == '\n') {
-      flush();
-    } else if (ch == ' ') {
-      if (!line.empty() && line.back() != ' ') line += ' ';
-    } else {
-      line += ch;
-    }
-  }
-  flush();
-  return out;
+// A printer of one paper size, a sixth of an inch (12 points) on every side
+// out of its reach.
+struct Paper {
+  const char* name;  // as the PPD names it
+  SheetSize size;
+  int width, height;  // points
+};
+constexpr Paper kLetter = {"Letter", SheetSize::kLetter, 612, 792};
+constexpr Paper kA4 = {"A4", SheetSize::kA4, 595, 842};
+
+std::string ppd_for(const Paper& p) {
+  const std::string name = p.name;
+  const std::string size = std::to_string(p.width) + " " + std::to_string(p.height);
+  const std::string imageable =
+      "12 12 " + std::to_string(p.width - 12) + " " + std::to_string(p.height - 12);
+  const std::string setup = "\"<</PageSize[" + size + "]/ImagingBBox null>>setpagedevice\"";
+  return "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
+         "*LanguageEncoding: ISOLatin1\n*PCFileName: \"FFLTEST.PPD\"\n*Manufacturer: \"ffleague\"\n"
+         "*Product: \"(ffleague test printer)\"\n*ModelName: \"ffleague " + name + " printer\"\n"
+         "*ShortNickName: \"ffleague " + name + "\"\n*NickName: \"ffleague " + name + ", 1/6-inch margins\"\n"
+         "*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n*ColorDevice: False\n*DefaultColorSpace: Gray\n"
+         "*FileSystem: False\n*Throughput: \"1\"\n*LandscapeOrientation: Plus90\n*TTRasterizer: Type42\n"
+         "*OpenUI *PageSize/Page Size: PickOne\n*OrderDependency: 100 AnySetup *PageSize\n"
+         "*DefaultPageSize: " + name + "\n*PageSize " + name + "/" + name + ": " + setup + "\n*CloseUI: *PageSize\n"
+         "*OpenUI *PageRegion: PickOne\n*OrderDependency: 100 AnySetup *PageRegion\n"
+         "*DefaultPageRegion: " + name + "\n*PageRegion " + name + "/" + name + ": " + setup + "\n"
+         "*CloseUI: *PageRegion\n*DefaultImageableArea: " + name + "\n*ImageableArea " + name + "/" + name + ": \"" +
+         imageable + "\"\n*DefaultPaperDimension: " + name + "\n*PaperDimension " + name + "/" + name + ": \"" +
+         size + "\"\n*DefaultFont: Courier\n*Font Courier: Standard \"(002.004S)\" Standard ROM\n";
 }
 
-// The pages of a text whose pages end with a form feed.
-std::vector<std::string> pages_of(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t from = 0;
-  for (std::size_t at = text.find('\f'); at != std::string::npos; at = text.find('\f', from)) {
-    out.push_back(text.substr(from, at - from));
-    from = at + 1;
-  }
-  return out;
-}
+// The README's recipes: each job titled by the report (here after the
+// queue's name, so that the test finds its PDF), as a PDF of the queue's
+// paper, or as text at 12 characters and 7 lines an inch.
+enum class Recipe { kPdf, kText };
 
-struct Spooler : testing::ReportTest {
-  std::string queue = "ffleague-test-" + std::to_string(::getpid());
+struct Report {
+  const char* name;
+  const char* file_name;  // as the job's title starts
+  Operation print;
+  void (*fixture)(const testing::TempFolder&);
+  std::size_t pages;
+  std::size_t longest;  // the lines of its longest page, worked out by hand
+};
+const Report kReports[] = {
+    {"weekly", "weekly-player-stats", print_weekly_player_stats, testing::week_with_a_page_of_67_lines, 2, 67},
+    {"weekly68", "weekly-player-stats", print_weekly_player_stats, testing::week_with_a_page_of_68_lines, 3, 68},
+    {"player_totals", "player-totals", print_player_totals_printer, testing::league_of_56_players, 2, 64},
+};
+
+struct Case {
+  const Report* report;
+  const Paper* paper;
+  Recipe recipe;
+};
+
+std::string case_text(const Case& c) {
+  return std::string(c.report->name) + "_" + c.paper->name + (c.recipe == Recipe::kPdf ? "_Pdf" : "_Text");
+}
+std::string case_name(const ::testing::TestParamInfo<Case>& info) { return case_text(info.param); }
+void PrintTo(const Case& c, std::ostream* os) { *os << case_text(c); }
+
+struct Spooler : testing::ReportTest, ::testing::WithParamInterface<Case> {
+  // A queue of each test's own: two jobs of one report in the same second
+  // have the same title, and the PDF queue would keep only the later.
+  std::string queue = "ffleague-test-" + std::to_string(::getpid()) + "-" + case_text(GetParam());
 
   void SetUp() override {
     const bool required = std::getenv("FFLEAGUE_SPOOLER_REQUIRED") != nullptr;
     std::string missing;
     if (!quiet("lpstat -r | grep -q 'is running'")) missing = "no CUPS scheduler is reachable";
-    else if (!fs::exists(kPpd)) missing = "printer-driver-cups-pdf is not installed";
+    else if (!fs::exists("/usr/lib/cups/backend/cups-pdf")) missing = "printer-driver-cups-pdf is not installed";
     else if (!quiet("command -v pdftotext")) missing = "pdftotext (poppler-utils) is not installed";
     if (!missing.empty()) {
       if (required) FAIL() << missing << ", though FFLEAGUE_SPOOLER_REQUIRED is set";
       GTEST_SKIP() << missing << ": the printing through a real spooler is not tried";
     }
+    dir.put("queue.ppd", ppd_for(*GetParam().paper));
     // Cairo keeps the text of the page readable in the PDF.
-    ASSERT_TRUE(quiet("lpadmin -p " + queue + " -E -v cups-pdf:/ -P " + kPpd +
+    ASSERT_TRUE(quiet("lpadmin -p " + queue + " -E -v cups-pdf:/ -P " + quoted(dir / "queue.ppd") +
                       " -o pdftops-renderer-default=pdftocairo"))
         << "cannot add the queue " << queue;
   }
   void TearDown() override { quiet("lpadmin -x " + queue); }
 
-  // The job the report makes, and the text of the PDF it comes out as.
-  std::pair<std::string, std::string> print(Operation report) {
-    print_on(testing::Paper::kSheets);
-    run(report);
-    const std::string job = dir.get("JOB");
+  // The PDF the queue made of the report's job, once the queue is done.
+  fs::path print(Operation report) {
     const fs::path out = pdf_folder();
     const std::set<fs::path> before = pdfs_in(out, queue);
-    // The README's recipe, at margins of a quarter inch, where a line of 79
-    // characters wraps at the spooler's own 10 characters an inch.
-    session.print_command = "lp -d " + queue + " -t " + queue + " -o cpi=12 -o lpi=6" +
-                            " -o page-left=18 -o page-right=18 -o page-top=18 -o page-bottom=18";
+    session.printer = {.command = "lp -d " + queue + " -t \"" + queue + "-$FFLEAGUE_JOB_TITLE\"",
+                       .pdf_jobs = GetParam().recipe == Recipe::kPdf,
+                       .sheet = GetParam().paper->size};
+    if (GetParam().recipe == Recipe::kText) session.printer.command += " -o cpi=12 -o lpi=7";
     EXPECT_TRUE(run(report).waits.empty()) << "the spooler refused the job";
-    // The queue is done with the job once nothing is waiting in it.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    fs::path pdf;
-    while (pdf.empty() && std::chrono::steady_clock::now() < deadline) {
+    while (std::chrono::steady_clock::now() < deadline) {
       for (const fs::path& p : pdfs_in(out, queue)) {
-        if (!before.count(p) && quiet("lpstat -o " + queue + " | (! grep -q .)")) pdf = p;
+        if (!before.count(p) && quiet("lpstat -o " + queue + " | (! grep -q .)")) return p;
       }
-      if (pdf.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    if (pdf.empty()) {
-      ADD_FAILURE() << "no PDF came out in " << out;
-      return {job, ""};
-    }
-    const fs::path text = dir / "paper.txt";
-    EXPECT_TRUE(quiet("pdftotext -layout '" + pdf.string() + "' '" + text.string() + "'"));
-    fs::remove(pdf);
-    return {job, dir.get("paper.txt")};
-  }
-
-  // Sheet by sheet, the paper has the job's pages: the same lines, none
-  // wrapped, each page starting with one of `first_lines`.
-  void expect_same_pages(Operation report, const std::set<std::string>& first_lines, std::size_t pages) {
-    const auto [job, paper] = print(report);
-    const std::vector<std::string> want = pages_of(job);
-    const std::vector<std::string> got = pages_of(paper);
-    ASSERT_EQ(want.size(), pages);
-    ASSERT_EQ(got.size(), want.size()) << paper;
-    for (std::size_t i = 0; i < want.size(); ++i) {
-      SCOPED_TRACE("page " + std::to_string(i + 1));
-      const std::vector<std::string> lines = words_per_line(got[i]);
-      EXPECT_EQ(lines, words_per_line(want[i]));
-      ASSERT_FALSE(lines.empty());
-      EXPECT_TRUE(first_lines.count(lines.front())) << lines.front();
-    }
+    ADD_FAILURE() << "no PDF came out in " << out;
+    return {};
   }
 };
 
-// 54 defenses over two pages, then a quarterback and a receiver, whose
-// printed lines are 79 characters wide.
-TEST_F(Spooler, PlayerTotalsComeOutPageByPage) {
-  std::string players;
-  for (int i = 1; i <= 54; ++i) {
-    players += player_record("1", "DF", "DEFENSE", "DALLAS COWBOYS", "0,0,0,0," + std::to_string(100 + i));
+// Sheet by sheet, the paper has the job's pages: one sheet for each page,
+// the same lines, none wrapped or moved to another sheet, no blank sheet.
+TEST_P(Spooler, EachPageOnASheetOfItsOwn) {
+  const Report& report = *GetParam().report;
+  report.fixture(dir);
+  print_on(testing::Paper::kSheets);
+  run(report.print);
+  const std::vector<std::string> pages = testing::fed_pages(dir.get("JOB"));
+  ASSERT_EQ(pages.size(), report.pages);
+  std::size_t longest = 0;
+  for (const std::string& page : pages) {
+    longest = std::max(longest, static_cast<std::size_t>(std::count(page.begin(), page.end(), '\n')) + 1);
   }
-  players += player_record("2", "QB", "QUARTERBACK", "BUFFALO BILLS", "95,2345,3,2,30");
-  players += player_record("12", "WR", "ABCDEFGHIJKLMNOPQRST", "PHOENIX CARDINALS", "1234,56,7,1,-15");
-  dir.put("FBPLAYER", players + testing::kPlayerFileEnd);
-  expect_same_pages(print_player_totals_printer, {"PLAYER TOTALS"}, 2);
+  ASSERT_EQ(longest, report.longest);
+
+  const fs::path pdf = print(report.print);
+  ASSERT_FALSE(pdf.empty());
+  const std::vector<testing::PdfSheet> sheets = testing::pdf_sheets(pdf);
+  fs::remove(pdf);
+  // Named by the job's title.
+  EXPECT_EQ(pdf.filename().string().rfind(queue + "-" + report.file_name, 0), 0u) << pdf;
+  ASSERT_EQ(sheets.size(), pages.size());
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    SCOPED_TRACE("page " + std::to_string(i + 1));
+    EXPECT_NEAR(sheets[i].width, GetParam().paper->width, 1);
+    EXPECT_NEAR(sheets[i].height, GetParam().paper->height, 1);
+    EXPECT_EQ(testing::words_per_line(sheets[i].text), testing::words_per_line(pages[i]));
+  }
 }
 
-// Two pages in the first pass, each under the title; the third starts with
-// the quarterbacks' header.
-TEST_F(Spooler, TheWeeklyReportComesOutPageByPage) {
-  dir.put("DAYFBTOT.TMP", "\"WEEK 3\"\r\n1,\"OWNER\",\"TEAM\",5\r\n0,\"\",\"\",0\r\n");
-  dir.put("FBSTATS.TMP", times(106, player_record("1", "QB", "QUARTERBACKS", "BUFFALO BILLS", "0,0,0,0,1")) +
-                             times(47, player_record("1", "DF", "DEFENSE", "ATLANTA FALCONS", "0,0,0,0,5")));
-  expect_same_pages(print_weekly_player_stats, {"DATE OF GAME STATS: WEEK 3", "WEEKLY PLAYER STATS", "OWNR YRDS YRDS IT/"},
-                    3);
+std::vector<Case> all_cases() {
+  std::vector<Case> out;
+  for (const Report& r : kReports) {
+    for (const Paper* p : {&kLetter, &kA4}) {
+      for (Recipe recipe : {Recipe::kPdf, Recipe::kText}) out.push_back({&r, p, recipe});
+    }
+  }
+  return out;
 }
+
+INSTANTIATE_TEST_SUITE_P(Queues, Spooler, ::testing::ValuesIn(all_cases()), case_name);
 
 }  // namespace
 }  // namespace ffl

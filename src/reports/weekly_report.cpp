@@ -108,7 +108,7 @@ void print_weekly_player_stats(Session& s) {
   }
 
   show_report_progress(con, 25, " PRINTING WEEKLY OWNER TOTALS");
-  LineOutput out = printer_output(s.data, s.print_command);
+  LineOutput out = printer_output(s.data, s.printer, "weekly-player-stats");
   print_owner_totals(out, totals.date, owners, totals.loaded.count);
 
   show_report_progress(con, 22, "READING AND SORTING WEEKLY PLAYER STATS");
@@ -131,7 +131,18 @@ void print_weekly_player_stats(Session& s) {
   close_output(out);
 }
 
-ModeReport print_ledger_weekly_report(const DataDir& data, std::string_view command, long week) {
+namespace {
+
+// Where a printout went, in words.
+std::string printed_to(const PrintTarget& printer) {
+  if (!printer.pdf_folder.empty()) return "a PDF file in " + printer.pdf_folder;
+  if (!printer.command.empty()) return "the print command";
+  return std::string(kPrinterFileName);
+}
+
+}  // namespace
+
+ModeReport print_ledger_weekly_report(const DataDir& data, const PrintTarget& printer, long week) {
   const std::string name = "week " + std::to_string(week);
   const auto tables = std::make_unique<LeagueTables>();
   OwnerTable& owners = tables->owners;
@@ -151,7 +162,7 @@ ModeReport print_ledger_weekly_report(const DataDir& data, std::string_view comm
   // alone without an entry.
   if (owners[1].team == 0) return mode_failure(name + " of the ledger holds no team; nothing was printed");
   try {
-    LineOutput out = printer_output(data, command);
+    LineOutput out = printer_output(data, printer, "weekly-player-stats");
     print_owner_totals(out, totals.date, owners, totals.loaded.count);
     if (entries[1].owner != 0) {
       sort_by_points(entries, n);
@@ -164,7 +175,7 @@ ModeReport print_ledger_weekly_report(const DataDir& data, std::string_view comm
   ModeReport report;
   report.out = printable_text("printed the weekly report of " + name + " of " + totals.date +
                               (entries[1].owner == 0 ? ", which has no entries," : "") + " to " +
-                              (command.empty() ? std::string(kPrinterFileName) : "the print command")) +
+                              printed_to(printer)) +
                "\n";
   return report;
 }

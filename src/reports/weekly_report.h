@@ -14,8 +14,8 @@ namespace ffl {
 void print_weekly_player_stats(Session& s);
 
 // The same report for week `week` of the ledger, line for line as it was
-// printed right after that week, to PRINTER.TXT or to `command` when it is
-// not empty. For the command line: no screen, nothing but the printout written.
-ModeReport print_ledger_weekly_report(const DataDir& data, std::string_view command, long week);
+// printed right after that week, where `printer` sends printer reports. For
+// the command line: no screen, nothing but the printout written.
+ModeReport print_ledger_weekly_report(const DataDir& data, const PrintTarget& printer, long week);
 
 }  // namespace ffl

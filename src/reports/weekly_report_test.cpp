@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "league/league_folder.h"
 #include "testing/ledger_weeks.h"
 #include "testing/player_records.h"
 #include "testing/report_fixture.h"
@@ -208,9 +209,10 @@ TEST_F(WeeklyReportTest, PagesBreakAboveSixtyFour) {
     EXPECT_FALSE(out.ran_out_of_keys);
     const std::string feed = testing::page_end(paper, 2);
     // The last page is empty: on sheets the job ends with the feed before it.
-    EXPECT_EQ(printout(paper), owners + kTitle + kDefenseHeader + times(45, defense) + feed + kTitle + kDefenseHeader +
-                                   times(2, defense) + kOthersHeader + times(50, quarterbacks) + feed +
-                                   kOthersHeader + times(56, quarterbacks) + feed);
+    EXPECT_EQ(printout(paper), testing::on_paper(paper, owners + kTitle + kDefenseHeader + times(45, defense) + feed +
+                                                            kTitle + kDefenseHeader + times(2, defense) + kOthersHeader +
+                                                            times(50, quarterbacks) + feed + kOthersHeader +
+                                                            times(56, quarterbacks) + feed));
   }
 }
 
@@ -269,7 +271,7 @@ TEST_F(WeeklyReportTest, AWeekOfTheLedgerPrintsAsAfterItsSave) {
   dir.put("weeks/01/FBSTATS.TMP", kWeek + kPlayerFileEnd);
   dir.put("DAYFBTOT.TMP", "\"LATER\"\r\n1,\"OWNER ONE\",\"TEAM ONE\",1\r\n0,\"\",\"\",0\r\n");
   dir.put("FBSTATS.TMP", player_record("1", "QB", "QUARTERBACKS", "DALLAS COWBOYS", "1,0,0,0,1"));
-  const ModeReport r = print_ledger_weekly_report(DataDir{dir.path}, "", 1);
+  const ModeReport r = print_ledger_weekly_report(league_data_dir(dir.path), PrintTarget{}, 1);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.errors, std::vector<std::string>{});
   EXPECT_EQ(r.out, "printed the weekly report of week 1 of 10/08/89 to PRINTER.TXT\n");
@@ -278,7 +280,7 @@ TEST_F(WeeklyReportTest, AWeekOfTheLedgerPrintsAsAfterItsSave) {
 
   // A week without entries: its owner totals, as choice 7 prints them.
   dir.put("weeks/01/FBSTATS.TMP", kPlayerFileEnd);
-  const ModeReport empty = print_ledger_weekly_report(DataDir{dir.path}, "", 1);
+  const ModeReport empty = print_ledger_weekly_report(league_data_dir(dir.path), PrintTarget{}, 1);
   EXPECT_EQ(empty.out, "printed the weekly report of week 1 of 10/08/89, which has no entries, to PRINTER.TXT\n");
   EXPECT_EQ(printout(), kWeekPrinted + kThreeTeamsPrinted);
 }
@@ -293,13 +295,13 @@ TEST_F(WeeklyReportTest, TheLedgersReportIsChoiceSevensOfThatWeek) {
                                 player_record("1", "QB", "QUARTERBACKS", "DALLAS COWBOYS", "25,280,3,2,329") +
                                     player_record("2", "KR", "KICKER", "L.A. RAMS")};
   const testing::WeekLeft week2{owners, players, "OCT 15", {0, 0}, ""};
-  testing::save_week_left(DataDir{dir.path}, week1, {}, testing::october(8, 21, 14));
+  testing::save_week_left(league_data_dir(dir.path), week1, {}, testing::october(8, 21, 14));
   run(print_weekly_player_stats);
   const std::string after_week1 = printout();
   ASSERT_NE(after_week1.find("QUARTERBACKS"), std::string::npos);
-  testing::save_week_left(DataDir{dir.path}, week2, {}, testing::october(15, 21, 14));
-  testing::save_week_left(DataDir{dir.path}, week2, {}, testing::october(22, 21, 14));
-  EXPECT_EQ(print_ledger_weekly_report(DataDir{dir.path}, "", 1).status, 0);
+  testing::save_week_left(league_data_dir(dir.path), week2, {}, testing::october(15, 21, 14));
+  testing::save_week_left(league_data_dir(dir.path), week2, {}, testing::october(22, 21, 14));
+  EXPECT_EQ(print_ledger_weekly_report(league_data_dir(dir.path), PrintTarget{}, 1).status, 0);
   EXPECT_EQ(printout(), after_week1 + after_week1);
 }
 
@@ -327,7 +329,7 @@ TEST_F(WeeklyReportTest, AWeekOfTheLedgerThatCannotBePrinted) {
       if (c.totals != nullptr) folder.put("weeks/02/DAYFBTOT.TMP", c.totals);
       folder.put("weeks/02/FBSTATS.TMP", kWeek + kPlayerFileEnd);
     }
-    const ModeReport r = print_ledger_weekly_report(DataDir{folder.path}, c.command, 2);
+    const ModeReport r = print_ledger_weekly_report(league_data_dir(folder.path), PrintTarget{.command = c.command}, 2);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.errors, std::vector<std::string>{c.error});

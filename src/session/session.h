@@ -7,8 +7,10 @@
 
 #include "console/keyboard.h"
 #include "errors/errors.h"
+#include "league/file_names.h"
 #include "league/pro_teams.h"
 #include "session/clock.h"
+#include "print/target.h"
 #include "storage/files.h"
 #include "league/tables.h"
 
@@ -17,11 +19,11 @@ namespace ffl {
 struct Session {
   Console console;
   LeagueTables tables;
-  DataDir data;
+  DataDir data{".", {}, kSavedFileNames};  // the league's folder
   // Read once at start; the table is filled from it by each operation that
   // chooses pro teams.
   ProTeamNames pro_teams = classic_pro_teams();
-  std::string print_command;  // the printer reports' command; empty: PRINTER.TXT
+  PrintTarget printer;  // where the printer reports go
   LocalClock clock = local_now;  // for the time a save records
 };
 

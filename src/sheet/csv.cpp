@@ -73,12 +73,6 @@ std::optional<CsvFault> read_record(Cursor& in, CsvRecord& record) {
   return std::nullopt;
 }
 
-// Spreadsheets export empty rows below the last one with text (cells that
-// hold a formula giving nothing, for one); they carry nothing.
-void drop_blank_tail(std::vector<CsvRecord>& records) {
-  while (!records.empty() && is_blank(records.back())) records.pop_back();
-}
-
 }  // namespace
 
 CsvSheet read_csv(std::string_view bytes, char separator) {
@@ -91,9 +85,10 @@ CsvSheet read_csv(std::string_view bytes, char separator) {
       sheet.error = CsvError{row, *fault};
       break;
     }
-    sheet.records.push_back(std::move(record));
+    // A blank row carries nothing but its place, which the rows' numbers keep:
+    // a sheet of blank rows is held in no more than its own size.
+    if (!is_blank(record)) sheet.records.push_back(std::move(record));
   }
-  drop_blank_tail(sheet.records);
   return sheet;
 }
 

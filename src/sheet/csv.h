@@ -6,8 +6,9 @@
 // Reading takes what any spreadsheet's export gives: fields separated by a
 // comma or by another character (a semicolon, a tab), CR LF, LF or a lone CR
 // ending a record, a UTF-8 byte-order mark, line breaks inside quoted
-// fields, blank rows after the last one with text, and no line end after
-// the last record. Each record keeps its row in the sheet for messages.
+// fields, blank rows (those below the last with text, cells that hold a
+// formula giving nothing, for one), and no line end after the last record.
+// Each record keeps its row in the sheet for messages.
 
 #include <optional>
 #include <span>
@@ -39,7 +40,8 @@ struct CsvError {
 };
 
 struct CsvSheet {
-  // Every record up to the last one with text, or up to the error.
+  // Every record with text, up to the error if there is one; blank rows
+  // are only counted.
   std::vector<CsvRecord> records;
   std::optional<CsvError> error;
 };

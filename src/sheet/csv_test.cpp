@@ -35,8 +35,8 @@ const ReadCase kReadCases[] = {
     {"line breaks inside quotes are kept", "\"TWO\nLINES\",\"CR\r\nLF\"\r\nB\r\n",
      {{1, {"TWO\nLINES", "CR\r\nLF"}}, {2, {"B"}}}},
     {"blank rows at the end are dropped", "A,B\r\n,\r\n\r\n,\n", {{1, {"A", "B"}}}},
-    {"blank rows inside are kept and counted", "A\r\n\r\n,\r\nB\r\n",
-     {{1, {"A"}}, {2, {""}}, {3, {"", ""}}, {4, {"B"}}}},
+    {"blank rows inside are counted, not kept", "A\r\n\r\n,\r\nB\r\n", {{1, {"A"}}, {4, {"B"}}}},
+    {"a blank first row", ",,\r\nA\r\n", {{2, {"A"}}}},
     {"records need not be of one length", "A,B,C\nD\n", {{1, {"A", "B", "C"}}, {2, {"D"}}}},
 };
 
@@ -67,6 +67,16 @@ TEST(ReadCsv, ReadsOtherSeparators) {
   const CsvSheet stray = read_csv("\"A\",B;C\r\n", ';');
   ASSERT_TRUE(stray.error);
   EXPECT_EQ(*stray.error, (CsvError{1, CsvFault::kStrayQuote}));
+}
+
+// Blank rows are counted, never held: a million of them leave no record.
+TEST(ReadCsv, HoldsNothingOfBlankRows) {
+  std::string bytes;
+  for (int i = 0; i < 1000000; ++i) bytes += i % 2 == 0 ? "\n" : ",,,,,,,,,,,,,,\r\n";
+  bytes += "A\r\n";
+  const CsvSheet sheet = read_csv(bytes);
+  EXPECT_FALSE(sheet.error);
+  EXPECT_EQ(sheet.records, (Records{{1000001, {"A"}}}));
 }
 
 struct FaultCase {

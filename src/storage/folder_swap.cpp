@@ -11,49 +11,25 @@
 #include <vector>
 
 #include "errors/errors.h"
-#include "storage/write_all.h"
+#include "storage/file_steps.h"
 
 namespace ffl {
 namespace {
 
-// One system step: the hook may fail it in place of the call.
-template <typename Call>
-int step(const DataDir& dir, Call call) {
-  if (const int err = before_step(dir.steps); err != 0) return err;
-  errno = 0;
-  if (call()) return 0;
-  return errno != 0 ? errno : EIO;
-}
-
-bool sync_folder(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool synced = ::fsync(fd) == 0;
-  const int err = errno;
-  (void)::close(fd);
-  errno = err;
-  return synced;
-}
-
 int write_file(const DataDir& dir, const std::string& path, std::string_view bytes) {
   int fd = -1;
-  int err = step(dir, [&] {
+  int err = step(dir, SystemStep::kOpen, path, [&] {
     fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
     return fd >= 0;
   });
   if (err != 0) return err;
   err = write_all(fd, bytes, dir.steps);
-  if (err == 0) err = step(dir, [&] { return ::fsync(fd) == 0; });
-  if (err == 0) {
-    err = step(dir, [&] {
-      // Closed even when the call fails, EINTR included.
-      const bool closed = ::close(fd) == 0 || errno == EINTR;
-      fd = -1;
-      return closed;
-    });
+  if (err == 0) err = step(dir, SystemStep::kFlush, path, [&] { return ::fsync(fd) == 0; });
+  if (err != 0) {
+    close_quietly(fd);
+    return err;
   }
-  if (fd >= 0) (void)::close(fd);
-  return err;
+  return close_step(dir, fd);
 }
 
 // Removes the folder at `path` with the plain files in it, never following
@@ -68,7 +44,7 @@ bool remove_folder_of_files(const std::string& path) {
   if ((st.st_mode & S_IRWXU) != S_IRWXU) (void)::fchmod(fd, (st.st_mode & 07777) | S_IRWXU);
   DIR* d = ::fdopendir(fd);
   if (d == nullptr) {
-    (void)::close(fd);
+    close_quietly(fd);
     return false;
   }
   std::vector<std::string> names;
@@ -88,10 +64,11 @@ bool remove_folder_of_files(const std::string& path) {
 int swap_through_aside(const DataDir& parent, const std::string& built, const std::string& target,
                        const std::string& aside) {
   if (!remove_folder_of_files(aside)) return EEXIST;
-  if (const int err = step(parent, [&] { return ::rename(target.c_str(), aside.c_str()) == 0; }); err != 0) {
+  if (const int err = step(parent, SystemStep::kRename, aside, [&] { return ::rename(target.c_str(), aside.c_str()) == 0; });
+      err != 0) {
     return err;
   }
-  const int err = step(parent, [&] { return ::rename(built.c_str(), target.c_str()) == 0; });
+  const int err = step(parent, SystemStep::kRename, target, [&] { return ::rename(built.c_str(), target.c_str()) == 0; });
   if (err != 0) (void)::rename(aside.c_str(), target.c_str());
   return err;
 }
@@ -112,24 +89,29 @@ void replace_folder(const DataDir& parent, std::string_view name, std::span<cons
   std::string aside = folder + "/.";
   aside.append(name).append(".old");
   struct stat old{};
-  const bool had_old = ::lstat(target.c_str(), &old) == 0;
-  if (!had_old && errno != ENOENT) fail_errno(errno);
+  const int look = step(parent, SystemStep::kStat, target, [&] { return ::lstat(target.c_str(), &old) == 0; });
+  const bool had_old = look == 0;
+  if (!had_old && look != ENOENT) fail_errno(look);
   if (had_old && !S_ISDIR(old.st_mode)) fail_errno(ENOTDIR);
   // A building folder is only ever left by a run that was cut off.
   if (!remove_folder_of_files(built)) fail_errno(EEXIST);
 
-  int err = step(parent, [&] { return ::mkdir(built.c_str(), 0777) == 0; });
+  int err = step(parent, SystemStep::kMakeFolder, built, [&] { return ::mkdir(built.c_str(), 0777) == 0; });
   for (const SwapFile& f : files) {
     if (err == 0) err = write_file(parent, built + "/" + std::string(f.name), f.bytes);
   }
   // The files stay as private as the folder they replace; given once they
   // are written, so that a folder without write permission is replaced too.
-  if (err == 0 && had_old) err = step(parent, [&] { return ::chmod(built.c_str(), old.st_mode & 07777) == 0; });
-  if (err == 0) err = step(parent, [&] { return sync_folder(built); });
-  bool set_aside = false;
-  if (err == 0 && !had_old) err = step(parent, [&] { return ::rename(built.c_str(), target.c_str()) == 0; });
   if (err == 0 && had_old) {
-    err = step(parent, [&] {
+    err = step(parent, SystemStep::kAttributes, built, [&] { return ::chmod(built.c_str(), old.st_mode & 07777) == 0; });
+  }
+  if (err == 0) err = flush_folder(parent, built);
+  bool set_aside = false;
+  if (err == 0 && !had_old) {
+    err = step(parent, SystemStep::kRename, target, [&] { return ::rename(built.c_str(), target.c_str()) == 0; });
+  }
+  if (err == 0 && had_old) {
+    err = step(parent, SystemStep::kRename, target, [&] {
       return ::renameat2(AT_FDCWD, built.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
     });
     if (err == EINVAL || err == ENOSYS) {
@@ -143,7 +125,7 @@ void replace_folder(const DataDir& parent, std::string_view name, std::span<cons
   }
   // In place: the parent's flush keeps the swap over a power cut; the old
   // folder, now under the building name or set aside, goes.
-  (void)step(parent, [&] { return sync_folder(folder); });
+  (void)flush_folder(parent, folder);
   if (had_old) (void)remove_folder_of_files(set_aside ? aside : built);
 }
 

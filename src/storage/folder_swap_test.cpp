@@ -64,12 +64,13 @@ TEST(ReplaceFolder, ReplacesTheOldFolderWholeAndKeepsItsPermissions) {
   }
 }
 
-// The steps of a replacement: mkdir, each file's open, write, flush and
-// close, chmod, the folder's flush, the swap, the parent's flush. Failing any
+// The steps of a replacement: the look at the old folder, mkdir, each
+// file's open, write, flush and close, chmod, the folder's flush, the swap,
+// the parent's flush. Failing any
 // step up to the swap leaves the old folder byte for byte and nothing
 // else; failing the parent's flush, after the swap, leaves the new one.
 TEST(ReplaceFolder, AFailureAtEachStepUpToTheSwapLeavesTheOldFolder) {
-  const int steps = 2 + 4 * 3 + 1 + 1 + 1;
+  const int steps = 1 + 1 + 3 * 4 + 1 + 1 + 1 + 1;
   FileFaults count;
   {
     OldSite old;
@@ -109,7 +110,7 @@ int no_exchange_step(void* context) {
 }
 
 TEST(ReplaceFolder, WithoutTheExchangeTheOldFolderIsSetAsideAndKeptOnFailure) {
-  const int exchange = 2 + 4 * 3 + 1 + 1;
+  const int exchange = 1 + 1 + 3 * 4 + 1 + 1 + 1;
   // The two renames, then the parent's flush.
   for (const int k : {0, exchange + 1, exchange + 2, exchange + 3}) {
     OldSite old;

@@ -82,44 +82,40 @@ std::string time_stamp(const std::tm& when) {
 
 std::string undone_week_path(long week, const std::tm& when) { return week_path(week) + ".undone-" + time_stamp(when); }
 
-bool is_in_ledger(std::string_view path) {
-  for (const std::string_view folder : {kWeeksFolder, kStagedWeeksFolder}) {
-    if (path == folder || (starts_with(path, folder) && path.size() > folder.size() && path[folder.size()] == '/')) {
-      return true;
-    }
-  }
-  const std::size_t slash = path.find('/');
-  return starts_with(path, "season-") && slash != std::string_view::npos && is_in_ledger(path.substr(slash + 1));
+bool is_staged_week(const Rename& rename) {
+  std::string_view rest = rename.from;
+  if (!take(rest, "weeks/.")) return false;
+  const long week = take_week(rest);
+  return week != 0 && rest == ".part" && rename.to == week_path(week);
 }
 
-bool is_ledger_rename(const Rename& rename) {
-  const std::string_view from = rename.from;
+bool is_staged_ledger(const Rename& rename) {
+  return rename.from == kStagedWeeksFolder && rename.to == kWeeksFolder;
+}
+
+bool is_undone_week(const Rename& rename) {
+  std::string_view rest = rename.from;
+  if (!take(rest, "weeks/")) return false;
+  const long week = take_week(rest);
+  return week != 0 && rest.empty() && undone_week(rename.to) == week;
+}
+
+bool is_moved_weekly_file(const Rename& rename) {
   const std::string_view to = rename.to;
-  // The first week: the whole folder of weeks, staged.
-  if (from == kStagedWeeksFolder) return to == kWeeksFolder;
-  // NEW YEAR: the season's weeks go with its copy.
-  if (from == kWeeksFolder) {
-    constexpr std::string_view kSeason = "season-";
-    const std::size_t slash = to.find('/');
-    return starts_with(to, kSeason) && slash != std::string_view::npos &&
-           is_stamp(to.substr(kSeason.size(), slash - kSeason.size())) && to.substr(slash) == "/weeks";
-  }
-  // A weekly work file that the week taken back had made.
   for (const std::string_view file : kMovedWeeklyFiles) {
-    if (from != file) continue;
+    if (rename.from != file) continue;
     const std::size_t slash = to.rfind('/');
     return slash != std::string_view::npos && to.substr(slash + 1) == file && undone_week(to.substr(0, slash)) != 0;
   }
-  std::string_view rest = from;
-  if (!take(rest, "weeks/")) return false;
-  // A week staged, put in place.
-  if (take(rest, ".")) {
-    const long week = take_week(rest);
-    return week != 0 && rest == ".part" && to == week_path(week);
-  }
-  // A week taken back, set aside.
-  const long week = take_week(rest);
-  return week != 0 && rest.empty() && undone_week(to) == week;
+  return false;
+}
+
+bool is_ledger_to_season(const Rename& rename) {
+  constexpr std::string_view kSeason = "season-";
+  const std::string_view to = rename.to;
+  const std::size_t slash = to.find('/');
+  return rename.from == kWeeksFolder && starts_with(to, kSeason) && slash != std::string_view::npos &&
+         is_stamp(to.substr(kSeason.size(), slash - kSeason.size())) && to.substr(slash) == "/weeks";
 }
 
 }  // namespace ffl

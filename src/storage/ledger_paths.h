@@ -6,9 +6,8 @@
 // "weeks/NN.undone-YYYY-MM-DD-HHMM" (-2, -3 ... when taken). NEW YEAR moves
 // "weeks" into the season's copy.
 //
-// The journal takes into or out of these folders only the renames these
-// saves make, which is_ledger_rename tells; every other rename is left to
-// the rules for the league's own files.
+// The journal completes of these only the renames the ledger's saves make,
+// each in its one exact form, which the recognisers below tell.
 
 #include <ctime>
 #include <string>
@@ -38,10 +37,17 @@ std::string time_stamp(const std::tm& when);
 // "weeks/03.undone-2026-12-22-0613", before the -2, -3 ... of a taken name.
 std::string undone_week_path(long week, const std::tm& when);
 
-// Whether a rename's path is in the ledger: in "weeks" or its staged
-// folder, or the ledger moved into a season's copy.
-bool is_in_ledger(std::string_view path);
-// Whether a rename is one the ledger's saves make.
-bool is_ledger_rename(const Rename& rename);
+// The renames the ledger's saves make. A week staged, put in place:
+// "weeks/.03.part" to "weeks/03".
+bool is_staged_week(const Rename& rename);
+// The first week, with the folder of weeks around it: ".weeks.part" to "weeks".
+bool is_staged_ledger(const Rename& rename);
+// A week taken back, set aside: "weeks/03" to "weeks/03.undone-STAMP".
+bool is_undone_week(const Rename& rename);
+// A weekly work file the week taken back had made, moved with it:
+// "FBSTATS.TMP" to "weeks/03.undone-STAMP/FBSTATS.TMP".
+bool is_moved_weekly_file(const Rename& rename);
+// NEW YEAR: the season's weeks go with its copy, "weeks" to "season-STAMP/weeks".
+bool is_ledger_to_season(const Rename& rename);
 
 }  // namespace ffl

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "storage/journal.h"
 
@@ -36,54 +36,53 @@ TEST(LedgerPaths, WeekFolderNames) {
 }
 
 // The ledger's saves make these renames and no others into or out of its
-// folders; the journal reads back none of the others.
+// folders; a journal of the league's completes none of the others.
 TEST(LedgerPaths, TheJournalTakesTheLedgersOwnRenamesOnly) {
+  const std::string_view names[] = {"OWNERFBL", "FBPLAYER", "FBSTATS.TMP", "DAYFBTOT.TMP"};
+  const Rename links[] = {{"/elsewhere/weeks.NEW", "/elsewhere/weeks"}};
+  const JournalScope league{names, links};
   const struct {
     Rename rename;
-    bool ledger;  // a path in the ledger
     bool taken;
   } cases[] = {
       // The week's save, the first time and after.
-      {{".weeks.part", "weeks"}, true, true},
-      {{"weeks/.03.part", "weeks/03"}, true, true},
-      {{"weeks/.100.part", "weeks/100"}, true, true},
+      {{".weeks.part", "weeks"}, true},
+      {{"weeks/.03.part", "weeks/03"}, true},
+      {{"weeks/.100.part", "weeks/100"}, true},
       // An undo, and a file the week had made going with it.
-      {{"weeks/03", "weeks/03.undone-2026-10-08-2114"}, true, true},
-      {{"weeks/03", "weeks/03.undone-2026-10-08-2114-2"}, true, true},
-      {{"FBSTATS.TMP", "weeks/03.undone-2026-10-08-2114/FBSTATS.TMP"}, true, true},
-      {{"DAYFBTOT.TMP", "weeks/03.undone-2026-10-08-2114-3/DAYFBTOT.TMP"}, true, true},
+      {{"weeks/03", "weeks/03.undone-2026-10-08-2114"}, true},
+      {{"weeks/03", "weeks/03.undone-2026-10-08-2114-2"}, true},
+      {{"FBSTATS.TMP", "weeks/03.undone-2026-10-08-2114/FBSTATS.TMP"}, true},
+      {{"DAYFBTOT.TMP", "weeks/03.undone-2026-10-08-2114-3/DAYFBTOT.TMP"}, true},
       // NEW YEAR.
-      {{"weeks", "season-2026-12-22-0613/weeks"}, true, true},
-      {{"weeks", "season-2026-12-22-0613-2/weeks"}, true, true},
+      {{"weeks", "season-2026-12-22-0613/weeks"}, true},
+      {{"weeks", "season-2026-12-22-0613-2/weeks"}, true},
       // The league's own files are no business of the ledger's.
-      {{"OWNERFBL.NEW", "OWNERFBL"}, false, true},
-      {{".season-2026-12-22-0613.part", "season-2026-12-22-0613"}, false, true},
-      {{"/elsewhere/weeks.NEW", "/elsewhere/weeks"}, false, true},
+      {{"OWNERFBL.NEW", "OWNERFBL"}, true},
+      {{".season-2026-12-22-0613.part", "season-2026-12-22-0613"}, true},
+      {{"/elsewhere/weeks.NEW", "/elsewhere/weeks"}, true},
       // Anything else that touches the ledger.
-      {{"weeks/.03.part", "weeks/04"}, true, false},
-      {{"weeks/.03.part", "OWNERFBL"}, true, false},
-      {{"OWNERFBL.NEW", "weeks/03/BEFORE/OWNERFBL"}, true, false},
-      {{"weeks/03/BEFORE/OWNERFBL", "OWNERFBL"}, true, false},
-      {{"weeks/03", "weeks/04.undone-2026-10-08-2114"}, true, false},
-      {{"weeks/03", "weeks/03.undone-2026-10-08"}, true, false},
-      {{"weeks/03", "weeks/03.undone-2026-10-08-2114-1"}, true, false},
-      {{"weeks/03", "weeks/03.undone-2026-10-08-2114-100"}, true, false},
-      {{"weeks/3", "weeks/3.undone-2026-10-08-2114"}, true, false},
-      {{"OWNERFBL", "weeks/03.undone-2026-10-08-2114/OWNERFBL"}, true, false},
-      {{"FBSTATS.TMP", "weeks/03.undone-2026-10-08-2114/DAYFBTOT.TMP"}, true, false},
-      {{"FBSTATS.TMP", "weeks/03/FBSTATS.TMP"}, true, false},
-      {{"weeks", "season-2026-12-22-0613/other"}, true, false},
-      {{"weeks", "elsewhere/weeks"}, true, false},
-      {{".weeks.part", "season-2026-12-22-0613/weeks"}, true, false},
-      {{"weeks/../OWNERFBL", "OWNERFBL"}, true, false},
-      {{"season-2026-12-22-0613/weeks", "weeks"}, true, false},
+      {{"weeks/.03.part", "weeks/04"}, false},
+      {{"weeks/.03.part", "OWNERFBL"}, false},
+      {{"OWNERFBL.NEW", "weeks/03/BEFORE/OWNERFBL"}, false},
+      {{"weeks/03/BEFORE/OWNERFBL", "OWNERFBL"}, false},
+      {{"weeks/03", "weeks/04.undone-2026-10-08-2114"}, false},
+      {{"weeks/03", "weeks/03.undone-2026-10-08"}, false},
+      {{"weeks/03", "weeks/03.undone-2026-10-08-2114-1"}, false},
+      {{"weeks/03", "weeks/03.undone-2026-10-08-2114-100"}, false},
+      {{"weeks/3", "weeks/3.undone-2026-10-08-2114"}, false},
+      {{"OWNERFBL", "weeks/03.undone-2026-10-08-2114/OWNERFBL"}, false},
+      {{"FBSTATS.TMP", "weeks/03.undone-2026-10-08-2114/DAYFBTOT.TMP"}, false},
+      {{"FBSTATS.TMP", "weeks/03/FBSTATS.TMP"}, false},
+      {{"weeks", "season-2026-12-22-0613/other"}, false},
+      {{"weeks", "elsewhere/weeks"}, false},
+      {{".weeks.part", "season-2026-12-22-0613/weeks"}, false},
+      {{"weeks/../OWNERFBL", "OWNERFBL"}, false},
+      {{"season-2026-12-22-0613/weeks", "weeks"}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rename.from + " -> " + c.rename.to);
-    EXPECT_EQ(is_in_ledger(c.rename.from) || is_in_ledger(c.rename.to), c.ledger);
-    EXPECT_EQ(takes_rename(c.rename), c.taken);
-    const std::vector<Rename> save = {{"OWNERFBL.NEW", "OWNERFBL"}, c.rename};
-    EXPECT_EQ(decode_journal(encode_journal(save)).has_value(), c.taken);
+    EXPECT_EQ(journal_rename_is_ours(c.rename, league), c.taken);
   }
 }
 

@@ -1,19 +1,35 @@
 #pragma once
 // Scripted failures of the file writers' system steps: the k-th step,
 // counted from 1 across calls, fails with `error`, or the process is killed
-// there, as by a power cut.
+// there, as by a power cut. What each step was is kept, in order.
 
 #include <csignal>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
-#include "storage/write_all.h"
+#include "posix/step_hook.h"
 
 namespace ffl {
+
+struct SeenStep {
+  SystemStep step;
+  std::string path;  // empty for a write
+  bool operator==(const SeenStep&) const = default;
+};
+
+// For test messages: the step's number in SystemStep and its path.
+inline void PrintTo(const SeenStep& s, std::ostream* os) {
+  *os << "{" << static_cast<int>(s.step) << ", \"" << s.path << "\"}";
+}
 
 struct FileFaults {
   int fail_at = 0;    // 0: never fail
   int error = 0;      // an errno value, e.g. ENOSPC
   int steps = 0;      // steps taken so far
   bool kill = false;  // instead of failing, the process is killed there
+  std::vector<SeenStep> seen{};  // every step so far
 };
 
 namespace testing {
@@ -25,10 +41,21 @@ inline int scripted_step(void* context) {
   return f.error;
 }
 
+inline void seen_step(void* context, SystemStep step, std::string_view path) {
+  static_cast<FileFaults*>(context)->seen.push_back({step, std::string(path)});
+}
+
 // The hook for a data folder whose steps follow `faults`; none for nullptr.
 inline StepHook hook(FileFaults* faults) {
   if (faults == nullptr) return {};
-  return {scripted_step, faults};
+  return {scripted_step, faults, seen_step};
+}
+
+// The kinds of the steps seen, in order.
+inline std::vector<SystemStep> kinds_of(const FileFaults& faults) {
+  std::vector<SystemStep> kinds;
+  for (const SeenStep& s : faults.seen) kinds.push_back(s.step);
+  return kinds;
 }
 
 }  // namespace testing

@@ -80,11 +80,24 @@ inline std::string page_end(Paper paper, int fill) {
 }
 // What ends a whole printout.
 inline std::string printout_end(Paper paper) { return paper == Paper::kSheets ? "\f" : ""; }
+// A printout composed with page_end() and printout_end() as `paper` has it:
+// on sheets each form feed stands in place of the line ends before it.
+inline std::string on_paper(Paper paper, std::string text) {
+  if (paper != Paper::kSheets) return text;
+  std::string out;
+  for (char ch : text) {
+    if (ch == '\f') {
+      while (!out.empty() && out.back() == '\n') out.pop_back();
+    }
+    out += ch;
+  }
+  return out;
+}
 
 // The session's printer reports go to `paper`: on sheets, to a command that
 // adds each job to the file JOB.
 inline void print_on(Session& session, const TempFolder& dir, Paper paper) {
-  session.print_command = paper == Paper::kSheets ? "cat >> '" + (dir / "JOB").string() + "'" : "";
+  session.printer = {.command = paper == Paper::kSheets ? "cat >> '" + (dir / "JOB").string() + "'" : ""};
 }
 // What reached `paper` so far, and nothing reached the other.
 inline std::string printed_on(const TempFolder& dir, Paper paper) {

@@ -505,15 +505,20 @@ TEST_F(GameStatsTest, NothingToEnterEndsWithANotice) {
   }
 }
 
-// The file steps of a run with one entry: 1 the new weekly stats file
-// made, 2 the entry, 3-4 its flush and close; then the owner file 5-8 (open,
-// write, flush, close), the player file 9-12 and the weekly totals file
-// 13-16. The ledger's first week: 17 its hidden folder, 18 the week's folder
-// in it, 19-26 the week's two files, 27 BEFORE, 28-43 the four files as they
-// were, 44-47 WEEK.TXT, 48-50 the three folders flushed. The journal 51-54
-// and the folder flush that commits, 55. A failure up to there leaves all
-// four files as they were and no ledger. The renames 56-60 and the last
-// steps 61-63 are tried again: the week is saved, and no error is shown.
+// The file steps of a run with one entry: 1-3 the new weekly stats file
+// made (the old one's stat, the open, its attributes), 4 the entry, 5-6 its
+// flush and close; then the owner file 7-12 (stat, open, attributes, write,
+// flush, close), the player file 13-18 and the weekly totals file 19-24.
+// The ledger's first week: 25 the stat of "weeks", 26 its hidden folder, 27
+// the week's folder in it; the week's two files 28-39 (each the stat of the
+// data file whose mode it keeps, open, attributes, write, flush, close), 40
+// BEFORE, the four files as they were 41-64, WEEK.TXT 65-68 (open, write,
+// flush, close), the three folders flushed 69-71. Each staged file's and
+// the hidden folder's stat 72-76 and the data folder's flush 77; the journal
+// 78-81 and the folder flush that commits, 82. A failure up to there leaves
+// all four files as they were and no ledger. The renames 83-87, the folder's
+// flush, the journal's removal and the last flush 88-90 are tried again:
+// the week is saved, and no error is shown.
 TEST_F(GameStatsTest, AFailedWriteBackLeavesAllFourFilesAsTheyWere) {
   const struct {
     int fail_at;
@@ -521,18 +526,22 @@ TEST_F(GameStatsTest, AFailedWriteBackLeavesAllFourFilesAsTheyWere) {
     const char* first_line;  // of the error message; nullptr: saved
   } cases[] = {
       {0, 0, nullptr},
-      {3, EIO, "THE DISK DOOR IS OPEN "},
-      {6, ENOSPC, "DISK IS FULL, YOU "},
+      {5, EIO, "THE DISK DOOR IS OPEN "},
       {10, ENOSPC, "DISK IS FULL, YOU "},
-      {14, ENOSPC, "DISK IS FULL, YOU "},
-      {17, EROFS, "THE DISK IS WRITE PROTECTED"},
-      {29, ENOSPC, "DISK IS FULL, YOU "},
-      {50, EIO, "THE DISK DOOR IS OPEN "},
-      {51, EROFS, "THE DISK IS WRITE PROTECTED"},
-      {55, EIO, "THE DISK DOOR IS OPEN "},
-      {56, EIO, nullptr},
-      {60, EROFS, nullptr},
-      {63, EIO, nullptr},
+      {16, ENOSPC, "DISK IS FULL, YOU "},
+      {22, ENOSPC, "DISK IS FULL, YOU "},
+      {25, EIO, "THE DISK DOOR IS OPEN "},
+      {26, EROFS, "THE DISK IS WRITE PROTECTED"},
+      {28, EIO, "THE DISK DOOR IS OPEN "},
+      {44, ENOSPC, "DISK IS FULL, YOU "},
+      {71, EIO, "THE DISK DOOR IS OPEN "},
+      {76, EIO, "THE DISK DOOR IS OPEN "},
+      {77, EIO, "THE DISK DOOR IS OPEN "},
+      {78, EROFS, "THE DISK IS WRITE PROTECTED"},
+      {82, EIO, "THE DISK DOOR IS OPEN "},
+      {83, EIO, nullptr},
+      {87, EROFS, nullptr},
+      {90, EIO, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fail_at);
@@ -545,7 +554,7 @@ TEST_F(GameStatsTest, AFailedWriteBackLeavesAllFourFilesAsTheyWere) {
     ASSERT_EQ(out.waits.size(), c.first_line != nullptr ? 8u : 7u);
     EXPECT_FALSE(out.ran_out_of_keys);
     if (c.first_line == nullptr) {
-      EXPECT_EQ(faults.steps, c.fail_at == 0 ? 63 : 64);
+      EXPECT_EQ(faults.steps, c.fail_at == 0 ? 90 : 91);
       EXPECT_EQ(file("FBSTATS.TMP"), kQb + "25,280,3,2,329\r\n");
       EXPECT_EQ(file("OWNERFBL"), owners("429", "20"));
       EXPECT_EQ(file("FBPLAYER"), kQb + "35,480,5,3,556\r\n" + kWr + kWrSeason + kKr + kKrSeason + kDf + kDfSeason +
