@@ -25,6 +25,7 @@
 #include "league/league_folder.h"
 #include "league/pro_team_file.h"
 #include "ledger_modes/ledger_modes.h"
+#include "publish/publish.h"
 #include "reports/weekly_report.h"
 #include "storage/files.h"
 #include "posix/calls.h"
@@ -125,8 +126,10 @@ int report(const ffl::ModeReport& r) {
   return r.status;
 }
 
-// A mode that works on the data folder without a screen, once the folder is taken.
-int run_folder_mode(const ffl::Options& options, const std::filesystem::path& sheet, const ffl::PrintTarget& printer) {
+// A mode that works on the data folder without a screen, once the folder is
+// taken. `sheet` and `site` are absolute, from where the program was started.
+int run_folder_mode(const ffl::Options& options, const std::filesystem::path& sheet,
+                    const std::filesystem::path& site, const ffl::PrintTarget& printer) {
   const ffl::DataDir data = ffl::league_data_dir();
   switch (options.action) {
     case ffl::Action::kStatsTemplate:
@@ -143,6 +146,8 @@ int run_folder_mode(const ffl::Options& options, const std::filesystem::path& sh
       return report(ffl::undo_last_week(data, ffl::local_now));
     case ffl::Action::kWeeklyReport:
       return report(ffl::print_ledger_weekly_report(data, printer, options.week));
+    case ffl::Action::kPublish:
+      return report(ffl::publish_site(data, site, options.with_phones));
     default:
       return kCannotGoOn;
   }
@@ -185,6 +190,7 @@ int main(int argc, char** argv) {
     case ffl::Action::kUndoWeek:
     case ffl::Action::kWeeklyReport:
     case ffl::Action::kImportNflverse:
+    case ffl::Action::kPublish:
       break;
   }
   ffl::PrinterChoice printer = ffl::choose_printer(options, std::getenv("FFLEAGUE_PRINT_COMMAND"), ffl::locale_sheet);
@@ -193,11 +199,13 @@ int main(int argc, char** argv) {
     put(kErr, ffl::usage_text());
     return kCannotStart;
   }
-  // The sheet and the PDFs' folder are named from where the program was
-  // started, before -C.
+  // The sheet, the PDFs' folder and the pages' folder are named from where
+  // the program was started, before -C.
   std::error_code ec;
   const std::filesystem::path sheet =
       options.sheet.empty() ? std::filesystem::path() : std::filesystem::absolute(options.sheet, ec);
+  const std::filesystem::path site =
+      options.site.empty() ? std::filesystem::path() : std::filesystem::absolute(options.site, ec);
   if (!printer.target.pdf_folder.empty()) {
     struct stat st{};
     const bool found = ::stat(printer.target.pdf_folder.c_str(), &st) == 0;
@@ -214,9 +222,9 @@ int main(int argc, char** argv) {
   }
   if (const int status = take_folder(); status != 0) return status;
   if (options.action == ffl::Action::kWriteProTeams) return report(write_pro_teams(options.pro_teams));
-  // The sheets and the ledger name players by their stored pro team text: no
-  // list is read before the mode (the weekly file's mode reads it itself).
-  if (options.action != ffl::Action::kRun) return run_folder_mode(options, sheet, printer.target);
+  // The sheets, the ledger and the pages name players by their stored pro team
+  // text: no list is read before the mode (the weekly file's mode reads it itself).
+  if (options.action != ffl::Action::kRun) return run_folder_mode(options, sheet, site, printer.target);
   ffl::ProTeamNames pro_teams;
   if (!read_pro_teams(pro_teams)) return kCannotStart;
   // Keys from a terminal but the screen into a file would fill the file with

@@ -105,6 +105,16 @@ std::string take_again(Options& o, std::string_view) {
   return {};
 }
 
+std::string take_site(Options& o, std::string_view site) {
+  o.site = site;
+  return {};
+}
+
+std::string take_phones(Options& o, std::string_view) {
+  o.with_phones = true;
+  return {};
+}
+
 std::string take_pdf_folder(Options& o, std::string_view folder) {
   o.pdf_folder = folder;
   return {};
@@ -179,6 +189,13 @@ constexpr OptionRow kOptions[] = {
     {"weekly-report", 0, "N", "a week number", false, false, Action::kWeeklyReport, kAnyMode, take_week,
      "print week N's weekly report again, from the ledger, to\n"
      "PRINTER.TXT or the print command"},
+    {"publish", 0, "SITE", "a folder", false, false, Action::kPublish, kAnyMode, take_site,
+     "write the league as web pages into the folder SITE (made\n"
+     "when missing): the standings, each week of the ledger, each\n"
+     "team and the player totals, each table also as CSV; SITE must\n"
+     "be new, empty or written by --publish, and is replaced whole"},
+    {"with-phones", 0, "", "", false, false, Action::kRun, mode(Action::kPublish), take_phones,
+     "let --publish show the owners' telephone numbers"},
 };
 
 // Options a mode cannot go without.
@@ -206,6 +223,7 @@ constexpr ModeRow kModes[] = {
      "                         [--date TEXT] [--again] [--dry-run]"},
     {"[-C DIR] --weeks [N] | --undo-week"},
     {"[-C DIR] [--print-command CMD] --weekly-report N"},
+    {"[-C DIR] --publish SITE [--with-phones]"},
     {"--help | --version"},
 };
 

@@ -25,6 +25,7 @@ enum class Action {
   kUndoWeek,
   kWeeklyReport,
   kImportNflverse,
+  kPublish,
 };
 
 // The pro team lists --pro-teams can write into the data folder.
@@ -42,6 +43,8 @@ struct Options {
   bool again = false;  // --again: kImportStats and kImportNflverse count the last week's entries again
   long season = 0;    // the file's season for kImportNflverse; 0: its one season of that week
   bool dry_run = false;  // kImportNflverse tells what it would enter and saves nothing
+  std::string site;   // the folder of kPublish's pages, as given
+  bool with_phones = false;  // kPublish shows the telephone numbers
   std::string pdf_folder;     // --pdf, as typed; empty: none given
   std::optional<SheetSize> paper;  // --paper
   std::optional<bool> pdf_jobs;    // --print-format: pdf or text

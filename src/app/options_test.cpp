@@ -8,6 +8,11 @@
 namespace ffl {
 namespace {
 
+// Two modes given at once.
+const std::string kOnlyOne =
+    "only one of --pro-teams, --stats-template, --import-stats, --import-nflverse, --weeks, --undo-week, "
+    "--weekly-report and --publish";
+
 struct Case {
   std::vector<std::string_view> args;
   Action action;
@@ -46,14 +51,11 @@ TEST(ParseOptions, Table) {
       {{"--import-stats"}, Action::kUsageError, "option --import-stats needs a file"},
       {{"--stats-template", ""}, Action::kUsageError, "option --stats-template needs a file"},
       {{"--stats-template", "a", "--import-stats", "b"}, Action::kUsageError,
-       "only one of --pro-teams, --stats-template, --import-stats, --import-nflverse, --weeks, --undo-week and "
-       "--weekly-report"},
+       kOnlyOne},
       {{"--pro-teams", "current", "--import-stats", "b"}, Action::kUsageError,
-       "only one of --pro-teams, --stats-template, --import-stats, --import-nflverse, --weeks, --undo-week and "
-       "--weekly-report"},
+       kOnlyOne},
       {{"--stats-template", "a", "--pro-teams", "current"}, Action::kUsageError,
-       "only one of --pro-teams, --stats-template, --import-stats, --import-nflverse, --weeks, --undo-week and "
-       "--weekly-report"},
+       kOnlyOne},
       {{"--import-stats", "a", "--date"}, Action::kUsageError, "option --date needs a text"},
       {{"--import-stats", "a", "--date", "1", "--date", "2"}, Action::kUsageError, "option --date given twice"},
       {{"--stats-template", "a", "--date", "1"}, Action::kUsageError, "option --date goes with --import-stats or --import-nflverse"},
@@ -170,8 +172,7 @@ TEST(ParseOptions, TheLedgersModes) {
       {{"--weeks", "--again"}, Action::kUsageError, 0, false, "option --again goes with --import-stats or --import-nflverse"},
       {{"--again=1", "--import-stats", "w.csv"}, Action::kUsageError, 0, false, "unknown option '--again=1'"},
       {{"--weeks", "--undo-week"}, Action::kUsageError, 0, false,
-       "only one of --pro-teams, --stats-template, --import-stats, --import-nflverse, --weeks, --undo-week and "
-       "--weekly-report"},
+       kOnlyOne},
       {{"--date", "1", "--weeks"}, Action::kUsageError, 0, false, "option --date goes with --import-stats or --import-nflverse"},
   };
   for (const auto& c : cases) {
@@ -293,8 +294,7 @@ TEST(ParseOptions, TheWeeklyFilesMode) {
       {{"--import-stats", "w.csv", "--dry-run"}, "option --dry-run goes with --import-nflverse"},
       {{"--weeks", "--season", "2026"}, "option --season goes with --import-nflverse"},
       {{"--import-nflverse", "s.csv", "--import-stats", "w.csv"},
-       "only one of --pro-teams, --stats-template, --import-stats, --import-nflverse, --weeks, --undo-week and "
-       "--weekly-report"},
+       kOnlyOne},
   };
   for (const auto& c : cases) {
     std::string shown;
@@ -308,6 +308,41 @@ TEST(ParseOptions, TheWeeklyFilesMode) {
     EXPECT_EQ(got.dry_run, c.dry_run) << shown;
   }
   EXPECT_EQ(parse_options({"--import-nflverse", "stats.csv", "--week", "3"}).sheet, "stats.csv");
+}
+
+// The folder of the pages is kept as given, to be taken from where the
+// program starts; the telephone numbers only with it.
+TEST(ParseOptions, PublishAndItsTelephones) {
+  const struct {
+    std::vector<std::string_view> args;
+    Action action;
+    std::string site_or_error;
+    bool phones = false;
+    std::string folder = "";
+  } cases[] = {
+      {{"--publish", "pages"}, Action::kPublish, "pages"},
+      {{"--publish=../web/league"}, Action::kPublish, "../web/league"},
+      {{"-C", "season", "--publish", "-pages", "--with-phones"}, Action::kPublish, "-pages", true, "season"},
+      {{"--with-phones", "--publish", "/srv/www"}, Action::kPublish, "/srv/www", true},
+      {{"--publish"}, Action::kUsageError, "option --publish needs a folder"},
+      {{"--publish="}, Action::kUsageError, "option --publish needs a folder"},
+      {{"--with-phones"}, Action::kUsageError, "option --with-phones goes with --publish"},
+      {{"--weeks", "--with-phones"}, Action::kUsageError, "option --with-phones goes with --publish"},
+      {{"--with-phones=yes", "--publish", "p"}, Action::kUsageError, "unknown option '--with-phones=yes'"},
+      {{"--publish", "p", "--undo-week"}, Action::kUsageError,
+       kOnlyOne},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (std::string_view a : c.args) shown += " [" + std::string(a) + "]";
+    const Options got = parse_options(c.args);
+    EXPECT_EQ(got.action, c.action) << shown;
+    EXPECT_EQ(c.action == Action::kUsageError ? got.error : got.site, c.site_or_error) << shown;
+    if (c.action != Action::kUsageError) {
+      EXPECT_EQ(got.with_phones, c.phones) << shown;
+      EXPECT_EQ(got.folder, c.folder) << shown;
+    }
+  }
 }
 
 // Each option's text starts in one column; a name too long for it stands on
@@ -325,6 +360,8 @@ TEST(UsageText, OptionsLineUp) {
            "                         [--date TEXT] [--again] [--dry-run]\n",
            "  --dry-run   show what --import-nflverse would enter, and save nothing\n",
            "       ffleague [-C DIR] --weeks [N] | --undo-week\n",
+           "       ffleague [-C DIR] --publish SITE [--with-phones]\n",
+           "  --with-phones\n              let --publish show the owners' telephone numbers\n",
            "  --print-command CMD\n              send each printer report to CMD, run by /bin/sh -c, as one\n"
            "              job on its standard input,",
        }) {

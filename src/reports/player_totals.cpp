@@ -31,15 +31,15 @@ constexpr std::string_view kQuarterbackScreen2 =
 
 // The passes, in the order printed.
 constexpr std::array<Group, 4> kGroups = {{
-    {.codes = {"DF"},
+    {.codes = kStatGroups[0].codes,
      .screen = {kDefenseHeading1, kDefenseHeading2, 77,
                 R"(## \\   \              \ \                 \ ###   #,### ###          ###,###- )", kDefenseNumbers},
      .printer = kPrintedDefense},
-    {.codes = {"KR"}, .screen = kKickers, .printer = kKickers},
-    {.codes = {"QB"},
+    {.codes = kStatGroups[1].codes, .screen = kKickers, .printer = kKickers},
+    {.codes = kStatGroups[2].codes,
      .screen = {kOthersHeading1, kQuarterbackScreen2, 78, kOtherScreen, kOthersNumbers},
      .printer = kOtherPrinter},
-    {.codes = {"WR", "RB", "IR"},
+    {.codes = kStatGroups[3].codes,
      .screen = {kOthersHeading1, kPassRec2, 78, kOtherScreen, kOthersNumbers},
      .printer = kOtherPrinter},
 }};

@@ -23,13 +23,6 @@ void print_stat_line(LineOutput& out, const StatLayout& layout, const PlayerReco
 
 }  // namespace
 
-bool has_code(const PositionCodes& codes, std::string_view code) {
-  for (std::string_view c : codes) {
-    if (!c.empty() && c == code) return true;
-  }
-  return false;
-}
-
 void print_under_header(LineOutput& out, const StatLayout& layout, const StatLayout*& current, const PlayerRecord& r) {
   if (current != &layout) {
     print_group_header(out, layout);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "league/points.h"
+#include "league/stat_groups.h"
 #include "league/tables.h"
 #include "print/output.h"
 
@@ -58,11 +59,6 @@ inline constexpr std::string_view kPrintedOthersLine =
     R"(## \\ \                \ \                 \##,### ##,###   ### ###   ###,###- )";
 // A quarterback's numbers stand in the same order as the others'.
 inline constexpr ScoringFamily kOthersNumbers = ScoringFamily::kRushingReceiving;
-
-// The position codes of one group; empty places match nothing, and codes
-// compare exactly ("qb" is in no group).
-using PositionCodes = std::array<std::string_view, 3>;
-bool has_code(const PositionCodes& codes, std::string_view code);
 
 // The record's line, counted 1, with the layout's header first unless
 // `current`, the layout headed last on this page, is the same. The header is

@@ -29,10 +29,10 @@ struct Pass {
 };
 
 constexpr Pass kPasses[] = {
-    {{"DF"}, &kPrintedDefense},
-    {{"KR"}, &kKickers},
-    {{"QB"}, &kPlayers},
-    {{"WR", "RB", "IR"}, &kPlayers},
+    {kStatGroups[0].codes, &kPrintedDefense},
+    {kStatGroups[1].codes, &kKickers},
+    {kStatGroups[2].codes, &kPlayers},
+    {kStatGroups[3].codes, &kPlayers},
 };
 
 // A page is broken before an entry once the count has passed this.
