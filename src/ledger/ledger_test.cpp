@@ -36,27 +36,21 @@ const std::string kWr = "2,\"WR\",\"IRVIN\",\"DALLAS COWBOYS\"\r\n";
 const std::string kDf = "1,\"DF\",\"DEFENSE\",\"N.Y. JETS\"\r\n";
 const std::string kEnd = testing::kPlayerFileEnd;
 
-std::string owners(const char* bears, const char* lions) {
-  return "1,\"ANN\",\"555-0101\",\"BEARS\"," + std::string(bears) + "\r\n2,\"BOB\",\"555-0102\",\"LIONS\"," +
-         std::string(lions) + "\r\n0,\"\",\"\",\"\",0\r\n";
-}
-std::string totals(const char* date, const char* bears, const char* lions) {
-  return "\"" + std::string(date) + "\"\r\n1,\"ANN\",\"BEARS\"," + bears + "\r\n2,\"BOB\",\"LIONS\"," + lions +
-         "\r\n0,\"\",\"\",0\r\n";
-}
+using testing::two_team_owners;
+using testing::two_team_totals;
 
 // Last week's files, before the ledger.
 const Files kLeague = {
-    {"OWNERFBL", owners("100", "20")},
+    {"OWNERFBL", two_team_owners("100", "20")},
     {"FBPLAYER", kQb + "10,200,2,1,227\r\n" + kWr + "0,50,0,0,50\r\n" + kDf + "20,0,1,2,36\r\n" + kEnd},
     {"FBSTATS.TMP", kWr + "0,50,0,0,50\r\n"},
-    {"DAYFBTOT.TMP", totals("OCT 1", "0", "50")},
+    {"DAYFBTOT.TMP", two_team_totals("OCT 1", "0", "50")},
 };
 
 // The quarterback's 25 + 280 + 3 x 10 - 2 x 3 = 329 and the defense's
 // 1 x 3 + 5 = 8: team 1 has 337 this week, 437 in all.
 const WeekLeft kWeek1 = {
-    owners("437", "20"),
+    two_team_owners("437", "20"),
     kQb + "35,480,5,3,556\r\n" + kWr + "0,50,0,0,50\r\n" + kDf + "25,0,1,3,44\r\n" + kEnd,
     "OCT 8",
     {337, 0},
@@ -64,7 +58,7 @@ const WeekLeft kWeek1 = {
 };
 // IRVIN's 100 + 10 = 110 for team 2: 130 in all.
 const WeekLeft kWeek2 = {
-    owners("437", "130"),
+    two_team_owners("437", "130"),
     kQb + "35,480,5,3,556\r\n" + kWr + "0,150,1,0,160\r\n" + kDf + "25,0,1,3,44\r\n" + kEnd,
     "OCT 15",
     {0, 110},
@@ -103,11 +97,11 @@ TEST(Ledger, TheFirstWeekMakesTheLedgerWithTheFilesBeforeIt) {
   Files expected = {{"OWNERFBL", kWeek1.owners},
                     {"FBPLAYER", kWeek1.players},
                     {"FBSTATS.TMP", kWeek1.entries},
-                    {"DAYFBTOT.TMP", totals("OCT 8", "337", "0")},
+                    {"DAYFBTOT.TMP", two_team_totals("OCT 8", "337", "0")},
                     {"weeks", "(folder)"},
                     {"weeks/01", "(folder)"},
                     {"weeks/01/FBSTATS.TMP", kWeek1.entries + kEnd},
-                    {"weeks/01/DAYFBTOT.TMP", totals("OCT 8", "337", "0")},
+                    {"weeks/01/DAYFBTOT.TMP", two_team_totals("OCT 8", "337", "0")},
                     {"weeks/01/WEEK.TXT",
                      week_text("week: 1\r\ndate: OCT 8\r\nsaved: 2026-10-08 21:14\r\nsource: typed\r\n", kWeek1, 2)},
                     {"weeks/01/BEFORE", "(folder)"}};
@@ -132,7 +126,7 @@ TEST(Ledger, TheNextWeekGoesAfterTheLastInTheLedger) {
   // Before week 2: the files week 1 left.
   EXPECT_EQ(week2.at("BEFORE/OWNERFBL"), kWeek1.owners);
   EXPECT_EQ(week2.at("BEFORE/FBSTATS.TMP"), kWeek1.entries);
-  EXPECT_EQ(week2.at("BEFORE/DAYFBTOT.TMP"), totals("OCT 8", "337", "0"));
+  EXPECT_EQ(week2.at("BEFORE/DAYFBTOT.TMP"), two_team_totals("OCT 8", "337", "0"));
   std::set<std::string> in_ledger;
   for (const auto& entry : fs::directory_iterator(league.folder / "weeks")) {
     in_ledger.insert(entry.path().filename().string());
@@ -237,7 +231,7 @@ TEST(Ledger, TheSameEntriesAsTheLastWeek) {
     for (long slot = 1; slot <= n; ++slot) entries.push_back((*table)[slot]);
     EXPECT_EQ(same_as_last_week(league.dir(), entries), c.same);
   }
-  League none(Files{{"OWNERFBL", owners("0", "0")}});
+  League none(Files{{"OWNERFBL", two_team_owners("0", "0")}});
   EXPECT_EQ(same_as_last_week(none.dir(), {}), "");
   // A last week that cannot be read is another week.
   League unread;
@@ -247,9 +241,9 @@ TEST(Ledger, TheSameEntriesAsTheLastWeek) {
 }
 
 TEST(Ledger, SeasonPointsBeforeTheLedger) {
-  EXPECT_TRUE(has_season_points(owners("100", "0")));
-  EXPECT_TRUE(has_season_points(owners("0", "-3")));
-  EXPECT_FALSE(has_season_points(owners("0", "0")));
+  EXPECT_TRUE(has_season_points(two_team_owners("100", "0")));
+  EXPECT_TRUE(has_season_points(two_team_owners("0", "-3")));
+  EXPECT_FALSE(has_season_points(two_team_owners("0", "0")));
   EXPECT_FALSE(has_season_points("0,\"\",\"\",\"\",0\r\n"));
   EXPECT_FALSE(has_season_points("1,\"ANN\",\"555-0101\""));  // damaged: nothing can be told
 }

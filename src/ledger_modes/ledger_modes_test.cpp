@@ -36,36 +36,30 @@ const std::string kQb = "1,\"QB\",\"QUARTERBACKS\",\"DALLAS COWBOYS\"\r\n";
 const std::string kWr = "2,\"WR\",\"IRVIN\",\"DALLAS COWBOYS\"\r\n";
 const std::string kEnd = testing::kPlayerFileEnd;
 
-std::string owners(const char* bears, const char* lions) {
-  return "1,\"ANN\",\"555-0101\",\"BEARS\"," + std::string(bears) + "\r\n2,\"BOB\",\"555-0102\",\"LIONS\"," +
-         std::string(lions) + "\r\n0,\"\",\"\",\"\",0\r\n";
-}
-std::string totals(const char* date, const char* bears, const char* lions) {
-  return "\"" + std::string(date) + "\"\r\n1,\"ANN\",\"BEARS\"," + bears + "\r\n2,\"BOB\",\"LIONS\"," + lions +
-         "\r\n0,\"\",\"\",0\r\n";
-}
+using testing::two_team_owners;
+using testing::two_team_totals;
 
 // A new season: two teams, a quarterback unit and a receiver.
 const Files kNewSeason = {
-    {"OWNERFBL", owners("0", "0")},
+    {"OWNERFBL", two_team_owners("0", "0")},
     {"FBPLAYER", kQb + "0,0,0,0,0\r\n" + kWr + "0,0,0,0,0\r\n" + kEnd},
 };
 // Week 1: the quarterbacks' 25 + 280 + 3 x 10 - 2 x 3 = 329 for team 1.
 const WeekLeft kWeek1 = {
-    owners("329", "0"), kQb + "25,280,3,2,329\r\n" + kWr + "0,0,0,0,0\r\n" + kEnd, "OCT 8", {329, 0},
+    two_team_owners("329", "0"), kQb + "25,280,3,2,329\r\n" + kWr + "0,0,0,0,0\r\n" + kEnd, "OCT 8", {329, 0},
     kQb + "25,280,3,2,329\r\n"};
 // Week 2: IRVIN's 100 + 10 = 110 for team 2, imported.
 const WeekLeft kWeek2 = {
-    owners("329", "110"), kQb + "25,280,3,2,329\r\n" + kWr + "0,100,1,0,110\r\n" + kEnd, "OCT 15", {0, 110},
+    two_team_owners("329", "110"), kQb + "25,280,3,2,329\r\n" + kWr + "0,100,1,0,110\r\n" + kEnd, "OCT 15", {0, 110},
     kWr + "0,100,1,0,110\r\n"};
 const Files kAfterWeek1 = {{"OWNERFBL", kWeek1.owners},
                            {"FBPLAYER", kWeek1.players},
                            {"FBSTATS.TMP", kWeek1.entries},
-                           {"DAYFBTOT.TMP", totals("OCT 8", "329", "0")}};
+                           {"DAYFBTOT.TMP", two_team_totals("OCT 8", "329", "0")}};
 const Files kAfterWeek2 = {{"OWNERFBL", kWeek2.owners},
                            {"FBPLAYER", kWeek2.players},
                            {"FBSTATS.TMP", kWeek2.entries},
-                           {"DAYFBTOT.TMP", totals("OCT 15", "0", "110")}};
+                           {"DAYFBTOT.TMP", two_team_totals("OCT 15", "0", "110")}};
 
 std::tm undo_time() { return testing::october(16, 9, 5); }
 
@@ -179,7 +173,7 @@ TEST(WeekListing, TheWeeksTeamsAndEntries) {
 // ledger's first week: weeks before it were saved without the ledger.
 TEST(ListWeeks, TheLedgerAsSaved) {
   Files earlier = kNewSeason;
-  earlier["OWNERFBL"] = owners("12", "0");
+  earlier["OWNERFBL"] = two_team_owners("12", "0");
   League league(earlier);
   league.two_weeks();
   const ModeReport r = list_weeks(league.dir());
@@ -261,7 +255,7 @@ TEST(UndoWeek, TheLastWeekTakenBackByteForByte) {
             "the weekly report has no week to print\n");
   EXPECT_EQ(league.data_files(), kNewSeason);
   EXPECT_EQ(league.folder.get("weeks/01.undone-2026-10-16-0905/FBSTATS.TMP"), kWeek1.entries);
-  EXPECT_EQ(league.folder.get("weeks/01.undone-2026-10-16-0905/DAYFBTOT.TMP"), totals("OCT 8", "329", "0"));
+  EXPECT_EQ(league.folder.get("weeks/01.undone-2026-10-16-0905/DAYFBTOT.TMP"), two_team_totals("OCT 8", "329", "0"));
 
   // Entered again, the week takes the number it had and a set-aside name of its own.
   testing::save_week_left(league.dir(), kWeek1, {}, testing::october(8, 21, 14));
@@ -289,7 +283,7 @@ TEST(UndoWeek, RefusedWithNothingChanged) {
        "so nothing was changed"},
       {"both",
        [](const TempFolder& f) {
-         f.put("OWNERFBL", owners("329", "111"));
+         f.put("OWNERFBL", two_team_owners("329", "111"));
          f.put("FBPLAYER", kEnd);
        },
        "the owner file OWNERFBL and the player file FBPLAYER have changed since week 2 was saved; taking the week "
@@ -365,7 +359,7 @@ bool taken_back(const League& league, const Files& ledger, const Undo& undo) {
   }
   EXPECT_EQ(data, undo.back);
   const Files now = league.ledger();
-  const std::string week = "0" + std::to_string(undo.weeks);
+  const std::string week = std::string("0").append(std::to_string(undo.weeks));
   const std::string aside = week + ".undone-2026-10-16-0905";
   EXPECT_EQ(now.count(week), 0u);
   EXPECT_EQ(now.count(aside), 1u);

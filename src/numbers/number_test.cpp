@@ -176,7 +176,7 @@ TEST(StandardNumber, WritesWhatPrintfWrote) {
     } else {
       std::snprintf(printed, sizeof printed, "%.7G", magnitude);
     }
-    ASSERT_EQ(standard_number(value), (value < 0 ? "-" : " ") + std::string(printed) + " ") << bits;
+    ASSERT_EQ(standard_number(value), std::string(value < 0 ? "-" : " ").append(printed).append(" ")) << bits;
   }
 }
 

@@ -54,4 +54,18 @@ inline long save_week_left(const DataDir& dir, const WeekLeft& week, const WeekS
   return save_week(save, {week.date, tables->owners, owners, tables->players, players}, records, source, when);
 }
 
+// The two teams of the ledger's tests as the owner file and the weekly
+// totals file hold them, with these points. Appended piece by piece: g++
+// 12's optimiser misreads the same concatenations as overlapping copies.
+inline std::string two_team_owners(const char* bears, const char* lions) {
+  std::string out = "1,\"ANN\",\"555-0101\",\"BEARS\",";
+  out.append(bears).append("\r\n2,\"BOB\",\"555-0102\",\"LIONS\",").append(lions);
+  return out.append("\r\n0,\"\",\"\",\"\",0\r\n");
+}
+inline std::string two_team_totals(const char* date, const char* bears, const char* lions) {
+  std::string out = "\"";
+  out.append(date).append("\"\r\n1,\"ANN\",\"BEARS\",").append(bears).append("\r\n2,\"BOB\",\"LIONS\",");
+  return out.append(lions).append("\r\n0,\"\",\"\",0\r\n");
+}
+
 }  // namespace ffl::testing

@@ -21,7 +21,7 @@ inline std::string output_of(const std::string& command) {
   return out;
 }
 
-inline std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+inline std::string quoted(const std::filesystem::path& path) { return std::string("'").append(path.string()).append("'"); }
 
 // The pages of a text whose every page ends with a form feed, as a print
 // command gets a job and as pdftotext writes a PDF's text.
