@@ -453,7 +453,9 @@ void order_of_flushes(Case& c) {
 // may read it, its group nothing. A save keeps all three.
 void owner_group_and_acl(Case& c) {
   if (!is_root()) {
+    // The week is still saved, as the row counts it.
     std::fprintf(stderr, "owner, group and ACL kept: skipped, only the superuser can give a file another owner\n");
+    EXPECT_FALSE(testing::shows_failure(run_writer(kGameStats, c.league.path)));
     return;
   }
   const fs::path owners = c.league / "OWNERFBL";
