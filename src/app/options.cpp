@@ -161,7 +161,7 @@ constexpr OptionRow kOptions[] = {
      "of 1989; an existing PROTEAMS.TXT is never replaced"},
     {"stats-template", 0, "FILE.csv", "a file", false, false, Action::kStatsTemplate, kAnyMode, take_sheet,
      "write a sheet of every player, to fill in with a week's\n"
-     "statistics"},
+     "statistics; never over a file that is there"},
     {"import-stats", 0, "FILE.csv", "a file", false, false, Action::kImportStats, kAnyMode, take_sheet,
      "enter a filled sheet's statistics as one run of GAME STATS"},
     {"import-nflverse", 0, "FILE.csv", "a file", false, false, Action::kImportNflverse, kAnyMode, take_sheet,
