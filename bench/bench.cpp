@@ -570,6 +570,37 @@ ffl::bench::FileCalls floor_calls(const fs::path& folder, const std::string& key
   return calls;
 }
 
+// The regular files under `folder`, by path within it, with their bytes.
+std::map<std::string, std::string> files_under(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    std::string bytes;
+    if (FILE* f = std::fopen(it->path().c_str(), "rb")) {
+      char buf[65536];
+      for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
+      std::fclose(f);
+    }
+    files[fs::relative(it->path(), folder).string()] = bytes;
+  }
+  return files;
+}
+
+// Empty when both folders hold the same files, byte for byte; else the first
+// path that differs.
+std::string first_difference(const fs::path& a, const fs::path& b) {
+  const std::map<std::string, std::string> fa = files_under(a), fb = files_under(b);
+  for (const auto& [path, bytes] : fa) {
+    const auto it = fb.find(path);
+    if (it == fb.end() || it->second != bytes) return path;
+  }
+  for (const auto& [path, bytes] : fb) {
+    if (fa.find(path) == fa.end()) return path;
+  }
+  return {};
+}
+
 // ---------------------------------------------------------------- start-up, a frame at a time
 
 // A process typed `keys` one byte at a time, each once it has sent the
@@ -1200,6 +1231,10 @@ int main(int argc, char** argv) {
   row("flushes, the program and the floor", num(static_cast<double>(saves.all.file_flushes + saves.all.folder_flushes)),
       "floor " + std::to_string(floor.file_flushes + floor.folder_flushes) + (fair ? "" : "  BENCH FAULT: the floor does more"));
   if (!fair) ++g_faults;
+  const std::string differs = first_difference(season_reference, disk.path / "floor-counts" / "run");
+  row("files the floor made", differs.empty() ? "same" : "differ",
+      differs.empty() ? "as the program's, the ledger's weeks included" : "BENCH FAULT: " + differs + " differs");
+  if (!differs.empty()) ++g_faults;
 
   std::printf("\nThe season's flushes by kind of save, counted at the file layer's calls%s\n",
               saves.ok ? "" : " (the run did not finish)");

@@ -6,8 +6,8 @@
 // The set-up: the two empty files of the new year in one save, as NEW YEAR
 // makes them, then the owner file and the player file. With --season, then
 // three weeks, each: the week's statistics, the owner, player and weekly
-// totals files in one save, an owner and a player update, and five
-// printouts appended in one write each. With COUNTS, the file layer's writes,
+// totals files and the week's folder in the ledger in one save, an owner and
+// a player update, and five printouts appended in one write and flush each. With COUNTS, the file layer's writes,
 // flushes and renames are written there.
 //
 //   ffleague_floor [--season] REFERENCE_FOLDER [COUNTS] < keys
@@ -16,12 +16,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "bench/file_calls.h"
 #include "storage/files.h"
+#include "storage/ledger_paths.h"
 
 namespace {
 
@@ -55,9 +57,49 @@ void append_lines(const ffl::DataDir& dir, std::string_view name, const std::vec
   std::string bytes;
   for (std::size_t i = from; i < to && i < lines.size(); ++i) bytes += lines[i];
   if (bytes.empty()) return;
-  ffl::AppendFile file = ffl::open_append(dir, name);
-  ffl::append(dir, file, bytes);
-  ffl::close_append(dir, file);
+  // Flushed, as a printout must be on the disk before it is told as printed.
+  ffl::append_data_file(dir, name, bytes);
+}
+
+// The week's folder of the ledger as the reference run left it, each file
+// with the data file whose mode it keeps; inside `inside` when the folder
+// of weeks is built around it.
+struct WeekEntry {
+  std::vector<std::string> paths, contents;
+  std::vector<std::string_view> bits_of;
+};
+
+WeekEntry read_week_entry(const ffl::DataDir& reference, long week) {
+  constexpr std::string_view kWeekFiles[] = {"FBSTATS.TMP", "DAYFBTOT.TMP"};
+  WeekEntry entry;
+  const std::string folder = ffl::week_path(week) + "/";
+  const auto add = [&](const std::string& path, std::string_view bits_of) {
+    if (ffl::entry_kind(reference, folder + path) != ffl::Entry::kFile) return;
+    entry.paths.push_back(path);
+    entry.contents.push_back(ffl::read_data_file(reference, folder + path));
+    entry.bits_of.push_back(bits_of);
+  };
+  for (const std::string_view name : kWeekFiles) add(std::string(name), name);
+  for (const std::string_view name : kLeagueFiles) add("BEFORE/" + std::string(name), name);
+  add("WEEK.TXT", {});
+  return entry;
+}
+
+void save_week(const ffl::DataDir& here, std::span<const ffl::NewContents> files, const WeekEntry& entry, long week) {
+  const bool first = week == 1;
+  const std::string inside = first ? ffl::week_folder_name(week) + "/" : "";
+  std::vector<std::string> paths;
+  std::vector<ffl::FolderFile> folder;
+  for (const std::string& path : entry.paths) paths.push_back(inside + path);
+  for (std::size_t i = 0; i < paths.size(); ++i) folder.push_back({paths[i], entry.contents[i], entry.bits_of[i]});
+  ffl::Save save = ffl::begin_save(here);
+  for (const ffl::NewContents& f : files) ffl::stage_file(save, f.name, f.contents);
+  if (first) {
+    ffl::stage_folder(save, ffl::kStagedWeeksFolder, ffl::kWeeksFolder, folder);
+  } else {
+    ffl::stage_folder(save, ffl::staged_week_path(week), ffl::week_path(week), folder);
+  }
+  ffl::commit_save(save);
 }
 
 void play_weeks(const ffl::DataDir& reference, const ffl::DataDir& here, const std::string& owners,
@@ -67,11 +109,13 @@ void play_weeks(const ffl::DataDir& reference, const ffl::DataDir& here, const s
   const std::string printer = ffl::read_data_file(reference, "PRINTER.TXT");
   const std::vector<std::string_view> printed = lines_of(printer);
   const std::size_t per_printout = printed.size() / (kWeeks * kPrintoutsPerWeek) + 1;
+  std::vector<WeekEntry> entries;
+  for (int week = 1; week <= kWeeks; ++week) entries.push_back(read_week_entry(reference, week));
   std::size_t next_line = 0;
-  for (int week = 0; week < kWeeks; ++week) {
+  for (int week = 1; week <= kWeeks; ++week) {
     const ffl::NewContents results[] = {
         {"FBSTATS.TMP", stats}, {"OWNERFBL", owners}, {"FBPLAYER", players}, {"DAYFBTOT.TMP", totals}};
-    ffl::replace_data_files(here, results);
+    save_week(here, results, entries[static_cast<std::size_t>(week - 1)], week);
     ffl::replace_data_file(here, "OWNERFBL", owners);
     ffl::replace_data_file(here, "FBPLAYER", players);
     for (int p = 0; p < kPrintoutsPerWeek; ++p, next_line += per_printout) {

@@ -99,14 +99,21 @@ void handle(int sig, void (*handler)(int), bool keep_ignored) {
   sa.sa_handler = handler;
   // Restarting helps code that does not expect EINTR; ours retries anyway.
   sa.sa_flags = SA_RESTART;
-  if (keep_ignored && sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) return;
-  sigaction(sig, &sa, nullptr);
+  // Set and looked at in one call; an ignored one is put back as it was,
+  // which also drops it if it came in between, held back as it was.
+  if (sigaction(sig, &sa, &old) == 0 && keep_ignored && old.sa_handler == SIG_IGN) sigaction(sig, &old, nullptr);
 }
 
 void install_handlers() {
-  // A signal ignored by whoever started us (nohup, a background job) stays so.
+  // A signal ignored by whoever started us (nohup, a background job) stays
+  // so: held back until it is known whether it was.
+  sigset_t held = end_signals();
+  sigaddset(&held, SIGTSTP);
+  sigset_t before;
+  sigprocmask(SIG_BLOCK, &held, &before);
   for (int sig : kEndSignals) handle(sig, on_signal, true);
   handle(SIGTSTP, on_signal, true);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
   handle(SIGWINCH, on_signal, false);
   handle(SIGCONT, on_signal, false);
   handle(SIGPIPE, SIG_IGN, false);
@@ -366,9 +373,9 @@ Terminal open_terminal(FrameOutput output) {
 void close_terminal(Terminal& t) {
   if (t.state == nullptr) return;
   restore(*t.state);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGWINCH, SIGCONT}) {
-    signal(sig, SIG_DFL);
-  }
+  // Nothing acts on a stop any more. The other handlers stay: an end signal
+  // still ends the program by itself, the rest are only noted.
+  signal(SIGTSTP, SIG_DFL);
 }
 
 void present(Terminal& t, const Screen& screen) {

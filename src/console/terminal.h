@@ -28,7 +28,7 @@ bool can_show_screens(const char* term);
 
 // Enters raw mode (when standard input is a terminal) and the alternate
 // screen, as TERM's description has them, and installs the signal handling.
-// Restores everything on close_terminal, at exit and on SIGINT, SIGTERM and
+// Restores the terminal on close_terminal, at exit and on SIGINT, SIGTERM and
 // SIGHUP, leaving the screen cleared in the default colours. Those signals
 // end the program at once, wherever it waits, except while they are held
 // (see below), as during a step of a save.

@@ -17,7 +17,7 @@ int open_league_folder(const DataDir& dir, Recovery* found) {
   league.files = kSavedFileNames;
   // A save that cannot be completed now is tried again before each read,
   // which tells why it fails.
-  const Recovery recovery = recover_data_folder(league);
+  const Recovery recovery = recover_data_folder(league, lock);
   if (found != nullptr) *found = recovery;
   return lock;
 }

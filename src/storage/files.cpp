@@ -1,7 +1,9 @@
 #include "storage/files.h"
 
 #include <fcntl.h>
+#include <dirent.h>
 #include <sys/file.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -573,7 +575,7 @@ std::string hidden_part(std::string_view folder) {
   return name;
 }
 
-bool is_hidden_part(const std::string& name) {
+bool is_hidden_part(std::string_view name) {
   constexpr std::string_view kEnd = ".part";
   return name.size() > 1 + kEnd.size() && name[0] == '.' &&
          name.compare(name.size() - kEnd.size(), kEnd.size(), kEnd) == 0;
@@ -844,7 +846,58 @@ void complete_save(const DataDir& dir) {
   if (const int err = complete_journal(dir); err != 0) fail_saving(err);
 }
 
-Recovery recover_data_folder(const DataDir& dir) {
+namespace {
+
+// What a cut-off save can leave in the data folder: its journal, a staged
+// file, a hidden folder of copies, a week being built; and a data file that
+// is a link has its staged file beside its target, elsewhere.
+bool may_hold_a_save(const DataDir& dir, std::string_view name, unsigned char type) {
+  constexpr std::string_view kStaged = ".NEW";
+  if (name == kJournalName || is_hidden_part(name)) return true;
+  if (name.size() > kStaged.size() && name.ends_with(kStaged)) return true;
+  return type != DT_REG && std::find(dir.files.begin(), dir.files.end(), name) != dir.files.end();
+}
+
+// What one listing of the folder open as `fd` shows.
+enum class Listing { kUnread, kSave, kNothing, kWeeks };
+
+Listing list_for_recovery(const DataDir& dir, int fd) {
+  alignas(dirent64) char buf[4096];
+  bool weeks = false;
+  for (;;) {
+    const long got = ::syscall(SYS_getdents64, fd, buf, sizeof buf);
+    if (got == 0) return weeks ? Listing::kWeeks : Listing::kNothing;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return Listing::kUnread;
+    }
+    for (long at = 0; at < got;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(buf + at);
+      if (may_hold_a_save(dir, entry->d_name, entry->d_type)) return Listing::kSave;
+      weeks = weeks || entry->d_name == kWeeksFolder;
+      at += entry->d_reclen;
+    }
+  }
+}
+
+// The weeks of the ledger are built in their folder.
+void remove_weeks_being_built(const DataDir& dir) {
+  try {
+    if (entry_kind(dir, kWeeksFolder) == Entry::kFolder) remove_hidden_parts(dir.folder / kWeeksFolder);
+  } catch (const Failure&) {
+    // What cannot be looked at now is removed by the next save of that week.
+  }
+}
+
+}  // namespace
+
+Recovery recover_data_folder(const DataDir& dir, int folder_fd) {
+  const Listing listing = folder_fd >= 0 ? list_for_recovery(dir, folder_fd) : Listing::kUnread;
+  if (listing == Listing::kNothing) return Recovery::kDone;
+  if (listing == Listing::kWeeks) {
+    remove_weeks_being_built(dir);
+    return Recovery::kDone;
+  }
   const int err = complete_journal(dir);
   if (err == kNotOurs) return Recovery::kNotOurs;
   if (err == kChanged) return Recovery::kChanged;
@@ -857,12 +910,7 @@ Recovery recover_data_folder(const DataDir& dir) {
     (void)::unlink((dir.folder / staged_name(name)).c_str());
   }
   remove_hidden_parts(dir.folder);
-  // The weeks of the ledger are built there as well.
-  try {
-    if (entry_kind(dir, kWeeksFolder) == Entry::kFolder) remove_hidden_parts(dir.folder / kWeeksFolder);
-  } catch (const Failure&) {
-    // What cannot be looked at now is removed by the next save of that week.
-  }
+  remove_weeks_being_built(dir);
   return Recovery::kDone;
 }
 

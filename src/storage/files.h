@@ -162,8 +162,10 @@ enum class Recovery {
 // or, if it never reached its commit, what it left is removed (the staged
 // files of the folder's data files and the hidden folders of copies). A
 // journal that is not the league's own or cannot be completed as it was
-// saved is kept, and nothing is renamed.
-Recovery recover_data_folder(const DataDir& dir);
+// saved is kept, and nothing is renamed. Given `folder_fd`, the folder open
+// (as its lock holds it) and not read from yet, one listing through it comes
+// first, and where it shows nothing a cut-off save leaves, that is all.
+Recovery recover_data_folder(const DataDir& dir, int folder_fd = -1);
 
 // A file that bytes are added to at its end, created when missing. Its
 // failures are told as failures of `device`. Closed quietly when dropped, as

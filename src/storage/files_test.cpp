@@ -684,6 +684,67 @@ TEST(Save, TheStartUpCompletesACommittedSaveAndUndoesAnyOther) {
   }
 }
 
+// Given the lock's descriptor, the start-up lists the folder once, and only
+// where the listing shows nothing a cut-off save leaves does it stop there:
+// each leftover is still removed or completed, and a data file that is a
+// link still has its target's staged file removed.
+TEST(Save, TheStartUpsOneListingMissesNoLeftover) {
+  const auto names_in_folder = [](const fs::path& path) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path)) names.insert(entry.path().filename().string());
+    return names;
+  };
+  const struct {
+    const char* what;
+    void (*make)(const Folder&);
+    std::set<std::string> left;  // in the data folder
+  } cases[] = {
+      {"nothing", [](const Folder& f) { f.put("OWNERFBL", kOld); }, {"OWNERFBL"}},
+      {"a staged file", [](const Folder& f) { f.put("FBPLAYER.NEW", kNew); }, {}},
+      {"a folder of copies", [](const Folder& f) { fs::create_directory(f / ".season-1.part"); }, {}},
+      {"a whole journal",
+       [](const Folder& f) {
+         f.put("OWNERFBL", kOld);
+         f.put("OWNERFBL.NEW", kNew);
+         f.put("SAVING.JNL", journal_for(f, {{"OWNERFBL.NEW", "OWNERFBL"}}));
+       },
+       {"OWNERFBL"}},
+      {"a half-built week", [](const Folder& f) { fs::create_directories(f / "weeks/.02.part"); }, {"weeks"}},
+      {"a link to a data file elsewhere",
+       [](const Folder& f) {
+         fs::create_directory(f / "elsewhere");
+         f.put("elsewhere/OWNERFBL", kOld);
+         f.put("elsewhere/OWNERFBL.NEW", kNew);
+         fs::create_symlink("elsewhere/OWNERFBL", f / "OWNERFBL");
+       },
+       {"OWNERFBL", "elsewhere"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Folder folder;
+    c.make(folder);
+    FileFaults faults;
+    const int lock = lock_data_folder(folder.path);
+    ASSERT_GE(lock, 0);
+    EXPECT_EQ(recover_data_folder(league(folder, testing::hook(&faults)), lock), Recovery::kDone);
+    close(lock);
+    EXPECT_EQ(folder.names(), c.left);
+    if (c.left.count("OWNERFBL") != 0) {
+      EXPECT_EQ(folder.get("OWNERFBL"), std::string_view(c.what) == "a whole journal" ? kNew : kOld);
+    }
+    if (c.left.count("weeks") != 0) {
+      EXPECT_TRUE(names_in_folder(folder / "weeks").empty());
+    }
+    if (c.left.count("elsewhere") != 0) {
+      EXPECT_EQ(names_in_folder(folder / "elsewhere"), std::set<std::string>{"OWNERFBL"});
+    }
+    // Where there is nothing, nothing but the listing is looked at.
+    if (std::string_view(c.what) == "nothing") {
+      EXPECT_EQ(faults.steps, 0);
+    }
+  }
+}
+
 // A journal is completed only as it was saved: a staged file found in its
 // place as saved was renamed already; one missing, or not as saved, keeps
 // the journal, and nothing is renamed rather than a mix made.
