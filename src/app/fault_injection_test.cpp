@@ -27,6 +27,7 @@
 #include "reports/player_names.h"
 #include "screens/error_handlers.h"
 #include "reports/weekly_report.h"
+#include "testing/local_time.h"
 #include "testing/harness.h"
 #include "testing/small_season.h"
 
@@ -143,13 +144,7 @@ testing::Outcome run_in(const Writer& w, const testing::TempFolder& folder, File
   Session session = testing::make_session(folder.path, faults);
   // The ledger records the time of a save: one time for every run.
   session.clock = [] {
-    std::tm when{};
-    when.tm_year = 2026 - 1900;
-    when.tm_mon = 9;
-    when.tm_mday = 8;
-    when.tm_hour = 21;
-    when.tm_min = 14;
-    return when;
+    return testing::local_time(2026, 10, 8, 21, 14);
   };
   Script script;
   for (std::string_view line : w.lines) script.line(line);

@@ -36,6 +36,7 @@
 #include "reports/weekly_report.h"
 #include "screens/error_handlers.h"
 #include "storage/journal.h"
+#include "testing/local_time.h"
 #include "testing/acl_bytes.h"
 #include "testing/harness.h"
 #include "testing/small_season.h"
@@ -54,13 +55,7 @@ constexpr uid_t kNobody = 65534;
 bool is_root() { return ::geteuid() == 0; }
 
 std::tm at_six_thirteen() {
-  std::tm when{};
-  when.tm_year = 2026 - 1900;
-  when.tm_mon = 11;
-  when.tm_mday = 22;
-  when.tm_hour = 6;
-  when.tm_min = 13;
-  return when;
+  return testing::local_time(2026, 12, 22, 6, 13);
 }
 
 // The writers the rows use, with what is typed into each.

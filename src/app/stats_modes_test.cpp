@@ -19,6 +19,7 @@
 #include "league/player_file.h"
 #include "stat_sheet/stat_sheet.h"
 #include "ledger/sha256.h"
+#include "testing/local_time.h"
 #include "testing/calc.h"
 #include "testing/file_faults.h"
 #include "testing/harness.h"
@@ -241,13 +242,7 @@ TEST(ImportStats, TheSameWeekTwiceOnlyWhenAskedAndNeverAnEmptySheet) {
 TEST(ImportStats, TheLedgerRecordsTheSheet) {
   League league;
   const auto at_nine = [] {
-    std::tm when{};
-    when.tm_year = 2026 - 1900;
-    when.tm_mon = 9;
-    when.tm_mday = 8;
-    when.tm_hour = 9;
-    when.tm_min = 0;
-    return when;
+    return testing::local_time(2026, 10, 8, 9, 0);
   };
   const ModeReport r = league.import(kWeek, " OCT 8, 1990", nullptr, {.given = "../sheets/week\t1.csv", .clock = at_nine});
   EXPECT_EQ(r.status, 0);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "entry/input_owners.h"
+#include "testing/local_time.h"
 #include "testing/harness.h"
 #include "testing/player_records.h"
 
@@ -126,24 +127,13 @@ TEST_F(NewYearTest, AFullDiskWhileEmptyingLeavesBothFilesOld) {
 }
 
 TEST(SeasonCopyName, DateAndTimeToTheMinute) {
-  std::tm when{};
-  when.tm_year = 2026 - 1900;
-  when.tm_mon = 11;
-  when.tm_mday = 22;
-  when.tm_hour = 6;
-  when.tm_min = 13;
+  std::tm when = testing::local_time(2026, 12, 22, 6, 13);
   EXPECT_EQ(season_copy_name(when), "season-2026-12-22-0613");
 }
 
 // 22 December 2026, 06:13, whenever it is asked.
 std::tm at_six_thirteen() {
-  std::tm when{};
-  when.tm_year = 2026 - 1900;
-  when.tm_mon = 11;
-  when.tm_mday = 22;
-  when.tm_hour = 6;
-  when.tm_min = 13;
-  return when;
+  return testing::local_time(2026, 12, 22, 6, 13);
 }
 
 void new_year_at_six_thirteen(Session& session) { new_year_by(session, at_six_thirteen); }

@@ -10,6 +10,7 @@
 
 #include "errors/errors.h"
 #include "print/output.h"
+#include "testing/local_time.h"
 #include "testing/failure_code.h"
 #include "testing/file_faults.h"
 #include "testing/pdf_text.h"
@@ -25,14 +26,7 @@ using Names = std::set<std::string>;
 
 // 8 October 2026, 21:14:05.
 std::tm at_2114() {
-  std::tm t{};
-  t.tm_year = 2026 - 1900;
-  t.tm_mon = 9;
-  t.tm_mday = 8;
-  t.tm_hour = 21;
-  t.tm_min = 14;
-  t.tm_sec = 5;
-  return t;
+  return testing::local_time(2026, 10, 8, 21, 14, 5);
 }
 
 TEST(PdfNames, TheReportAndTheTime) {

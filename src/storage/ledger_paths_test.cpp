@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "storage/journal.h"
+#include "testing/local_time.h"
 
 namespace ffl {
 namespace {
@@ -23,12 +24,7 @@ TEST(LedgerPaths, WeekFolderNames) {
   for (const char* other : {"", "1", "00", "001", "099", "1000", "0a", "+1", " 1", "03.undone-2026-10-08-2114", ".03.part"}) {
     EXPECT_EQ(week_of_folder_name(other), 0) << other;
   }
-  std::tm when{};
-  when.tm_year = 2026 - 1900;
-  when.tm_mon = 9;
-  when.tm_mday = 8;
-  when.tm_hour = 21;
-  when.tm_min = 4;
+  std::tm when = testing::local_time(2026, 10, 8, 21, 4);
   EXPECT_EQ(time_stamp(when), "2026-10-08-2104");
   EXPECT_EQ(week_path(3), "weeks/03");
   EXPECT_EQ(staged_week_path(3), "weeks/.03.part");

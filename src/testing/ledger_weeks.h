@@ -12,6 +12,7 @@
 #include "league/player_file.h"
 #include "league/weekly_files.h"
 #include "ledger/ledger.h"
+#include "testing/local_time.h"
 
 namespace ffl::testing {
 
@@ -27,13 +28,7 @@ struct WeekLeft {
 
 // The local time 2026-10-`day` `hour`:`minute`.
 inline std::tm october(int day, int hour, int minute) {
-  std::tm when{};
-  when.tm_year = 2026 - 1900;
-  when.tm_mon = 9;
-  when.tm_mday = day;
-  when.tm_hour = hour;
-  when.tm_min = minute;
-  return when;
+  return local_time(2026, 10, day, hour, minute);
 }
 
 // Saves the week in `dir` as one save with its entry in the ledger; returns
