@@ -424,13 +424,24 @@ bool until_waiting(pid_t pid, int pipe_fd) {
   return true;
 }
 
-// Runs `argv` in `cwd` with `input` as its piped keyboard and its output
-// piped back.
-ProcessRun run_process(const std::vector<std::string>& argv, const fs::path& cwd, const std::string& input,
-                       Until until = Until::kEnd, std::size_t held = 0) {
-  ProcessRun r;
+// A child started in `cwd` with a pipe for its keys and one for its screen,
+// and when it was started; pid -1 when it could not be.
+struct Piped {
+  pid_t pid = -1;
+  int keys = -1;    // write end of its standard input
+  int screen = -1;  // read end of its standard output
+  Clock::time_point begun{};
+};
+
+Piped spawn_piped(const std::vector<std::string>& argv, const fs::path& cwd) {
+  Piped child;
   int in[2], out[2];
-  if (pipe(in) != 0 || pipe(out) != 0) return r;
+  if (pipe(in) != 0) return child;
+  if (pipe(out) != 0) {
+    close(in[0]);
+    close(in[1]);
+    return child;
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
@@ -440,29 +451,42 @@ ProcessRun run_process(const std::vector<std::string>& argv, const fs::path& cwd
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
-
-  const auto begun = Clock::now();
-  pid_t pid = -1;
-  const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+  child.begun = Clock::now();
+  const int spawned = posix_spawnp(&child.pid, args[0], &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(in[0]);
   close(out[1]);
   if (spawned != 0) {
     close(in[1]);
     close(out[0]);
-    return r;
+    child.pid = -1;
+    return child;
   }
+  child.keys = in[1];
+  child.screen = out[0];
+  return child;
+}
+
+// Runs `argv` in `cwd` with `input` as its piped keyboard and its output
+// piped back.
+ProcessRun run_process(const std::vector<std::string>& argv, const fs::path& cwd, const std::string& input,
+                       Until until = Until::kEnd, std::size_t held = 0) {
+  ProcessRun r;
+  const Piped child = spawn_piped(argv, cwd);
+  if (child.pid < 0) return r;
+  const pid_t pid = child.pid;
+  const auto begun = child.begun;
   char buf[65536];
   if (until == Until::kFirstByte) {
-    const ssize_t n = read(out[0], buf, sizeof buf);
+    const ssize_t n = read(child.screen, buf, sizeof buf);
     r.seconds = std::chrono::duration<double>(Clock::now() - begun).count();
     r.peak_kb = peak_kb(pid);
     r.output_bytes = n > 0 ? n : 0;
     kill(pid, SIGTERM);
-    close(in[1]);
-    while (read(out[0], buf, sizeof buf) > 0) {
+    close(child.keys);
+    while (read(child.screen, buf, sizeof buf) > 0) {
     }
-    close(out[0]);
+    close(child.screen);
     int status = 0;
     waitpid(pid, &status, 0);
     r.ok = r.output_bytes > 0;
@@ -472,29 +496,29 @@ ProcessRun run_process(const std::vector<std::string>& argv, const fs::path& cwd
   // for the benchmark.
   std::thread screen([&] {
     char chunk[65536];
-    for (ssize_t n; (n = read(out[0], chunk, sizeof chunk)) > 0;) r.output_bytes += n;
+    for (ssize_t n; (n = read(child.screen, chunk, sizeof chunk)) > 0;) r.output_bytes += n;
   });
   bool wrote = true;
   if (until == Until::kEachKeyWhenWaited) {
     for (const char key : input) {
-      wrote = wrote && until_waiting(pid, in[1]) && write(in[1], &key, 1) == 1;
+      wrote = wrote && until_waiting(pid, child.keys) && write(child.keys, &key, 1) == 1;
     }
   } else {
     const std::size_t first_part = until == Until::kWaitBeforeLast ? input.size() - held : input.size();
-    wrote = write(in[1], input.data(), first_part) == static_cast<ssize_t>(first_part);
+    wrote = write(child.keys, input.data(), first_part) == static_cast<ssize_t>(first_part);
     if (until == Until::kWaitBeforeLast) {
-      wrote = wrote && until_waiting(pid, in[1]);
+      wrote = wrote && until_waiting(pid, child.keys);
       const Resident resident = resident_of(pid);
       r.peak_kb = resident.peak_kb;
       r.binary_kb = resident.binary_kb;
       r.allocated_kb = resident.allocated_kb;
       r.stack_kb = resident.stack_kb;
-      wrote = wrote && write(in[1], input.data() + first_part, held) == static_cast<ssize_t>(held);
+      wrote = wrote && write(child.keys, input.data() + first_part, held) == static_cast<ssize_t>(held);
     }
   }
-  close(in[1]);
+  close(child.keys);
   screen.join();
-  close(out[0]);
+  close(child.screen);
   int status = 0;
   waitpid(pid, &status, 0);
   r.seconds = std::chrono::duration<double>(Clock::now() - begun).count();
@@ -617,56 +641,38 @@ struct Typed {
 Typed run_typist(const std::vector<std::string>& argv, const fs::path& cwd, const std::string& keys,
                  const std::vector<long>* sizes) {
   Typed t;
-  int in[2], out[2];
-  if (pipe(in) != 0 || pipe(out) != 0) return t;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  for (int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&actions, fd);
-  posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  const auto begun = Clock::now();
-  pid_t pid = -1;
-  const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(in[0]);
-  close(out[1]);
-  if (spawned != 0) {
-    close(in[1]);
-    close(out[0]);
-    return t;
-  }
+  const Piped child = spawn_piped(argv, cwd);
+  if (child.pid < 0) return t;
+  const pid_t pid = child.pid;
+  const auto begun = child.begun;
   char buf[65536];
   bool ok = true;
   for (std::size_t k = 0; k <= keys.size() && ok; ++k) {
     std::string frame;
     if (k == keys.size()) {
-      close(in[1]);
-      for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) frame.append(buf, static_cast<std::size_t>(n));
+      close(child.keys);
+      for (ssize_t n; (n = read(child.screen, buf, sizeof buf)) > 0;) frame.append(buf, static_cast<std::size_t>(n));
     } else if (sizes != nullptr) {
       while (static_cast<long>(frame.size()) < (*sizes)[k]) {
-        const ssize_t n = read(out[0], buf, sizeof buf);
+        const ssize_t n = read(child.screen, buf, sizeof buf);
         if (n <= 0) break;
         frame.append(buf, static_cast<std::size_t>(n));
       }
       ok = static_cast<long>(frame.size()) == (*sizes)[k];
     } else {
-      ok = until_waiting(pid, in[1]);
+      ok = until_waiting(pid, child.keys);
       int queued = 0;
-      while (ok && ioctl(out[0], FIONREAD, &queued) == 0 && queued > 0) {
-        const ssize_t n = read(out[0], buf, std::min(sizeof buf, static_cast<std::size_t>(queued)));
+      while (ok && ioctl(child.screen, FIONREAD, &queued) == 0 && queued > 0) {
+        const ssize_t n = read(child.screen, buf, std::min(sizeof buf, static_cast<std::size_t>(queued)));
         if (n <= 0) break;
         frame.append(buf, static_cast<std::size_t>(n));
       }
     }
     t.frames.push_back(std::move(frame));
-    if (ok && k < keys.size()) ok = write(in[1], &keys[k], 1) == 1;
+    if (ok && k < keys.size()) ok = write(child.keys, &keys[k], 1) == 1;
   }
-  if (!ok) close(in[1]);
-  close(out[0]);
+  if (!ok) close(child.keys);
+  close(child.screen);
   int status = 0;
   waitpid(pid, &status, 0);
   t.seconds = std::chrono::duration<double>(Clock::now() - begun).count();

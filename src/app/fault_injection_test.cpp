@@ -27,8 +27,8 @@
 #include "reports/player_names.h"
 #include "screens/error_handlers.h"
 #include "reports/weekly_report.h"
-#include "testing/local_time.h"
 #include "testing/harness.h"
+#include "testing/local_time.h"
 #include "testing/small_season.h"
 
 namespace ffl {

@@ -36,9 +36,10 @@
 #include "reports/weekly_report.h"
 #include "screens/error_handlers.h"
 #include "storage/journal.h"
-#include "testing/local_time.h"
 #include "testing/acl_bytes.h"
+#include "testing/file_faults.h"
 #include "testing/harness.h"
+#include "testing/local_time.h"
 #include "testing/small_season.h"
 #include "weekly/game_stats.h"
 
@@ -151,25 +152,10 @@ struct Row {
   void (*act)(Case&);          // what the row does
 };
 
-// Fails the steps of one kind whose path ends so, the first `times` times.
-struct FailWhere {
-  SystemStep step;
-  std::string_view path_end;
-  int err;
-  int times;
-  bool here = false;
-};
-void tell_where(void* context, SystemStep step, std::string_view path) {
-  FailWhere& f = *static_cast<FailWhere*>(context);
-  f.here = step == f.step && path.ends_with(f.path_end);
-}
-int fail_where(void* context) {
-  FailWhere& f = *static_cast<FailWhere*>(context);
-  if (!f.here || f.times == 0) return 0;
-  --f.times;
-  return f.err;
-}
-StepHook where(FailWhere& f) { return {fail_where, &f, tell_where}; }
+using testing::FailWhere;
+using testing::fail_where;
+using testing::tell_where;
+using testing::where;
 
 // Renames out of the folder and into it, by absolute paths and by "../",
 // in a journal with a good checksum: the start refuses it and renames

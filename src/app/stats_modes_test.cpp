@@ -19,11 +19,11 @@
 #include "league/player_file.h"
 #include "stat_sheet/stat_sheet.h"
 #include "ledger/sha256.h"
-#include "testing/local_time.h"
 #include "testing/calc.h"
 #include "testing/file_faults.h"
 #include "testing/harness.h"
 #include "testing/ledger_weeks.h"
+#include "testing/local_time.h"
 #include "testing/player_records.h"
 #include "testing/sheet_bytes.h"
 #include "testing/temp_folder.h"
@@ -504,15 +504,7 @@ TEST(ImportStats, SheetsAsSpreadsheetsSaveThemImportAsTheTypedWeek) {
 }
 
 // Calc headless, where it is installed; where it must be (in CI), a test fails without it.
-class CalcSheets : public ::testing::Test {
- protected:
-  void SetUp() override {
-    soffice = testing::find_soffice();
-    if (soffice.empty() && testing::calc_required()) FAIL() << testing::kNoCalc << ", though FFLEAGUE_CALC_REQUIRED is set";
-    if (soffice.empty()) GTEST_SKIP() << testing::kNoCalc;
-  }
-  std::filesystem::path soffice;
-};
+using CalcSheets = testing::CalcTest;
 
 // The same week filled in, then opened and saved again by Calc: the import
 // writes the same files.

@@ -87,9 +87,9 @@ const Case kCases[] = {
 
 class DecodeKey : public ::testing::TestWithParam<Case> {};
 
-TEST_P(DecodeKey, FirstKeyAndLength) {
-  const Case& c = GetParam();
-  const auto got = decode_key(c.bytes, c.more_may_come);
+// A row's key, or no key yet where the row has 0.
+template <typename Row>
+void expect_decoded(const std::optional<DecodedKey>& got, const Row& c) {
   if (c.key == 0) {
     EXPECT_FALSE(got.has_value());
   } else {
@@ -99,7 +99,14 @@ TEST_P(DecodeKey, FirstKeyAndLength) {
   }
 }
 
-std::string case_name(const ::testing::TestParamInfo<Case>& param) {
+TEST_P(DecodeKey, FirstKeyAndLength) {
+  const Case& c = GetParam();
+  expect_decoded(decode_key(c.bytes, c.more_may_come), c);
+}
+
+// A row's name as a test name: letters and digits, the rest '_'.
+template <typename Row>
+std::string case_name(const ::testing::TestParamInfo<Row>& param) {
   std::string name = param.param.name;
   for (char& ch : name) {
     if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
@@ -107,7 +114,7 @@ std::string case_name(const ::testing::TestParamInfo<Case>& param) {
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DecodeKey, ::testing::ValuesIn(kCases), case_name);
+INSTANTIATE_TEST_SUITE_P(Table, DecodeKey, ::testing::ValuesIn(kCases), case_name<Case>);
 
 // Bytes from 0x80 up as the locale's character set has them: UTF-8, or one
 // byte a character. An xterm as it comes sends Alt+B as C3 A2 in UTF-8 (a
@@ -149,25 +156,10 @@ TEST_P(DecodeEightBit, FirstKeyAndLength) {
     set = byte_charset(c.charset);
     ASSERT_TRUE(set.has_value()) << "iconv does not know " << c.charset;
   }
-  const auto got = decode_key(c.bytes, c.more_may_come, set ? &*set : nullptr);
-  if (c.key == 0) {
-    EXPECT_FALSE(got.has_value());
-  } else {
-    ASSERT_TRUE(got.has_value());
-    EXPECT_EQ(got->key, c.key);
-    EXPECT_EQ(got->length, c.length);
-  }
+  expect_decoded(decode_key(c.bytes, c.more_may_come, set ? &*set : nullptr), c);
 }
 
-std::string eight_bit_name(const ::testing::TestParamInfo<EightBitCase>& param) {
-  std::string name = param.param.name;
-  for (char& ch : name) {
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  }
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, DecodeEightBit, ::testing::ValuesIn(kEightBitCases), eight_bit_name);
+INSTANTIATE_TEST_SUITE_P(Table, DecodeEightBit, ::testing::ValuesIn(kEightBitCases), case_name<EightBitCase>);
 
 // The keyboard takes the set it is given: the same bytes, other keys.
 TEST(KeyInput, BytesFromTheHighHalfAreReadInTheKeyboardsCharset) {

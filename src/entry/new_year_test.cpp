@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "entry/input_owners.h"
-#include "testing/local_time.h"
 #include "testing/harness.h"
+#include "testing/local_time.h"
 #include "testing/player_records.h"
 
 namespace ffl {

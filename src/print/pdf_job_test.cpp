@@ -10,9 +10,9 @@
 
 #include "errors/errors.h"
 #include "print/output.h"
-#include "testing/local_time.h"
 #include "testing/failure_code.h"
 #include "testing/file_faults.h"
+#include "testing/local_time.h"
 #include "testing/pdf_text.h"
 #include "testing/temp_folder.h"
 

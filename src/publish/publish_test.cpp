@@ -31,16 +31,13 @@ const std::string kQb = "1,\"QB\",\"QUARTERBACKS\",\"DALLAS COWBOYS\"\r\n";
 const std::string kWr = "2,\"WR\",\"IRVIN\",\"DALLAS COWBOYS\"\r\n";
 const std::string kEnd = testing::kPlayerFileEnd;
 
-std::string owners(const char* bears, const char* lions) {
-  return "1,\"ANN\",\"555-0101\",\"BEARS\"," + std::string(bears) + "\r\n2,\"BOB\",\"555-0102\",\"LIONS\"," +
-         std::string(lions) + "\r\n0,\"\",\"\",\"\",0\r\n";
-}
+using testing::two_team_owners;
 
 // Week 1: the quarterbacks' 25 + 280 + 3 x 10 - 2 x 3 = 329 for team 1.
-const WeekLeft kWeek1 = {owners("329", "0"), kQb + "25,280,3,2,329\r\n" + kWr + "0,0,0,0,0\r\n" + kEnd, "OCT 8",
+const WeekLeft kWeek1 = {two_team_owners("329", "0"), kQb + "25,280,3,2,329\r\n" + kWr + "0,0,0,0,0\r\n" + kEnd, "OCT 8",
                          {329, 0}, kQb + "25,280,3,2,329\r\n"};
 // Week 2: IRVIN's 100 + 10 = 110 for team 2.
-const WeekLeft kWeek2 = {owners("329", "110"), kQb + "25,280,3,2,329\r\n" + kWr + "0,100,1,0,110\r\n" + kEnd,
+const WeekLeft kWeek2 = {two_team_owners("329", "110"), kQb + "25,280,3,2,329\r\n" + kWr + "0,100,1,0,110\r\n" + kEnd,
                          "OCT 15", {0, 110}, kWr + "0,100,1,0,110\r\n"};
 
 // Every entry under `folder` by path, a file with its bytes, a folder "/",
@@ -65,7 +62,7 @@ struct Scratch {
   fs::path league = root / "league";
   Scratch() {
     fs::create_directory(league);
-    testing::write_file(league / "OWNERFBL", owners("0", "0"));
+    testing::write_file(league / "OWNERFBL", two_team_owners("0", "0"));
     testing::write_file(league / "FBPLAYER", kQb + "0,0,0,0,0\r\n" + kWr + "0,0,0,0,0\r\n" + kEnd);
   }
   DataDir data(FileFaults* faults = nullptr) const { return league_data_dir(league, testing::hook(faults)); }

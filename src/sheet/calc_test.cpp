@@ -15,15 +15,7 @@ namespace {
 
 using testing::TempFolder;
 
-class CalcCsv : public ::testing::Test {
- protected:
-  void SetUp() override {
-    soffice = testing::find_soffice();
-    if (soffice.empty() && testing::calc_required()) FAIL() << testing::kNoCalc << ", though FFLEAGUE_CALC_REQUIRED is set";
-    if (soffice.empty()) GTEST_SKIP() << testing::kNoCalc;
-  }
-  std::filesystem::path soffice;
-};
+using CalcCsv = testing::CalcTest;
 
 // Calc saves with LF and no byte-order mark, quoting only where it must; the
 // records come through as they went in.

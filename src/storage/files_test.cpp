@@ -543,24 +543,10 @@ TEST(LockDataFolder, OneHolderAtATime) {
   ::close(again);
 }
 
-// Fails the steps of one kind on one path, the first `times` times.
-struct FailWhere {
-  SystemStep step;
-  std::string_view path_end;
-  int err;
-  int times;
-  bool here = false;  // the step now asked is one of them
-};
-void tell_where(void* context, SystemStep step, std::string_view path) {
-  FailWhere& f = *static_cast<FailWhere*>(context);
-  f.here = step == f.step && path.ends_with(f.path_end);
-}
-int fail_where(void* context) {
-  FailWhere& f = *static_cast<FailWhere*>(context);
-  if (!f.here || f.times == 0) return 0;
-  --f.times;
-  return f.err;
-}
+using testing::FailWhere;
+using testing::fail_where;
+using testing::tell_where;
+using testing::where;
 
 // Every step from the `from`-th on fails with EIO, as on a disk that has gone.
 struct FailingFrom {

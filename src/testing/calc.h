@@ -3,6 +3,8 @@
 // and reads. Every run has a profile of its own in a scratch folder, so runs
 // side by side never meet, and none touches the user's own profile.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -44,5 +46,17 @@ std::string calc_resave_csv(const std::filesystem::path& soffice, std::string_vi
 // .xlsx), with these export options and this locale.
 std::string calc_sheet_to_csv(const std::filesystem::path& soffice, const std::filesystem::path& sheet,
                               std::string_view format = kCalcCsvExport, std::string_view locale = {});
+
+// A test that runs Calc: skipped where it is not installed, failed there
+// where it must be.
+class CalcTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    soffice = find_soffice();
+    if (soffice.empty() && calc_required()) FAIL() << kNoCalc << ", though FFLEAGUE_CALC_REQUIRED is set";
+    if (soffice.empty()) GTEST_SKIP() << kNoCalc;
+  }
+  std::filesystem::path soffice;
+};
 
 }  // namespace ffl::testing

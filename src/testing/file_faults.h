@@ -58,5 +58,26 @@ inline std::vector<SystemStep> kinds_of(const FileFaults& faults) {
   return kinds;
 }
 
+// Fails the steps of one kind whose path ends with `path_end`, the first
+// `times` times; its two functions also serve hooks that join several.
+struct FailWhere {
+  SystemStep step;
+  std::string_view path_end;
+  int err;
+  int times;
+  bool here = false;  // the step now asked is one of them
+};
+inline void tell_where(void* context, SystemStep step, std::string_view path) {
+  FailWhere& f = *static_cast<FailWhere*>(context);
+  f.here = step == f.step && path.ends_with(f.path_end);
+}
+inline int fail_where(void* context) {
+  FailWhere& f = *static_cast<FailWhere*>(context);
+  if (!f.here || f.times == 0) return 0;
+  --f.times;
+  return f.err;
+}
+inline StepHook where(FailWhere& f) { return {fail_where, &f, tell_where}; }
+
 }  // namespace testing
 }  // namespace ffl

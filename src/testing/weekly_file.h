@@ -95,7 +95,7 @@ inline Cells weekly_row(const std::string& name, const std::string& position, co
   stats["player_display_name"] = name;
   stats["player_name"] = name.substr(0, 1) + "." + name.substr(name.rfind(' ') + 1);
   stats["position"] = position;
-  stats["position_group"] = position == "K" ? "SPEC" : position == "CB" ? "DB" : position;
+  stats["position_group"] = position == "CB" ? "DB" : position;
   stats["headshot_url"] = "https://static.example.com/image/upload/f_auto,q_auto/" + id;
   stats["season"] = "2026";
   stats["week"] = week;
