@@ -21,11 +21,9 @@ struct Kept {
 
 Kept read_if_there(const DataDir& dir, std::string_view name) {
   Kept kept;
-  try {
-    kept.bytes = read_data_file(dir, name);
+  if (std::optional<std::string> bytes = read_data_file_if_there(dir, name)) {
+    kept.bytes = std::move(*bytes);
     kept.there = true;
-  } catch (const Failure& f) {
-    if (f.code != kFileNotFound) throw;
   }
   return kept;
 }

@@ -142,13 +142,20 @@ int lock_data_folder(const std::filesystem::path& folder) {
   fail_errno(err);
 }
 
-std::string read_data_file(const DataDir& dir, std::string_view name, long limit) {
+std::optional<std::string> read_data_file_if_there(const DataDir& dir, std::string_view name, long limit) {
   complete_save(dir);
   std::string contents;
   const int err = read_whole(dir.folder / name, limit, contents);
+  if (err == ENOENT) return std::nullopt;
   if (err == kNotRegular) fail(kNotADataFile);
   if (err != 0) fail_errno(err);
   return contents;
+}
+
+std::string read_data_file(const DataDir& dir, std::string_view name, long limit) {
+  std::optional<std::string> contents = read_data_file_if_there(dir, name, limit);
+  if (!contents) fail_errno(ENOENT);
+  return std::move(*contents);
 }
 
 namespace {

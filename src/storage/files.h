@@ -3,6 +3,7 @@
 // appends. System errors become the program's error codes as they happen.
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ constexpr long kLargestDataFile = 4L << 20;
 // not a regular file or is larger than `limit` code 64, any other failure
 // its own code. A save cut off after its commit is completed first.
 std::string read_data_file(const DataDir& dir, std::string_view name, long limit = kLargestDataFile);
+// The same for a file whose absence is normal: none when it is missing. A
+// throw costs a static binary its unwind tables' sorting the first time.
+std::optional<std::string> read_data_file_if_there(const DataDir& dir, std::string_view name,
+                                                   long limit = kLargestDataFile);
 
 // Who may read a data file that a save makes where there was none: as the
 // umask allows, or its owner only, whatever the umask (telephone numbers).
