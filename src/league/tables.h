@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "errors/errors.h"
 
@@ -32,14 +33,29 @@ struct PlayerRecord {
 };
 
 // A table of `Size` slots numbered 1 to Size. A slot number outside that range
-// is failure code 9, as on any table.
+// is failure code 9, as on any table. Its room is taken when a slot is first
+// written, all of it at once; until then every slot reads as empty, so that a
+// table not yet filled (the session's, before the first operation) costs the
+// start-up no memory it must touch.
 template <typename Record, std::size_t Size>
 struct Table {
   static constexpr long kSize = static_cast<long>(Size);
-  std::array<Record, Size> rows{};
+  std::vector<Record> rows;  // none, or all the slots
 
-  Record& operator[](long slot) { return rows[index(slot)]; }
-  const Record& operator[](long slot) const { return rows[index(slot)]; }
+  Record& operator[](long slot) {
+    const std::size_t i = index(slot);
+    if (rows.empty()) rows.resize(Size);
+    return rows[i];
+  }
+  const Record& operator[](long slot) const {
+    const std::size_t i = index(slot);
+    return rows.empty() ? empty_slot() : rows[i];
+  }
+  // Made when first asked for, not before main in every file that reads a table.
+  static const Record& empty_slot() {
+    static const Record empty{};
+    return empty;
+  }
 
   static std::size_t index(long slot) {
     if (slot < 1 || slot > kSize) fail(kSlotOutOfRange);

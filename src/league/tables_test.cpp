@@ -45,5 +45,28 @@ TEST(LeagueTables, ASlotOutsideTheTableIsCode9) {
   }
 }
 
+// A table takes its room at the first slot written; before and after, every
+// other slot reads as empty, and a copy keeps what was written.
+TEST(LeagueTables, AWrittenSlotLeavesTheOthersEmpty) {
+  const auto fresh = std::make_unique<const PlayerTable>();
+  EXPECT_TRUE((*fresh)[1].name.empty());
+  EXPECT_EQ((*fresh)[kPlayerTableSize].owner, 0);
+  EXPECT_EQ(code_of([&] { (void)(*fresh)[kPlayerTableSize + 1]; }), 9);
+
+  auto table = std::make_unique<PlayerTable>();
+  (*table)[5].name = "SMITH";
+  (*table)[5].owner = 3;
+  const PlayerTable& written = *table;
+  EXPECT_EQ(written[5].name, "SMITH");
+  EXPECT_EQ(written[5].owner, 3);
+  for (const long slot : {1L, 4L, 6L, kPlayerTableSize}) {
+    EXPECT_TRUE(written[slot].name.empty()) << slot;
+    EXPECT_EQ(written[slot].owner, 0) << slot;
+  }
+  const auto copy = std::make_unique<const PlayerTable>(written);
+  EXPECT_EQ((*copy)[5].name, "SMITH");
+  EXPECT_TRUE((*copy)[6].name.empty());
+}
+
 }  // namespace
 }  // namespace ffl

@@ -62,6 +62,18 @@ TEST(ReadDataFile, MissingFileIs53) {
   EXPECT_EQ(code_of([&] { read_data_file(DataDir{folder.path}, "OWNERFBL"); }), kFileNotFound);
 }
 
+// Only the absence is told by an empty answer; anything else still fails.
+TEST(ReadDataFileIfThere, NoneOnlyForAMissingFile) {
+  Folder folder;
+  folder.put("FBPLAYER", "players");
+  fs::create_directory(folder / "DIR");
+  const DataDir dir{folder.path};
+  EXPECT_EQ(read_data_file_if_there(dir, "OWNERFBL"), std::nullopt);
+  EXPECT_EQ(read_data_file_if_there(dir, "FBPLAYER"), "players");
+  EXPECT_EQ(code_of([&] { read_data_file_if_there(dir, "DIR"); }), kNotADataFile);
+  EXPECT_EQ(code_of([&] { read_data_file_if_there(dir, "FBPLAYER/X"); }), kOtherFileError);
+}
+
 TEST(ReplaceDataFile, CreatesTheFileWhenThereWasNone) {
   Folder folder;
   replace_data_file(DataDir{folder.path}, "OWNERFBL", kOld);
