@@ -104,18 +104,26 @@ void handle(int sig, void (*handler)(int), bool keep_ignored) {
   if (sigaction(sig, &sa, &old) == 0 && keep_ignored && old.sa_handler == SIG_IGN) sigaction(sig, &old, nullptr);
 }
 
-void install_handlers() {
+// A stop, a resize and a continue concern only a terminal the program has
+// put in its modes: without one (keys and screen both piped) they keep
+// their default actions.
+bool uses_a_terminal(const TerminalState& st) { return st.in_tty || st.out_tty; }
+
+void install_handlers(const TerminalState& st) {
+  const bool terminal = uses_a_terminal(st);
   // A signal ignored by whoever started us (nohup, a background job) stays
   // so: held back until it is known whether it was.
   sigset_t held = end_signals();
-  sigaddset(&held, SIGTSTP);
+  if (terminal) sigaddset(&held, SIGTSTP);
   sigset_t before;
   sigprocmask(SIG_BLOCK, &held, &before);
   for (int sig : kEndSignals) handle(sig, on_signal, true);
-  handle(SIGTSTP, on_signal, true);
+  if (terminal) handle(SIGTSTP, on_signal, true);
   sigprocmask(SIG_SETMASK, &before, nullptr);
-  handle(SIGWINCH, on_signal, false);
-  handle(SIGCONT, on_signal, false);
+  if (terminal) {
+    handle(SIGWINCH, on_signal, false);
+    handle(SIGCONT, on_signal, false);
+  }
   handle(SIGPIPE, SIG_IGN, false);
 }
 
@@ -363,7 +371,7 @@ Terminal open_terminal(FrameOutput output) {
   st.save_bytes = save_modes(description);
   set_leave(leave_sequence(description));
   if (pipe2(st.wake, O_NONBLOCK | O_CLOEXEC) == 0) g_wake_fd = st.wake[1];
-  install_handlers();
+  install_handlers(st);
   query_size(st);
   std::atexit(restore_at_exit);
   enter(st);
@@ -375,7 +383,7 @@ void close_terminal(Terminal& t) {
   restore(*t.state);
   // Nothing acts on a stop any more. The other handlers stay: an end signal
   // still ends the program by itself, the rest are only noted.
-  signal(SIGTSTP, SIG_DFL);
+  if (uses_a_terminal(*t.state)) signal(SIGTSTP, SIG_DFL);
 }
 
 void present(Terminal& t, const Screen& screen) {
