@@ -697,8 +697,32 @@ struct StartUp {
   long frame_bytes = 0;
   bool identical = false;  // the bare program sent the very bytes
   std::vector<double> program_s, bare_s;
+  // The bare program paired with itself: what the measure makes of two
+  // equal programs, against which a ratio of 1.1 is to be read.
+  std::vector<double> bare_again_s, bare_first_s;
   bool ok = false;
 };
+
+// `a` and `b` typed the same keys `rounds` times, paired A B B A.
+bool paired_typists(const std::vector<std::string>& a, const std::vector<std::string>& b, const fs::path& folder,
+                    const std::string& keys, const std::vector<long>& sizes, int rounds, std::vector<double>& a_s,
+                    std::vector<double>& b_s) {
+  bool ok = true;
+  for (int i = 0; i < rounds; ++i) {
+    Typed ta, tb;
+    if (a_first(i)) {
+      ta = run_typist(a, folder, keys, &sizes);
+      tb = run_typist(b, folder, keys, &sizes);
+    } else {
+      tb = run_typist(b, folder, keys, &sizes);
+      ta = run_typist(a, folder, keys, &sizes);
+    }
+    ok = ok && ta.ok && tb.ok;
+    a_s.push_back(ta.seconds);
+    b_s.push_back(tb.seconds);
+  }
+  return ok;
+}
 
 // Start-up to the full main menu and exit in `folder`, the program and the
 // bare program replaying its frames paired A B B A.
@@ -714,20 +738,8 @@ StartUp time_start_up(const fs::path& folder, const std::string& keys, int round
   }
   const std::vector<std::string> bare = {FFLEAGUE_BARE, frames.string()};
   r.identical = run_typist(bare, folder, keys, &sizes).frames == captured.frames;
-  r.ok = r.identical;
-  for (int i = 0; i < rounds; ++i) {
-    Typed p, b;
-    if (a_first(i)) {
-      p = run_typist({FFLEAGUE_BINARY}, folder, keys, &sizes);
-      b = run_typist(bare, folder, keys, &sizes);
-    } else {
-      b = run_typist(bare, folder, keys, &sizes);
-      p = run_typist({FFLEAGUE_BINARY}, folder, keys, &sizes);
-    }
-    r.ok = r.ok && p.ok && b.ok;
-    r.program_s.push_back(p.seconds);
-    r.bare_s.push_back(b.seconds);
-  }
+  r.ok = r.identical && paired_typists({FFLEAGUE_BINARY}, bare, folder, keys, sizes, rounds, r.program_s, r.bare_s) &&
+         paired_typists(bare, bare, folder, keys, sizes, rounds, r.bare_again_s, r.bare_first_s);
   return r;
 }
 
@@ -1204,6 +1216,10 @@ int main(int argc, char** argv) {
     row(what, num(r.median, 2),
         "ffleague " + num(1e6 * median(st->program_s)) + " us, bare C " + num(1e6 * median(st->bare_s)) + " us; " +
             spread(r) + "; target at most 1.1: " + met(r.min <= 1.1 && r.median <= 1.1));
+  }
+  if (start_plain.ok) {
+    row("  the bare C program against itself (ratio)", num(ratios(start_plain.bare_again_s, start_plain.bare_first_s).median, 2),
+        spread(ratios(start_plain.bare_again_s, start_plain.bare_first_s)) + ": the measure's own spread");
   }
   row("bytes of its frames, the bare C program's the same", num(static_cast<double>(start_plain.frame_bytes)),
       start_plain.identical && start_listed.identical ? "byte for byte" : "they differ");
