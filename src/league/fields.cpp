@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "errors/errors.h"
 #include "numbers/number.h"
@@ -60,6 +61,24 @@ void take_text(std::string_view bytes, std::string& text) {
   }
 }
 
+// Nearly every number in the files is a few plain digits, perhaps after a
+// "-", up to its separator: read at once, as parse_number reads them (the
+// digits as a whole number, exact in a double, then rounded to float). The
+// number's end, or npos for any other form.
+std::size_t plain_number(std::string_view d, std::size_t begin, float& value) {
+  std::size_t i = begin + (d[begin] == '-' ? 1 : 0);
+  const std::size_t first = i;
+  std::uint64_t whole = 0;
+  while (i < d.size() && i - first < 15 && d[i] >= '0' && d[i] <= '9') {
+    whole = whole * 10 + static_cast<std::uint64_t>(d[i] - '0');
+    ++i;
+  }
+  if (i == first || (i < d.size() && !ends_number(d[i]))) return std::string_view::npos;
+  const double magnitude = static_cast<double>(whole);
+  value = static_cast<float>(d[begin] == '-' ? -magnitude : magnitude);
+  return i;
+}
+
 }  // namespace
 
 void read_text_field(FieldReader& in, std::string& text) {
@@ -93,20 +112,29 @@ std::string read_text_field(FieldReader& in) {
 float read_number_field(FieldReader& in) {
   start_field(in);
   const std::string_view d = in.data;
-  const std::size_t begin = in.pos;
-  while (in.pos < d.size() && !ends_number(d[in.pos])) ++in.pos;
-  const float value = parse_number(d.substr(begin, in.pos - begin));
+  float value = 0;
+  if (const std::size_t end = plain_number(d, in.pos, value); end != std::string_view::npos) {
+    in.pos = end;
+  } else {
+    const std::size_t begin = in.pos;
+    while (in.pos < d.size() && !ends_number(d[in.pos])) ++in.pos;
+    value = parse_number(d.substr(begin, in.pos - begin));
+  }
   skip_to_separator(in);
   return value;
 }
 
 void append_decimal(std::string& out, float value) {
   // Below 2^24 every whole float is itself, in as many digits as it has, and
-  // reads back exactly.
-  if (std::trunc(value) == value && std::fabs(value) < 16777216.0f) {
-    char buf[16];
-    out.append(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long>(value)).ptr);
-    return;
+  // reads back exactly. (The range is looked at first: a NaN converts to no
+  // whole number.)
+  if (std::fabs(value) < 16777216.0f) {
+    const long whole = static_cast<long>(value);
+    if (static_cast<float>(whole) == value) {
+      char buf[16];
+      out.append(buf, std::to_chars(buf, buf + sizeof buf, whole).ptr);
+      return;
+    }
   }
   // Neither can be read back; a sum that overflowed keeps the largest value.
   if (std::isnan(value)) {
@@ -128,11 +156,12 @@ std::string decimal(float value) {
 }
 
 void append_quoted(std::string& out, std::string_view text) {
-  out += '"';
   const std::size_t from = out.size();
-  out += text;
-  std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '"', '\'');
-  out += '"';
+  out.resize(from + text.size() + 2);
+  char* at = out.data() + from;
+  *at++ = '"';
+  for (char c : text) *at++ = c == '"' ? '\'' : c;
+  *at = '"';
 }
 
 std::string quoted_text(std::string_view text) {
