@@ -54,11 +54,11 @@ std::string shortest(T value) {
 // as a blank, so that a save writes the file back as plain ASCII. The text
 // takes the place of what `text` held, in its room where that is enough.
 void take_text(std::string_view bytes, std::string& text) {
-  text.assign(bytes);
-  for (char& c : text) {
+  text.resize(bytes.size());
+  std::transform(bytes.begin(), bytes.end(), text.begin(), [](char c) {
     const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7f) c = ' ';
-  }
+    return u < 0x20 || u == 0x7f ? ' ' : c;
+  });
 }
 
 // Nearly every number in the files is a few plain digits, perhaps after a
@@ -124,29 +124,31 @@ float read_number_field(FieldReader& in) {
   return value;
 }
 
-void append_decimal(std::string& out, float value) {
+char* put_decimal(char* out, float value) {
   // Below 2^24 every whole float is itself, in as many digits as it has, and
   // reads back exactly. (The range is looked at first: a NaN converts to no
   // whole number.)
   if (std::fabs(value) < 16777216.0f) {
     const long whole = static_cast<long>(value);
-    if (static_cast<float>(whole) == value) {
-      char buf[16];
-      out.append(buf, std::to_chars(buf, buf + sizeof buf, whole).ptr);
-      return;
-    }
+    if (static_cast<float>(whole) == value) return std::to_chars(out, out + kLongestDecimal, whole).ptr;
   }
   // Neither can be read back; a sum that overflowed keeps the largest value.
   if (std::isnan(value)) {
-    out += '0';
-    return;
+    *out = '0';
+    return out + 1;
   }
   if (std::isinf(value)) value = value < 0 ? -FLT_MAX : FLT_MAX;
   std::string text = shortest(value);
   // The reader goes through double; in the rare case that rounds differently,
   // the double's own digits, which it reads exactly, are written instead.
   if (parse_number(text) != value) text = shortest(static_cast<double>(value));
-  out += text;
+  return std::copy(text.begin(), text.end(), out);
+}
+
+void append_decimal(std::string& out, float value) {
+  const std::size_t from = out.size();
+  out.resize(from + kLongestDecimal);
+  out.resize(static_cast<std::size_t>(put_decimal(out.data() + from, value) - out.data()));
 }
 
 std::string decimal(float value) {
@@ -155,13 +157,17 @@ std::string decimal(float value) {
   return out;
 }
 
+char* put_quoted(char* out, std::string_view text) {
+  *out++ = '"';
+  out = std::transform(text.begin(), text.end(), out, [](char c) { return c == '"' ? '\'' : c; });
+  *out++ = '"';
+  return out;
+}
+
 void append_quoted(std::string& out, std::string_view text) {
   const std::size_t from = out.size();
   out.resize(from + text.size() + 2);
-  char* at = out.data() + from;
-  *at++ = '"';
-  for (char c : text) *at++ = c == '"' ? '\'' : c;
-  *at = '"';
+  put_quoted(out.data() + from, text);
 }
 
 std::string quoted_text(std::string_view text) {
