@@ -10,27 +10,29 @@
 namespace ffl {
 namespace {
 
-// Floats this large have no fraction; below it round_half_even is exact.
+// Floats this large have no fraction; below it a float rounds to a long.
 constexpr float kAllWhole = 8388608.0f;  // 2^23
 
 // The digits of a whole magnitude, grouped by threes with commas if asked,
 // written backwards from `end`; returns where they start.
-char* digits_before(char* end, double magnitude, bool commas) {
+char* digits_before(char* end, unsigned long long magnitude, bool commas) {
   char* at = end;
-  // As "%.0f" writes it: the integer's digits where the magnitude fits one
-  // (it is whole), else every digit of the largest float.
-  if (magnitude < 1.0e18) {
-    auto whole = static_cast<unsigned long long>(magnitude);
-    for (int k = 0;; ++k) {
-      if (commas && k > 0 && k % 3 == 0) *--at = ',';
-      *--at = static_cast<char>('0' + whole % 10);
-      whole /= 10;
-      if (whole == 0) return at;
-    }
+  for (int k = 0;; ++k) {
+    if (commas && k > 0 && k % 3 == 0) *--at = ',';
+    *--at = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+    if (magnitude == 0) return at;
   }
+}
+
+// The same for a float of 2^23 and more, which is whole: as "%.0f" writes
+// it, every digit of the largest float too.
+char* digits_before(char* end, double magnitude, bool commas) {
+  if (magnitude < 1.0e18) return digits_before(end, static_cast<unsigned long long>(magnitude), commas);
   char plain[64];
   const char* plain_end = std::to_chars(plain, plain + sizeof plain, magnitude, std::chars_format::fixed, 0).ptr;
   const auto n = static_cast<std::size_t>(plain_end - plain);
+  char* at = end;
   for (std::size_t k = 0; k < n; ++k) {
     if (commas && k > 0 && k % 3 == 0) *--at = ',';
     *--at = plain[n - 1 - k];
@@ -38,10 +40,11 @@ char* digits_before(char* end, double magnitude, bool commas) {
   return at;
 }
 
-// Whole already, as nearly every value is, or rounded: `value` is below 2^23.
-double whole_of(float value) {
+// A float below 2^23 as a whole number: itself, as nearly every value is
+// whole already, or rounded.
+long whole_of(float value) {
   const long whole = static_cast<long>(value);
-  return static_cast<double>(static_cast<float>(whole) == value ? whole : round_half_even(value));
+  return static_cast<float>(whole) == value ? whole : round_half_even(value);
 }
 
 // The number at `out`, in room of blanks: right-aligned in the field's
@@ -53,10 +56,14 @@ char* put_number(char* out, float value, const TemplatePiece& f) {
   char* const end = buf + sizeof buf;
   char* at = end;
   bool negative = false;
-  if (std::isfinite(value)) {
-    const double whole = std::fabs(value) < kAllWhole ? whole_of(value) : value;
+  const bool finite = std::isfinite(value);
+  if (std::fabs(value) < kAllWhole) {
+    const long whole = whole_of(value);
     negative = whole < 0;
-    at = digits_before(end, std::fabs(whole), f.commas);
+    at = digits_before(end, static_cast<unsigned long long>(negative ? -whole : whole), f.commas);
+  } else if (finite) {
+    negative = value < 0;
+    at = digits_before(end, std::fabs(static_cast<double>(value)), f.commas);
   } else {
     negative = value < 0;
     at -= 3;
@@ -65,7 +72,7 @@ char* put_number(char* out, float value, const TemplatePiece& f) {
   if (negative && !f.trailing_sign) *--at = '-';
   // An infinity fits no field; its mark still takes the field's width at least.
   const auto size = static_cast<std::size_t>(end - at);
-  if (size > f.width || !std::isfinite(value)) *--at = '%';
+  if (size > f.width || !finite) *--at = '%';
   const auto body = static_cast<std::size_t>(end - at);
   if (body < f.width) out += f.width - body;
   while (at != end) *out++ = *at++;
