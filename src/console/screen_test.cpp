@@ -89,7 +89,10 @@ TEST_F(ScreenTest, ColumnEightyWrapsOnlyWhenTheNextCharacterComes) {
   EXPECT_EQ(s.at(4, 80).ch, 'C');
   EXPECT_EQ(s.at(5, 1).ch, 'D');
   EXPECT_EQ(s.col, 2);
-  // A long text: what fits on the row, then the rest from column 1.
+}
+
+// A long text: what fits on the row, then the rest from column 1.
+TEST_F(ScreenTest, ALongTextWrapsPastColumnEighty) {
   locate(s, 7, 71);
   write_text(s, "ABCDEFGHIJKLMNOP");
   EXPECT_EQ(text_at(s, 7, 71, 10), "ABCDEFGHIJ");
