@@ -15,14 +15,54 @@ namespace {
 // blanks are written a word at a time.
 static_assert(sizeof(Cell) == 3 && offsetof(Cell, fg) == 1 && offsetof(Cell, bg) == 2);
 
+// Eight cells of `c`, as bytes: one cell, then each copy doubles them.
+struct EightCells {
+  unsigned char bytes[8 * sizeof(Cell)];
+  explicit EightCells(Cell c) {
+    std::memcpy(bytes, &c, sizeof(Cell));
+    std::memcpy(bytes + sizeof(Cell), bytes, sizeof(Cell));
+    std::memcpy(bytes + 2 * sizeof(Cell), bytes, 2 * sizeof(Cell));
+    std::memcpy(bytes + 4 * sizeof(Cell), bytes, 4 * sizeof(Cell));
+  }
+};
+
 // `n` cells from `at` set to `c`: eight at a time as three words.
 void fill_cells(Cell* at, int n, Cell c) {
-  unsigned char eight[8 * sizeof(Cell)];
-  for (std::size_t k = 0; k < 8; ++k) std::memcpy(eight + k * sizeof(Cell), &c, sizeof(Cell));
+  const EightCells eight(c);
   auto* bytes = reinterpret_cast<unsigned char*>(at);
   int i = 0;
-  for (; i + 8 <= n; i += 8) std::memcpy(bytes + static_cast<std::size_t>(i) * sizeof(Cell), eight, sizeof eight);
+  for (; i + 8 <= n; i += 8) std::memcpy(bytes + static_cast<std::size_t>(i) * sizeof(Cell), eight.bytes, sizeof eight);
   for (; i < n; ++i) at[i] = c;
+}
+
+// Whether the eight characters at `text` are all printable, 0x20 to 0x7e,
+// looked at as one word: a byte below 0x20 borrows into its top bit when
+// 0x20 is taken from each byte, and one above 0x7e reaches its top bit when
+// 1 is added, or has it already. A carry or a borrow between bytes only
+// starts at a byte that is itself not printable.
+bool eight_printable(const char* text) {
+  constexpr std::uint64_t kEach = 0x0101010101010101;
+  constexpr std::uint64_t kTop = 0x8080808080808080;
+  std::uint64_t x;
+  std::memcpy(&x, text, sizeof x);
+  const std::uint64_t below = (x - 0x20 * kEach) & ~x & kTop;
+  const std::uint64_t above = ((x + kEach) | x) & kTop;
+  return (below | above) == 0;
+}
+
+// `n` characters of `text` into the cells from `cell`, in `c`'s colours.
+// Eight printable ones at a time: their colours laid down as three words,
+// then each character into its cell.
+void put_cells(Cell* cell, std::string_view text, std::size_t n, Cell c) {
+  std::size_t i = 0;
+  if (n >= 8) {
+    const EightCells colours(c);
+    for (; i + 8 <= n && eight_printable(text.data() + i); i += 8) {
+      std::memcpy(cell + i, colours.bytes, sizeof colours);
+      for (std::size_t k = i; k < i + 8; ++k) cell[k].ch = text[k];
+    }
+  }
+  for (; i < n; ++i) cell[i] = Cell{printable(text[i]), c.fg, c.bg};
 }
 
 void scroll_up(Screen& s) {
@@ -42,9 +82,15 @@ void next_row(Screen& s) {
 }  // namespace
 
 void clear_screen(Screen& s) {
-  // One row filled, then copied: whole rows copy faster than cells are set.
+  // One row filled, then copied: whole rows copy faster than cells are set,
+  // and each copy doubles the rows filled.
   fill_cells(s.cells[0].data(), kCols, Cell{' ', s.fg, s.bg});
-  std::fill(s.cells.begin() + 1, s.cells.end(), s.cells[0]);
+  auto* grid = reinterpret_cast<unsigned char*>(s.cells.data());
+  constexpr std::size_t kRowBytes = sizeof s.cells[0];
+  for (std::size_t filled = 1; filled < kRows; filled *= 2) {
+    const std::size_t more = std::min(filled, kRows - filled);
+    std::memcpy(grid + filled * kRowBytes, grid, more * kRowBytes);
+  }
   s.row = 1;
   s.col = 1;
 }
@@ -72,11 +118,7 @@ void write_text(Screen& s, std::string_view text) {
   // What fits on the cursor's row goes straight into its cells.
   const std::size_t room = s.col <= kCols ? static_cast<std::size_t>(kCols + 1 - s.col) : 0;
   const std::size_t n = std::min(room, text.size());
-  Cell* cell = &s.at(s.row, std::min(s.col, kCols));
-  // The colours held apart: the cells written could otherwise be them.
-  const std::uint8_t fg = s.fg;
-  const std::uint8_t bg = s.bg;
-  for (std::size_t i = 0; i < n; ++i) cell[i] = Cell{printable(text[i]), fg, bg};
+  put_cells(&s.at(s.row, std::min(s.col, kCols)), text, n, Cell{' ', s.fg, s.bg});
   s.col += static_cast<int>(n);
   for (char ch : text.substr(n)) write_char(s, ch);
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace ffl {
 namespace {
 
@@ -89,6 +91,15 @@ TEST_F(ScreenTest, ColumnEightyWrapsOnlyWhenTheNextCharacterComes) {
   EXPECT_EQ(s.col, 2);
 }
 
+// A long text: what fits on the row, then the rest from column 1.
+TEST_F(ScreenTest, ALongTextWrapsPastColumnEighty) {
+  locate(s, 7, 71);
+  write_text(s, "ABCDEFGHIJKLMNOP");
+  EXPECT_EQ(text_at(s, 7, 71, 10), "ABCDEFGHIJ");
+  EXPECT_EQ(text_at(s, 8, 1, 7), "KLMNOP ");
+  EXPECT_EQ(s.col, 7);
+}
+
 TEST_F(ScreenTest, LineEndAndWrapOnTheLastRowScrollUp) {
   write_at(s, 1, 1, "TOP");
   write_at(s, 25, 1, "BOTTOM");
@@ -144,6 +155,32 @@ TEST_F(ScreenTest, ControlAndNonAsciiBytesNeverReachACell) {
     const auto ch = static_cast<unsigned char>(s.at(2, c).ch);
     EXPECT_TRUE(ch >= 0x20 && ch < 0x7f);
   }
+}
+
+// Long texts go into the cells eight at a time: a byte at either edge of
+// the printable range, at each place of a run of eight, shows as it must,
+// and every cell around it keeps its character and the colours.
+TEST_F(ScreenTest, EveryByteOfALongTextShowsPrintable) {
+  const struct {
+    char byte;
+    char shown;
+  } edges[] = {{'\x1f', '?'}, {' ', ' '}, {'~', '~'}, {'\x7f', '?'}, {'\x80', '?'}, {'\xff', '?'}};
+  set_colours(s, kLightGreen, kBlack);
+  for (const auto& e : edges) {
+    for (std::size_t at = 0; at < 20; ++at) {
+      std::string text = "ABCDEFGHIJKLMNOPQRST";
+      text[at] = e.byte;
+      write_at(s, 4, 3, text);
+      std::string shown = "ABCDEFGHIJKLMNOPQRST";
+      shown[at] = e.shown;
+      ASSERT_EQ(text_at(s, 4, 3, 20), shown) << int(static_cast<unsigned char>(e.byte)) << " at " << at;
+      for (int c = 3; c < 23; ++c) ASSERT_EQ(s.at(4, c).fg, kLightGreen) << c;
+      for (int c = 3; c < 23; ++c) ASSERT_EQ(s.at(4, c).bg, kBlack) << c;
+    }
+  }
+  EXPECT_EQ(s.at(4, 2), (Cell{' ', kYellow, kBlue}));
+  EXPECT_EQ(s.at(4, 23), (Cell{' ', kYellow, kBlue}));
+  EXPECT_EQ(s.col, 23);
 }
 
 TEST_F(ScreenTest, BorderChangesOnlyWhenGiven) {

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "errors/errors.h"
 #include "numbers/number.h"
@@ -53,11 +54,29 @@ std::string shortest(T value) {
 // as a blank, so that a save writes the file back as plain ASCII. The text
 // takes the place of what `text` held, in its room where that is enough.
 void take_text(std::string_view bytes, std::string& text) {
-  text.assign(bytes);
-  for (char& c : text) {
+  text.resize(bytes.size());
+  std::transform(bytes.begin(), bytes.end(), text.begin(), [](char c) {
     const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7f) c = ' ';
+    return u < 0x20 || u == 0x7f ? ' ' : c;
+  });
+}
+
+// Nearly every number in the files is a few plain digits, perhaps after a
+// "-", up to its separator: read at once, as parse_number reads them (the
+// digits as a whole number, exact in a double, then rounded to float). The
+// number's end, or npos for any other form.
+std::size_t plain_number(std::string_view d, std::size_t begin, float& value) {
+  std::size_t i = begin + (d[begin] == '-' ? 1 : 0);
+  const std::size_t first = i;
+  std::uint64_t whole = 0;
+  while (i < d.size() && i - first < 15 && d[i] >= '0' && d[i] <= '9') {
+    whole = whole * 10 + static_cast<std::uint64_t>(d[i] - '0');
+    ++i;
   }
+  if (i == first || (i < d.size() && !ends_number(d[i]))) return std::string_view::npos;
+  const double magnitude = static_cast<double>(whole);
+  value = static_cast<float>(d[begin] == '-' ? -magnitude : magnitude);
+  return i;
 }
 
 }  // namespace
@@ -93,32 +112,43 @@ std::string read_text_field(FieldReader& in) {
 float read_number_field(FieldReader& in) {
   start_field(in);
   const std::string_view d = in.data;
-  const std::size_t begin = in.pos;
-  while (in.pos < d.size() && !ends_number(d[in.pos])) ++in.pos;
-  const float value = parse_number(d.substr(begin, in.pos - begin));
+  float value = 0;
+  if (const std::size_t end = plain_number(d, in.pos, value); end != std::string_view::npos) {
+    in.pos = end;
+  } else {
+    const std::size_t begin = in.pos;
+    while (in.pos < d.size() && !ends_number(d[in.pos])) ++in.pos;
+    value = parse_number(d.substr(begin, in.pos - begin));
+  }
   skip_to_separator(in);
   return value;
 }
 
-void append_decimal(std::string& out, float value) {
+char* put_decimal(char* out, float value) {
   // Below 2^24 every whole float is itself, in as many digits as it has, and
-  // reads back exactly.
-  if (std::trunc(value) == value && std::fabs(value) < 16777216.0f) {
-    char buf[16];
-    out.append(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long>(value)).ptr);
-    return;
+  // reads back exactly. (The range is looked at first: a NaN converts to no
+  // whole number.)
+  if (std::fabs(value) < 16777216.0f) {
+    const long whole = static_cast<long>(value);
+    if (static_cast<float>(whole) == value) return std::to_chars(out, out + kLongestDecimal, whole).ptr;
   }
   // Neither can be read back; a sum that overflowed keeps the largest value.
   if (std::isnan(value)) {
-    out += '0';
-    return;
+    *out = '0';
+    return out + 1;
   }
   if (std::isinf(value)) value = value < 0 ? -FLT_MAX : FLT_MAX;
   std::string text = shortest(value);
   // The reader goes through double; in the rare case that rounds differently,
   // the double's own digits, which it reads exactly, are written instead.
   if (parse_number(text) != value) text = shortest(static_cast<double>(value));
-  out += text;
+  return std::copy(text.begin(), text.end(), out);
+}
+
+void append_decimal(std::string& out, float value) {
+  const std::size_t from = out.size();
+  out.resize(from + kLongestDecimal);
+  out.resize(static_cast<std::size_t>(put_decimal(out.data() + from, value) - out.data()));
 }
 
 std::string decimal(float value) {
@@ -127,12 +157,17 @@ std::string decimal(float value) {
   return out;
 }
 
+char* put_quoted(char* out, std::string_view text) {
+  *out++ = '"';
+  out = std::transform(text.begin(), text.end(), out, [](char c) { return c == '"' ? '\'' : c; });
+  *out++ = '"';
+  return out;
+}
+
 void append_quoted(std::string& out, std::string_view text) {
-  out += '"';
   const std::size_t from = out.size();
-  out += text;
-  std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '"', '\'');
-  out += '"';
+  out.resize(from + text.size() + 2);
+  put_quoted(out.data() + from, text);
 }
 
 std::string quoted_text(std::string_view text) {

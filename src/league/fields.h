@@ -27,6 +27,12 @@ std::string quoted_text(std::string_view text);
 // The same, added to the end of `out`.
 void append_decimal(std::string& out, float value);
 void append_quoted(std::string& out, std::string_view text);
+// The same written at `out`, where there is room for kLongestDecimal
+// characters, or for the text and its two quotes; each returns the end of
+// what it wrote.
+constexpr std::size_t kLongestDecimal = 48;  // every digit of the largest float, and a sign
+char* put_decimal(char* out, float value);
+char* put_quoted(char* out, std::string_view text);
 
 constexpr std::string_view kLineEnd = "\r\n";
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cfloat>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -72,6 +73,16 @@ TEST(PlayerFile, TwoPlayersAreFiveLines) {
   players[3] = kRice;  // slot 2 is empty and left out
   players[4] = kMarker;
   EXPECT_EQ(encode_player_file(players, 3), kTwoPlayers);
+}
+
+// A record of the longest numbers a float writes, every one of them.
+TEST(PlayerFile, TheLongestNumbersAreWrittenWhole) {
+  PlayerTable players;
+  const float most = -FLT_MAX;
+  players[1] = player(most, "QB", "X", "Y", most, most, most, most, most);
+  const std::string digits = "-340282346638528859811704183484516925440";
+  EXPECT_EQ(encode_player_file(players, 1), digits + ",\"QB\",\"X\",\"Y\"\r\n" + digits + "," + digits + "," + digits + "," +
+                                                digits + "," + digits + "\r\n" + std::string(kPlayerTerminator));
 }
 
 TEST(PlayerFile, NewYearFileIsTheTerminatorAndLoadsNoPlayers) {

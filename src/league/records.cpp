@@ -1,21 +1,42 @@
 #include "league/records.h"
 
+#include <initializer_list>
+#include <string_view>
+
 namespace ffl {
 namespace {
 
-void put_number(std::string& out, float value, char after) {
-  append_decimal(out, value);
-  out += after;
+// A record's lines are written into room for their longest form at the end
+// of `out`, then cut to their length. Room for `numbers` numbers and these
+// texts, each with its separator, and for two line ends, which take one
+// character more than the separator they stand for; where it starts.
+char* room_for(std::string& out, std::size_t numbers, std::initializer_list<std::string_view> texts) {
+  std::size_t most = numbers * (kLongestDecimal + 1) + 2;
+  for (std::string_view text : texts) most += text.size() + 3;
+  const std::size_t from = out.size();
+  out.resize(from + most);
+  return out.data() + from;
 }
 
-void put_text(std::string& out, std::string_view text, char after) {
-  append_quoted(out, text);
-  out += after;
+void cut_at(std::string& out, const char* end) { out.resize(static_cast<std::size_t>(end - out.data())); }
+
+char* put_number(char* at, float value, char after) {
+  at = put_decimal(at, value);
+  *at++ = after;
+  return at;
 }
 
-void end_line(std::string& out) {
-  out.back() = '\r';
-  out += '\n';
+char* put_text(char* at, std::string_view text, char after) {
+  at = put_quoted(at, text);
+  *at++ = after;
+  return at;
+}
+
+// The separator after a line's last field gives way to its line end.
+char* end_line(char* at) {
+  at[-1] = '\r';
+  *at++ = '\n';
+  return at;
 }
 
 }  // namespace
@@ -40,12 +61,13 @@ void read_owner(FieldReader& in, OwnerRecord& r) {
 }
 
 void write_owner(std::string& out, const OwnerRecord& r) {
-  put_number(out, r.team, ',');
-  put_text(out, r.owner_name, ',');
-  put_text(out, r.telephone, ',');
-  put_text(out, r.team_name, ',');
-  put_number(out, r.season_points, ',');
-  end_line(out);
+  char* at = room_for(out, 2, {r.owner_name, r.telephone, r.team_name});
+  at = put_number(at, r.team, ',');
+  at = put_text(at, r.owner_name, ',');
+  at = put_text(at, r.telephone, ',');
+  at = put_text(at, r.team_name, ',');
+  at = put_number(at, r.season_points, ',');
+  cut_at(out, end_line(at));
 }
 
 void read_player(FieldReader& in, PlayerRecord& r) {
@@ -61,15 +83,16 @@ void read_player(FieldReader& in, PlayerRecord& r) {
 }
 
 void write_player(std::string& out, const PlayerRecord& r) {
-  put_number(out, r.owner, ',');
-  put_text(out, r.position, ',');
-  put_text(out, r.name, ',');
-  put_text(out, r.pro_team, ',');
-  end_line(out);
+  char* at = room_for(out, 6, {r.position, r.name, r.pro_team});
+  at = put_number(at, r.owner, ',');
+  at = put_text(at, r.position, ',');
+  at = put_text(at, r.name, ',');
+  at = put_text(at, r.pro_team, ',');
+  at = end_line(at);
   for (float value : {r.rushing_yards, r.pass_rec_yards, r.touchdowns, r.int_fumbles, r.points}) {
-    put_number(out, value, ',');
+    at = put_number(at, value, ',');
   }
-  end_line(out);
+  cut_at(out, end_line(at));
 }
 
 void read_weekly_owner(FieldReader& in, OwnerRecord& r) {
@@ -80,11 +103,12 @@ void read_weekly_owner(FieldReader& in, OwnerRecord& r) {
 }
 
 void write_weekly_owner(std::string& out, const OwnerRecord& r) {
-  put_number(out, r.team, ',');
-  put_text(out, r.owner_name, ',');
-  put_text(out, r.team_name, ',');
-  put_number(out, r.weekly_points, ',');
-  end_line(out);
+  char* at = room_for(out, 2, {r.owner_name, r.team_name});
+  at = put_number(at, r.team, ',');
+  at = put_text(at, r.owner_name, ',');
+  at = put_text(at, r.team_name, ',');
+  at = put_number(at, r.weekly_points, ',');
+  cut_at(out, end_line(at));
 }
 
 }  // namespace ffl

@@ -88,16 +88,14 @@ LineOutput printer_output(const DataDir& dir, const PrintTarget& target, std::st
 
 namespace {
 
-// `make_line` adds a line to the end of the printer's job, which is then
-// made printable (names and dates come from files: no form feed may reach
-// the paper) and ended.
-template <typename MakeLine>
-void print_into_job(Printer& printer, MakeLine make_line) {
+// The printer's job with one more line and its line end. Names and dates
+// come from files: no form feed may reach the paper.
+void print_into_job(Printer& printer, std::string_view text) {
   open_printer(printer);
   std::string& job = printer.job.text;
   const std::size_t from = job.size();
-  make_line(job);
-  for (auto c = job.begin() + static_cast<std::ptrdiff_t>(from); c != job.end(); ++c) *c = printable(*c);
+  job.resize(from + text.size());
+  std::transform(text.begin(), text.end(), job.begin() + static_cast<std::ptrdiff_t>(from), printable);
   job += '\n';
 }
 
@@ -108,18 +106,23 @@ void print_text(LineOutput& out, std::string_view text) {
     write_line((*con)->screen, text);
     return;
   }
-  print_into_job(std::get<Printer>(out.sink), [&](std::string& job) { job += text; });
+  print_into_job(std::get<Printer>(out.sink), text);
 }
 
-void print_line(LineOutput& out, std::string_view tmpl, std::span<const PrintValue> values) {
+void print_line(LineOutput& out, const LineTemplate& tmpl, std::span<const PrintValue> values) {
   if (Printer* printer = std::get_if<Printer>(&out.sink)) {
-    print_into_job(*printer, [&](std::string& job) { append_line(job, tmpl, values); });
+    // A compiled template's lines are printable already.
+    open_printer(*printer);
+    append_line(printer->job.text, tmpl, values);
+    printer->job.text += '\n';
     return;
   }
-  print_text(out, format_line(tmpl, values));
+  out.screen_line.clear();
+  append_line(out.screen_line, tmpl, values);
+  print_text(out, out.screen_line);
 }
 
-void print_line(LineOutput& out, std::string_view tmpl, std::initializer_list<PrintValue> values) {
+void print_line(LineOutput& out, const LineTemplate& tmpl, std::initializer_list<PrintValue> values) {
   print_line(out, tmpl, std::span<const PrintValue>(values.begin(), values.size()));
 }
 

@@ -80,6 +80,7 @@ struct Printer {
 struct LineOutput {
   std::variant<Console*, Printer> sink;  // a screen, at its cursor, or the printer
   int line_count = 0;                    // lines on the current page, as the report counts them
+  std::string screen_line{};             // a line made for the screen; its room serves the next
 };
 
 LineOutput screen_output(Console& con);
@@ -88,8 +89,8 @@ LineOutput screen_output(Console& con);
 LineOutput printer_output(const DataDir& dir, const PrintTarget& target = {}, std::string_view report = "printout");
 
 // One formatted line (see template.h) and its line end.
-void print_line(LineOutput& out, std::string_view tmpl, std::initializer_list<PrintValue> values);
-void print_line(LineOutput& out, std::string_view tmpl, std::span<const PrintValue> values);
+void print_line(LineOutput& out, const LineTemplate& tmpl, std::initializer_list<PrintValue> values);
+void print_line(LineOutput& out, const LineTemplate& tmpl, std::span<const PrintValue> values);
 // A line as it stands, and its line end.
 void print_text(LineOutput& out, std::string_view text);
 void empty_line(LineOutput& out, int count = 1);

@@ -165,6 +165,50 @@ TEST(FormatLine, OwnerTotalsLine) {
             " 15  JONES" + std::string(15, ' ') + "THE VERY LONG TEAM N" + std::string(6, ' ') + "15-");
 }
 
+// A text goes into the line printable, whatever the template.
+TEST(FormatLine, TextsArePrintable) {
+  expect_lines({
+      {R"(\   \)", {"A\tB\x7f\xe9"}, "A?B??"},
+      {R"(\\)", {"\x1b"}, "? "},
+  });
+}
+
+// Compiled templates: the pieces found once give the lines the template
+// gives, a run of blanks and a field left without its value included.
+constexpr LineTemplate kPointsLine = R"( ##  \     \ ###,###-)";
+constexpr LineTemplate kTwoNumbers = "A# ##,### B";
+constexpr LineTemplate kTextOnly = R"(\\ \  \.)";
+
+TEST(LineTemplate, FillsTheLinesItsTemplateGives) {
+  const struct {
+    const LineTemplate* tmpl;
+    std::vector<PrintValue> values;
+    std::string line;
+  } cases[] = {
+      {&kPointsLine, {3, "SMITHSON", -1234}, "  3  SMITHSO   1,234-"},
+      {&kPointsLine, {12, "AB", 7}, " 12  AB            7 "},
+      {&kPointsLine, {}, std::string(21, ' ')},
+      {&kPointsLine, {1, 5}, "  1" + std::string(18, ' ')},
+      {&kTwoNumbers, {7, 12345}, "A7 12,345 B"},
+      {&kTwoNumbers, {123, -5}, "A%123     -5 B"},
+      {&kTwoNumbers, {0.5f, 2.5f}, "A0      2 B"},
+      {&kTextOnly, {"QB", "X\f"}, "QB X?  ."},
+  };
+  for (const auto& c : cases) {
+    std::string line = "> ";
+    append_line(line, *c.tmpl, c.values);
+    EXPECT_EQ(line, "> " + c.line);
+  }
+}
+
+// The longest number a float gives, with its commas, fits the room kept.
+TEST(LineTemplate, AFloatAtItsLargestFitsItsRoom) {
+  std::string line;
+  const PrintValue largest[] = {0, -3.4028235e38f};
+  append_line(line, kTwoNumbers, largest);
+  EXPECT_EQ(line, "A0 %-340,282,346,638,528,859,811,704,183,484,516,925,440 B");
+}
+
 TEST(TabLine, TextsStartAtTheirColumns) {
   EXPECT_EQ(tab_line({{2, "OWN"}, {49, "WEEKLY"}}), " OWN" + std::string(44, ' ') + "WEEKLY");
   EXPECT_EQ(tab_line({{1, "AB"}, {2, "CD"}}), "ABCD");

@@ -12,7 +12,7 @@ namespace ffl {
 namespace {
 
 constexpr std::string_view kPlayerHeading = " # CD PLAYER NAME        TEAM NAME           ";
-constexpr std::string_view kPlayerLine = R"(## \\ \                \ \                 \  )";
+constexpr LineTemplate kPlayerLine = R"(## \\ \                \ \                 \  )";
 
 // Owners first, then players, each with its own notice; the player count,
 // 0 when the report must print nothing. Both loads show the same progress

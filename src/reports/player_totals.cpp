@@ -23,7 +23,7 @@ struct Group {
 
 constexpr std::string_view kPassRec2 =
     R"( # CD PLAYER NAME        TEAM NAME           RUSH PASS\REC  TDS  FB      TTLS)";
-constexpr std::string_view kOtherScreen =
+constexpr LineTemplate kOtherScreen =
     R"(## \\ \                \ \                 \##,### ##,###  ###  ###   ###,###- )";
 constexpr StatLayout kOtherPrinter = {kOthersHeading1, kPassRec2, 78, kPrintedOthersLine, kOthersNumbers};
 constexpr std::string_view kQuarterbackScreen2 =

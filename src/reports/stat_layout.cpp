@@ -1,7 +1,9 @@
 #include "reports/stat_layout.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <string>
-#include <vector>
 
 namespace ffl {
 namespace {
@@ -14,11 +16,15 @@ void print_group_header(LineOutput& out, const StatLayout& layout) {
 }
 
 void print_stat_line(LineOutput& out, const StatLayout& layout, const PlayerRecord& r) {
-  std::vector<PrintValue> values{r.owner, r.position, r.name, r.pro_team};
+  // The four texts, a family's statistics (four at most) and the points.
+  constexpr std::size_t kMostStats = 4;
+  std::array<PrintValue, 4 + kMostStats + 1> values{r.owner, r.position, r.name, r.pro_team, 0, 0, 0, 0, 0};
+  std::size_t n = 4;
   const StatValues numbers = values_of(r);
-  for (const StatField& field : stat_form(layout.numbers).fields) values.emplace_back(numbers[field.slot]);
-  values.emplace_back(numbers[StatSlot::kPoints]);
-  print_line(out, layout.line, values);
+  const std::span<const StatField> fields = stat_form(layout.numbers).fields;
+  for (const StatField& field : fields.first(std::min(fields.size(), kMostStats))) values[n++] = numbers[field.slot];
+  values[n++] = numbers[StatSlot::kPoints];
+  print_line(out, layout.line, std::span<const PrintValue>(values).first(n));
 }
 
 }  // namespace

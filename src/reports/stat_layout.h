@@ -20,7 +20,7 @@ struct StatLayout {
   std::string_view heading1;
   std::string_view heading2;
   std::size_t rule;       // hyphens under the heading
-  std::string_view line;  // the record line's template
+  LineTemplate line;      // the record line's template, read once
   // After the pro team the line prints the family's statistics in their
   // asking order, then the points.
   ScoringFamily numbers;
@@ -55,7 +55,7 @@ inline constexpr std::string_view kOthersHeading2 =
     R"( # CD PLAYER NAME        TEAM NAME           RUSH  PASS\REC  TDS FB      TTLS)";
 // On paper in the player totals and the weekly player stats; the player
 // names report's template lacks the final blank.
-inline constexpr std::string_view kPrintedOthersLine =
+inline constexpr LineTemplate kPrintedOthersLine =
     R"(## \\ \                \ \                 \##,### ##,###   ### ###   ###,###- )";
 // A quarterback's numbers stand in the same order as the others'.
 inline constexpr ScoringFamily kOthersNumbers = ScoringFamily::kRushingReceiving;

@@ -8,7 +8,7 @@
 
 namespace ffl {
 
-inline char printable(char ch) {
+constexpr char printable(char ch) {
   const auto c = static_cast<unsigned char>(ch);
   return c >= 0x20 && c < 0x7f ? ch : '?';
 }
