@@ -159,13 +159,15 @@ int run_screens(ffl::ProTeamNames pro_teams, const ffl::PrintTarget& printer) {
   ffl::guard_saves({ffl::hold_end_signals, ffl::release_end_signals});
   Stream err = kErr;
   return ffl::run_guarded(terminal, err, [&] {
-    // The tables are large enough to keep off the stack. Each member starts
-    // as its initializer says; zeroing the whole of it first would touch
-    // pages the start-up has no use for.
-    auto session = std::make_unique_for_overwrite<ffl::Session>();
-    session->console.io = ffl::terminal_io(terminal);
-    session->pro_teams = std::move(pro_teams);
-    session->printer = printer;
+    // The tables are large enough to keep off the stack. Each member is made
+    // once, as given here or as its initializer says: zeroing the whole
+    // session first would touch pages the start-up has no use for.
+    const std::unique_ptr<ffl::Session> session(new ffl::Session{
+        .console = {.screen = {}, .io = ffl::terminal_io(terminal)},
+        .tables = {},
+        .pro_teams = std::move(pro_teams),
+        .printer = printer,
+    });
     ffl::run_program(*session);
   });
 }
