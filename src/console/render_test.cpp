@@ -185,6 +185,18 @@ TEST_F(RenderDiff, ColoursAreSentOnlyWhenTheyChange) {
   });
 }
 
+// Rows 1 to 3 full of text and `kept` on row 10, then the three rows blanked.
+std::function<void(Terminal&)> three_rows_erased(std::string kept) {
+  return [kept](Terminal& t) {
+    for (int r = 1; r <= 3; ++r) write_at(t.after, r, 1, std::string(kCols, '#'));
+    write_at(t.after, 10, 1, kept);
+    locate(t.after, 1, 1);
+    t.diff();
+    for (int r = 1; r <= 3; ++r) blank_row(t.after, r);
+    locate(t.after, 1, 1);
+  };
+}
+
 TEST_F(RenderDiff, ErasingAndClearingTakeTheShortestWay) {
   expect_frames({
       // Row 4: forty blanks in the middle, then six at the end of the row; row 5:
@@ -227,6 +239,13 @@ TEST_F(RenderDiff, ErasingAndClearingTakeTheShortestWay) {
            locate(t.after, 1, 1);
          },
          kEsc + "[2J" + kEsc + "[10;10HHELLO" + kEsc + "[H"}}},
+      // Three rows of text erased (14 bytes: three line erases, two line
+      // feeds, home) while row 10 keeps its letters. The clearing writes them
+      // again: 4 + 4 (nine rows down) + the letters + 3 (home).
+      {"ClearingOnlyWhenStrictlyShorter", {{three_rows_erased("HE"), kEsc + "[2J" + kEsc + "[9BHE" + kEsc + "[H"}}},
+      {"ATieGoesToTheDifference",
+       {{three_rows_erased("HEL"),
+         kEsc + "[K\n" + kEsc + "[K\n" + kEsc + "[K" + kEsc + "[H"}}},
   });
 }
 
