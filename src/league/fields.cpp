@@ -4,7 +4,6 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 
 #include "errors/errors.h"
 #include "numbers/number.h"
@@ -61,24 +60,6 @@ void take_text(std::string_view bytes, std::string& text) {
   });
 }
 
-// Nearly every number in the files is a few plain digits, perhaps after a
-// "-", up to its separator: read at once, as parse_number reads them (the
-// digits as a whole number, exact in a double, then rounded to float). The
-// number's end, or npos for any other form.
-std::size_t plain_number(std::string_view d, std::size_t begin, float& value) {
-  std::size_t i = begin + (d[begin] == '-' ? 1 : 0);
-  const std::size_t first = i;
-  std::uint64_t whole = 0;
-  while (i < d.size() && i - first < 15 && d[i] >= '0' && d[i] <= '9') {
-    whole = whole * 10 + static_cast<std::uint64_t>(d[i] - '0');
-    ++i;
-  }
-  if (i == first || (i < d.size() && !ends_number(d[i]))) return std::string_view::npos;
-  const double magnitude = static_cast<double>(whole);
-  value = static_cast<float>(d[begin] == '-' ? -magnitude : magnitude);
-  return i;
-}
-
 }  // namespace
 
 void read_text_field(FieldReader& in, std::string& text) {
@@ -112,8 +93,11 @@ std::string read_text_field(FieldReader& in) {
 float read_number_field(FieldReader& in) {
   start_field(in);
   const std::string_view d = in.data;
-  float value = 0;
-  if (const std::size_t end = plain_number(d, in.pos, value); end != std::string_view::npos) {
+  // Nearly every number ends where its field does: read in one pass. Else
+  // the field is what comes before its end, as always.
+  const NumberRead n = read_number(d.substr(in.pos));
+  float value = n.value;
+  if (const std::size_t end = in.pos + n.end; n.end > 0 && (end == d.size() || ends_number(d[end]))) {
     in.pos = end;
   } else {
     const std::size_t begin = in.pos;

@@ -28,6 +28,13 @@ std::size_t skip_digits(std::string_view s, std::size_t i) {
   return i;
 }
 
+// The same, the digits going on `whole` as they are passed: exact while
+// there are at most 15 of them in all (beyond, it wraps and is not used).
+std::size_t take_digits(std::string_view s, std::size_t i, std::uint64_t& whole) {
+  for (; i < s.size() && is_digit(s[i]); ++i) whole = whole * 10 + static_cast<std::uint64_t>(s[i] - '0');
+  return i;
+}
+
 // For a number too far from 1 for a double: whether it is too small rather
 // than too large, judged by the power of ten of its first non-zero digit
 // moved by its exponent. `number` is an optional "-", digits with an optional
@@ -60,22 +67,25 @@ bool below_smallest(std::string_view number) {
 
 }  // namespace
 
-float parse_number(std::string_view line) {
+float parse_number(std::string_view line) { return read_number(line).value; }
+
+NumberRead read_number(std::string_view line) {
   std::size_t i = skip_blanks(line, 0);
   const std::size_t start = i;
   if (i < line.size() && (line[i] == '+' || line[i] == '-')) ++i;
   const std::size_t int_begin = i;
-  i = skip_digits(line, i);
+  std::uint64_t whole = 0;
+  i = take_digits(line, i, whole);
   std::size_t mantissa_digits = i - int_begin;
   std::size_t fraction_digits = 0;
   if (i < line.size() && line[i] == '.') {
     const std::size_t frac_begin = i + 1;
-    const std::size_t frac_end = skip_digits(line, frac_begin);
+    const std::size_t frac_end = take_digits(line, frac_begin, whole);
     fraction_digits = frac_end - frac_begin;
     mantissa_digits += fraction_digits;
     i = frac_end;
   }
-  if (mantissa_digits == 0) return 0.0f;
+  if (mantissa_digits == 0) return {};
   std::size_t end = i;
   // An exponent counts only when digits follow it; "12E" is just 12.
   if (i < line.size() && (line[i] == 'E' || line[i] == 'e' || line[i] == 'D' || line[i] == 'd')) {
@@ -90,13 +100,9 @@ float parse_number(std::string_view line) {
   // power of ten up to 10^15, so their quotient is correctly rounded, the
   // same double from_chars finds.
   if (end == i && mantissa_digits <= 15) {
-    std::uint64_t whole = 0;
-    for (std::size_t k = int_begin; k < i; ++k) {
-      if (line[k] != '.') whole = whole * 10 + static_cast<std::uint64_t>(line[k] - '0');
-    }
     double value = static_cast<double>(whole);
     if (fraction_digits > 0) value /= kPowersOfTen[fraction_digits];
-    return static_cast<float>(line[start] == '-' ? -value : value);
+    return {static_cast<float>(line[start] == '-' ? -value : value), end};
   }
 
   // from_chars knows neither a leading "+" nor the exponent letter D.
@@ -110,12 +116,12 @@ float parse_number(std::string_view line) {
   (void)ptr;
   const bool negative = number[0] == '-';
   if (ec == std::errc::result_out_of_range) {
-    if (below_smallest(number)) return negative ? -0.0f : 0.0f;
-    return negative ? -FLT_MAX : FLT_MAX;
+    if (below_smallest(number)) return {negative ? -0.0f : 0.0f, end};
+    return {negative ? -FLT_MAX : FLT_MAX, end};
   }
-  if (value > FLT_MAX) return FLT_MAX;
-  if (value < -FLT_MAX) return -FLT_MAX;
-  return static_cast<float>(value);
+  if (value > FLT_MAX) return {FLT_MAX, end};
+  if (value < -FLT_MAX) return {-FLT_MAX, end};
+  return {static_cast<float>(value), end};
 }
 
 std::string parse_text(std::string_view line) {

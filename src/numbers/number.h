@@ -2,6 +2,7 @@
 // Reading typed numbers and texts, and the standard on-screen number format.
 // Pure functions: the keyboard, the files and the screen all share them.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,13 @@ namespace ffl {
 // A value beyond the single-precision range reads 0 when it is too small,
 // and the largest single-precision value with its sign when it is too large.
 float parse_number(std::string_view line);
+// The same number and where it ends in `line`; an end of 0 when no digit
+// starts it (then the value is 0).
+struct NumberRead {
+  float value = 0;
+  std::size_t end = 0;
+};
+NumberRead read_number(std::string_view line);
 
 // The text a line stands for: leading blanks and tabs dropped; a leading
 // double quote runs to the next one; otherwise up to the first comma.

@@ -31,6 +31,22 @@ TEST(ParseNumber, ReadsTheLongestNumberAtTheStart) {
   }
 }
 
+// Where the number read ends: after its exponent only when digits follow,
+// after leading blanks too; nothing read where no digit starts it.
+TEST(ReadNumber, EndsAfterTheLongestNumber) {
+  const struct {
+    const char* line;
+    std::size_t end;
+  } cases[] = {
+      {"42,", 2}, {"  42", 4}, {"-7.5\r\n", 4}, {"1.5E2X", 5}, {"12E", 2}, {"12E+", 2},
+      {"5.", 2},  {".5", 2},   {"ABC", 0},      {"-", 0},      {".", 0},  {"", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(read_number(c.line).end, c.end) << '"' << c.line << '"';
+    EXPECT_EQ(read_number(c.line).value, parse_number(c.line)) << '"' << c.line << '"';
+  }
+}
+
 // Beyond single precision: too small reads 0, too large the largest value
 // with its sign, whatever the exponent letter and however the digits go.
 TEST(ParseNumber, HoldsValuesBeyondSinglePrecisionAtItsLimits) {
