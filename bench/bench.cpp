@@ -544,6 +544,20 @@ Ratios ratios(const std::vector<double>& a, const std::vector<double>& b) {
 // that neither always has the warmer machine.
 bool a_first(int i) { return i % 4 == 0 || i % 4 == 3; }
 
+// Pair i of `rounds`: run_a(i) and run_b(i), in that order or the other.
+template <typename RunA, typename RunB>
+void alternate(int rounds, RunA run_a, RunB run_b) {
+  for (int i = 0; i < rounds; ++i) {
+    if (a_first(i)) {
+      run_a(i);
+      run_b(i);
+    } else {
+      run_b(i);
+      run_a(i);
+    }
+  }
+}
+
 // The program and a floor program typed the same keys `rounds` times, each
 // pair in fresh folders under `base`.
 struct PairedRuns {
@@ -556,25 +570,24 @@ PairedRuns paired_runs(const fs::path& base, const std::string& keys, const std:
                        int rounds, bool ok_so_far) {
   PairedRuns r;
   r.ok = ok_so_far;
-  for (int i = 0; i < rounds; ++i) {
-    const std::string n = std::to_string(i);
-    const fs::path a = base / "program" / n;
-    const fs::path b = base / "floor" / n;
-    fs::create_directories(a);
-    fs::create_directories(b);
-    ProcessRun p, f;
-    if (a_first(i)) {
-      p = run_process({FFLEAGUE_BINARY}, a, keys);
-      f = run_process(floor_argv, b, keys);
-    } else {
-      f = run_process(floor_argv, b, keys);
-      p = run_process({FFLEAGUE_BINARY}, a, keys);
-    }
-    r.ok = r.ok && p.ok && f.ok;
-    r.program_s.push_back(p.seconds);
-    r.floor_s.push_back(f.seconds);
-    r.program_bytes = p.output_bytes;
-  }
+  const auto in = [&](const char* who, int i) {
+    const fs::path folder = base / who / std::to_string(i);
+    fs::create_directories(folder);
+    return folder;
+  };
+  alternate(
+      rounds,
+      [&](int i) {
+        const ProcessRun p = run_process({FFLEAGUE_BINARY}, in("program", i), keys);
+        r.ok = r.ok && p.ok;
+        r.program_s.push_back(p.seconds);
+        r.program_bytes = p.output_bytes;
+      },
+      [&](int i) {
+        const ProcessRun f = run_process(floor_argv, in("floor", i), keys);
+        r.ok = r.ok && f.ok;
+        r.floor_s.push_back(f.seconds);
+      });
   return r;
 }
 
@@ -708,19 +721,12 @@ bool paired_typists(const std::vector<std::string>& a, const std::vector<std::st
                     const std::string& keys, const std::vector<long>& sizes, int rounds, std::vector<double>& a_s,
                     std::vector<double>& b_s) {
   bool ok = true;
-  for (int i = 0; i < rounds; ++i) {
-    Typed ta, tb;
-    if (a_first(i)) {
-      ta = run_typist(a, folder, keys, &sizes);
-      tb = run_typist(b, folder, keys, &sizes);
-    } else {
-      tb = run_typist(b, folder, keys, &sizes);
-      ta = run_typist(a, folder, keys, &sizes);
-    }
-    ok = ok && ta.ok && tb.ok;
-    a_s.push_back(ta.seconds);
-    b_s.push_back(tb.seconds);
-  }
+  const auto typed = [&](const std::vector<std::string>& argv, std::vector<double>& seconds) {
+    const Typed t = run_typist(argv, folder, keys, &sizes);
+    ok = ok && t.ok;
+    seconds.push_back(t.seconds);
+  };
+  alternate(rounds, [&](int) { typed(a, a_s); }, [&](int) { typed(b, b_s); });
   return ok;
 }
 
